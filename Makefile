@@ -1,0 +1,51 @@
+# Two commands for users: `make run` and `make test`. Both install the Debian
+# packages the build needs when any is missing, and skip apt when all are present.
+APT_PKGS := build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev \
+            libqt6svg6 xvfb xauth x11-utils fonts-dejavu-core libgl-dev
+BENCH_PKGS := libbenchmark-dev
+
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench deps bench-deps release clean
+
+define install_missing
+	@missing=""; \
+	for p in $(1); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  sudo_cmd=""; [ "$$(id -u)" -ne 0 ] && sudo_cmd=sudo; \
+	  $$sudo_cmd apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $$sudo_cmd apt-get install -y --no-install-recommends $$missing; \
+	fi
+endef
+
+deps:
+	$(call install_missing,$(APT_PKGS))
+
+bench-deps: deps
+	$(call install_missing,$(BENCH_PKGS))
+
+release: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: release
+	./$(RELEASE_DIR)/src/app/tolvaster
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: bench-deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVASTER_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

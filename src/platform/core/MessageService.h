@@ -1,0 +1,49 @@
+#pragma once
+
+#include "AppError.h"
+
+#include <QString>
+#include <optional>
+
+// Message boxes and input boxes go through this interface, so that tests can answer them.
+// A box given no title of its own carries the program's title, "Tolvaster".
+namespace msg {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, YesNo, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+struct Message {
+    QString text;
+    QString title;  // empty: the program's title
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+};
+
+inline const QString kAppTitle = QStringLiteral("Tolvaster");
+
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual Answer show(const Message& m) = 0;
+    // Returns nullopt when the box was cancelled.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                         const QString& defaultText) = 0;
+};
+
+Service& service();
+// Installs a service and returns the one it replaces (nullptr for the built-in one).
+Service* install(Service* s);
+
+// Shorthands.
+Answer show(const QString& text, const QString& title = {}, Icon icon = Icon::None,
+            Buttons buttons = Buttons::Ok);
+inline Answer inform(const QString& text, const QString& title = {}) {
+    return show(text, title, Icon::Information);
+}
+// The "Error: <number>" + line break + description box.
+void showError(const AppError& e, const QString& title = {}, Icon icon = Icon::Critical);
+std::optional<QString> input(const QString& prompt, const QString& title,
+                             const QString& defaultText = {});
+
+} // namespace msg

@@ -1,0 +1,73 @@
+#include "Numbers.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace numbers {
+
+std::optional<double> parse(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+static QString formatSignificant(double v, int digits) {
+    if (!std::isfinite(v))
+        return {};
+    if (v == 0)
+        return QStringLiteral("0");
+    QString s = QString::number(v, 'g', digits);
+    // QString::number already drops trailing zeros in 'g' format; make the exponent form
+    // read as the program always showed it (1E+16, 1E-05).
+    const int e = s.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        QString mantissa = s.left(e);
+        QString exponent = s.mid(e + 1);
+        const QChar sign = exponent.front();
+        exponent = exponent.mid(1);
+        while (exponent.size() < 2)
+            exponent.prepend(QLatin1Char('0'));
+        s = mantissa + QLatin1Char('E') + sign + exponent;
+    }
+    return s;
+}
+
+QString general(double v) { return formatSignificant(v, 15); }
+
+QString generalSingle(double v) { return formatSignificant(static_cast<float>(v), 7); }
+
+std::optional<double> fromVariant(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const double d = v.toDouble();
+        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    }
+    default:
+        return parse(v.toString());
+    }
+}
+
+std::optional<qint16> toInt16(double v) {
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = std::nearbyint(v); // current rounding mode: half to even
+    if (r < -32768 || r > 32767)
+        return std::nullopt;
+    return static_cast<qint16>(r);
+}
+
+} // namespace numbers

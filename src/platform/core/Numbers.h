@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// Number parsing and the general text format used everywhere numbers are shown.
+namespace numbers {
+
+// Parses typed text in the C locale with "." as the decimal point. Leading and trailing
+// blanks are allowed; anything that is not a whole number ("", ".", "1.2.3", "1e") is not a
+// number. Infinite or NaN results are refused.
+std::optional<double> parse(const QString& text);
+
+// Rounds a double through single precision, as values kept in single precision are.
+inline double toSingle(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+// General format: at most 15 significant digits for doubles, no trailing zeros.
+QString general(double v);
+// General format for single-precision values: at most 7 significant digits.
+QString generalSingle(double v);
+
+// Reads a database value as a number: Null or text that is not a number gives nullopt.
+std::optional<double> fromVariant(const QVariant& v);
+
+// Converts to a 16-bit signed integer the way the program always did: rounding half to
+// even; nullopt when out of range.
+std::optional<qint16> toInt16(double v);
+
+} // namespace numbers

@@ -1,0 +1,58 @@
+#include "QtMessageService.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* boxParent() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon toQt(msg::Icon icon) {
+    switch (icon) {
+    case msg::Icon::Information: return QMessageBox::Information;
+    case msg::Icon::Exclamation: return QMessageBox::Warning;
+    case msg::Icon::Critical: return QMessageBox::Critical;
+    case msg::Icon::Question: return QMessageBox::Question;
+    case msg::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+msg::Answer QtMessageService::show(const msg::Message& m) {
+    QMessageBox box(toQt(m.icon), m.title.isEmpty() ? msg::kAppTitle : m.title, m.text,
+                    QMessageBox::NoButton, boxParent());
+    switch (m.buttons) {
+    case msg::Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case msg::Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case msg::Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return msg::Answer::Yes;
+    case QMessageBox::No: return msg::Answer::No;
+    case QMessageBox::Cancel: return msg::Answer::Cancel;
+    default: break;
+    }
+    // The close box of a Yes/No question answers No.
+    return m.buttons == msg::Buttons::YesNo ? msg::Answer::No : msg::Answer::Ok;
+}
+
+std::optional<QString> QtMessageService::input(const QString& prompt, const QString& title,
+                                               const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(boxParent(), title.isEmpty() ? msg::kAppTitle : title, prompt,
+                              QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}

@@ -1,0 +1,122 @@
+#include "WindowRegistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+WindowRegistry& WindowRegistry::instance() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::add(const QString& name, Kind kind, Factory factory, Options options) {
+    m_entries.insert(name, Entry{kind, std::move(factory), options, {}});
+}
+
+void WindowRegistry::remove(const QString& name) { m_entries.remove(name); }
+
+QWidget* WindowRegistry::loaded(const QString& name) const {
+    auto it = m_entries.constFind(name);
+    return it == m_entries.constEnd() ? nullptr : it->window.data();
+}
+
+QStringList WindowRegistry::loadedNames() const {
+    QStringList names;
+    for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it)
+        if (it->window)
+            names << it.key();
+    names.sort();
+    return names;
+}
+
+QWidget* WindowRegistry::frameOf(QWidget* window) const {
+    if (!window)
+        return nullptr;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub;
+    return window;
+}
+
+QWidget* WindowRegistry::load(const QString& name) {
+    auto it = m_entries.find(name);
+    if (it == m_entries.end())
+        return nullptr;
+    if (it->window)
+        return it->window;
+
+    QWidget* w = it->factory();
+    if (!w)
+        return nullptr;
+    it->window = w;
+    w->setObjectName(name);
+
+    switch (it->kind) {
+    case Kind::MdiChild:
+        if (m_area) {
+            Qt::WindowFlags flags = Qt::SubWindow;
+            if (it->options.fixedBorder)
+                flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint;
+            QMdiSubWindow* sub = m_area->addSubWindow(w, flags);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setWindowIcon(w->windowIcon());
+            if (it->options.fixedBorder)
+                sub->setOption(QMdiSubWindow::RubberBandResize, false);
+            QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+            sub->setWindowTitle(w->windowTitle());
+            sub->hide();
+        } else {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        break;
+    case Kind::Owned:
+        w->setParent(m_owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        break;
+    case Kind::TopLevel:
+        w->setParent(nullptr);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        break;
+    }
+
+    QObject::connect(w, &QObject::destroyed, this, [this, name] {
+        Q_EMIT windowClosed(name);
+    });
+    Q_EMIT windowLoaded(name);
+    return w;
+}
+
+QWidget* WindowRegistry::show(const QString& name) {
+    QWidget* w = load(name);
+    if (!w)
+        return nullptr;
+    const Entry& e = m_entries[name];
+    QWidget* f = frameOf(w);
+    if (e.options.maximised && !f->isVisible())
+        f->showMaximized();
+    else
+        f->show();
+    w->show();
+    f->raise();
+    f->activateWindow();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f); sub && m_area)
+        m_area->setActiveSubWindow(sub);
+    return w;
+}
+
+bool WindowRegistry::close(const QString& name) {
+    QWidget* w = loaded(name);
+    if (!w)
+        return true;
+    QWidget* f = frameOf(w);
+    if (!f->close())
+        return false;
+    // A window closed but not yet deleted counts as gone.
+    if (QWidget* still = loaded(name)) {
+        still->hide();
+        m_entries[name].window = nullptr;
+        still->deleteLater();
+    }
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "CurrentProduct.h"
+
+CurrentProduct& currentProduct() {
+    static CurrentProduct product;
+    return product;
+}
