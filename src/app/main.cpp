@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include "MainDatabase.h"
+#include "MessageService.h"
+#include "ProgramStyle.h"
+#include "QtMessageService.h"
+#include "SingleInstance.h"
+#include "VolumeWindows.h"
+#include "WindowRegistry.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tolvaster"));
+    QApplication::setOrganizationName(QStringLiteral("Tolvaster"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    applyProgramStyle();
+
+    // A second start ends at once, silently.
+    SingleInstance instance;
+    if (!instance.isFirst())
+        return 0;
+
+    QtMessageService messages;
+    msg::install(&messages);
+
+    try {
+        mainDatabase::open();
+    } catch (const AppError& e) {
+        msg::show(e.description(), msg::kAppTitle, msg::Icon::Critical);
+        return 1;
+    }
+
+    registerVolumeWindows(WindowRegistry::instance());
+
+    int result = 0;
+    {
+        frmMain mainWindow;
+        mainWindow.showMaximized();
+        result = QApplication::exec();
+    }
+    mainDatabase::close();
+    return result;
+}

@@ -37,6 +37,6 @@ void FormBase::setClientSizeTwips(double width, double height) {
     setFixedSize(twips::toPixels(width), twips::toPixels(height));
 }
 
-void placeTwips(QWidget* w, double left, double top, double width, double height) {
+void setTwipsGeometry(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(twips::toPixels(left, top, width, height));
 }

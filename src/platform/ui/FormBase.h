@@ -35,4 +35,4 @@ private:
 };
 
 // Places a control in twips inside its parent.
-void placeTwips(QWidget* w, double left, double top, double width, double height);
+void setTwipsGeometry(QWidget* w, double left, double top, double width, double height);

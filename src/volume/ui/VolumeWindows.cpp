@@ -1,0 +1,5 @@
+#include "VolumeWindows.h"
+
+#include "WindowRegistry.h"
+
+void registerVolumeWindows(WindowRegistry&) {}

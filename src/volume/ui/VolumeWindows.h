@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the volume calculator's windows.
+void registerVolumeWindows(WindowRegistry& registry);

@@ -1,0 +1,3 @@
+#include "frmAddProd.h"
+
+frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,351 @@
+#include "frmFlowchart.h"
+
+#include "CurrentProduct.h"
+#include "MessageService.h"
+#include "ProductRepository.h"
+#include "Twips.h"
+#include "WindowNames.h"
+#include "WindowRegistry.h"
+#include "frmAddProd.h"
+#include "frmMain.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct OptionLayout {
+    int index;
+    const char* caption;
+    int top;
+    int width;
+    int height;
+};
+
+// Options in the order they stand in the window (and in the tab order).
+constexpr OptionLayout kOptions[] = {
+    {1, "Edit Product Details", 1455, 2160, 255},
+    {2, "Delete Product", 1932, 2295, 255},
+    {3, "Add New Product", 2409, 1755, 255},
+    {4, "Clone selected product", 2886, 2040, 255},
+    {0, "Volume Calculations", 3363, 2340, 255},
+    {5, "Forging Load And Pressure Calculations", 3840, 3135, 255},
+    {6, "Mid Upset / Cone Form", 4320, 2475, 195},
+};
+
+// The module window each opening option shows.
+QString moduleOf(frmFlowchart::Option option) {
+    switch (option) {
+    case frmFlowchart::VolumeCalculations: return windowNames::frmVolume;
+    case frmFlowchart::FormingLoad: return windowNames::frmPressure_Load;
+    case frmFlowchart::MidUpset: return windowNames::frmMid_Upset;
+    default: return {};
+    }
+}
+
+void showDatabaseError(const AppError& e) { msg::showError(e, {}, msg::Icon::None); }
+
+} // namespace
+
+frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
+    setWindowTitle(QStringLiteral("Forging Process"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("FramePlus2"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    setTwipsGeometry(frame, 135, 165, 4035, 4830);
+
+    auto* lbName = new QLabel(QStringLiteral("Selet Product:"), frame);
+    lbName->setObjectName(QStringLiteral("lbName"));
+    setTwipsGeometry(lbName, 690, 330, 1050, 255);
+
+    m_dcbName = new QComboBox(frame);
+    m_dcbName->setObjectName(QStringLiteral("dcbName"));
+    m_dcbName->setEditable(true);
+    m_dcbName->setInsertPolicy(QComboBox::NoInsert);
+    setTwipsGeometry(m_dcbName, 1785, 270, 1875, 315);
+    connect(m_dcbName->lineEdit(), &QLineEdit::returnPressed, this, &frmFlowchart::cmdOK_Click);
+
+    m_cmdOK = new QPushButton(QStringLiteral("OK"), frame);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setDefault(true);
+    setTwipsGeometry(m_cmdOK, 735, 885, 1215, 375);
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmFlowchart::cmdOK_Click);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), frame);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    setTwipsGeometry(cancel, 2310, 885, 1215, 375);
+    connect(cancel, &QPushButton::clicked, this, &frmFlowchart::closeWindow);
+
+    const WindowRegistry& registry = WindowRegistry::instance();
+    QWidget* previous = cancel;
+    setTabOrder(m_dcbName, m_cmdOK);
+    setTabOrder(m_cmdOK, cancel);
+    for (const OptionLayout& o : kOptions) {
+        auto* option = new QRadioButton(QString::fromLatin1(o.caption), frame);
+        option->setObjectName(QStringLiteral("optProd%1").arg(o.index));
+        setTwipsGeometry(option, 600, o.top, o.width, o.height);
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+        const QString module = moduleOf(static_cast<Option>(o.index));
+        if (!module.isEmpty())
+            option->setEnabled(registry.has(module));
+        if (o.index == CloneProduct)
+            option->setToolTip(QStringLiteral("All calculations will be copied to new product"));
+        m_optProd[o.index] = option;
+        setTabOrder(previous, option);
+        previous = option;
+    }
+
+    fillProducts();
+    selectOption(FormingLoad);
+    if (currentProduct().isOpen())
+        m_dcbName->setEditText(currentProduct().gProdName);
+    else
+        m_main->setModuleButtonsEnabled(false);
+    m_dcbName->setFocus();
+}
+
+void frmFlowchart::selectOption(Option option) {
+    // A door to a module that is not part of this program yet stays closed.
+    if (!m_optProd[option]->isEnabled())
+        option = VolumeCalculations;
+    m_optProd[option]->setChecked(true);
+}
+
+frmFlowchart::Option frmFlowchart::selectedOption() const {
+    for (int i = 0; i < static_cast<int>(m_optProd.size()); ++i)
+        if (m_optProd[i]->isChecked())
+            return static_cast<Option>(i);
+    return FormingLoad;
+}
+
+void frmFlowchart::fillProducts() {
+    const QString text = m_dcbName->currentText();
+    m_dcbName->clear();
+    try {
+        m_dcbName->addItems(ProductRepository().names());
+    } catch (const AppError& e) {
+        showDatabaseError(e);
+    }
+    m_dcbName->setEditText(text);
+}
+
+void frmFlowchart::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOK_Click();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+void frmFlowchart::closeEvent(QCloseEvent* event) {
+    m_main->setModuleButtonsEnabled(currentProduct().isOpen());
+    FormBase::closeEvent(event);
+}
+
+bool frmFlowchart::checkChosen(const QString& text) {
+    if (!text.isEmpty())
+        return true;
+    msg::show(QStringLiteral("Please select a product"), QStringLiteral("Product not selected"),
+              msg::Icon::Information);
+    m_dcbName->setFocus();
+    return false;
+}
+
+bool frmFlowchart::ConfirmCloseProduct() {
+    WindowRegistry& registry = WindowRegistry::instance();
+    QStringList others = registry.loadedNames();
+    others.removeAll(windowNames::frmFlowchart);
+    if (others.isEmpty())
+        return true;
+    if (msg::show(QStringLiteral("Close current product ?"), msg::kAppTitle,
+                  msg::Icon::Exclamation, msg::Buttons::YesNo) != msg::Answer::Yes)
+        return false;
+    for (const QString& name : others)
+        if (!registry.close(name))
+            return false;
+    return true;
+}
+
+// Looks the product up and makes it current. The whole row is read and converted before
+// anything changes, so a bad row leaves the previous product current.
+bool frmFlowchart::makeCurrent(const QString& text) {
+    try {
+        const auto product = ProductRepository().find(text);
+        if (!product) {
+            msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
+                      msg::Icon::Information);
+            return false;
+        }
+        const CurrentProduct chosen = toCurrentProduct(*product);
+        currentProduct() = chosen;
+        m_main->setProductCaption(chosen.gProdName);
+        return true;
+    } catch (const AppError& e) {
+        showDatabaseError(e);
+        return false;
+    }
+}
+
+void frmFlowchart::cmdOK_Click() {
+    const Option option = selectedOption();
+    const QString text = m_dcbName->currentText();
+    switch (option) {
+    case VolumeCalculations:
+    case FormingLoad:
+    case MidUpset:
+        if (!checkChosen(text))
+            return;
+        if (text != currentProduct().gProdName) {
+            if (!ConfirmCloseProduct() || !makeCurrent(text))
+                return;
+        }
+        openModule(option);
+        return;
+    case EditProduct: editProduct(text); return;
+    case AddProduct: addProduct(); return;
+    case DeleteProduct: deleteProduct(text); return;
+    case CloneProduct: cloneProduct(text); return;
+    }
+}
+
+void frmFlowchart::openModule(Option option) {
+    const QString module = moduleOf(option);
+    closeWindow();
+    QWidget* w = WindowRegistry::instance().show(module);
+    if (w && option == FormingLoad)
+        WindowRegistry::instance().frameOf(w)->move(twips::toPixels(50), twips::toPixels(50));
+}
+
+void frmFlowchart::afterProductDialog() {
+    fillProducts();
+    m_dcbName->setFocus();
+    if (currentProduct().isOpen())
+        m_dcbName->setEditText(currentProduct().gProdName);
+}
+
+void frmFlowchart::editProduct(const QString& text) {
+    if (!checkChosen(text))
+        return;
+    if (text == currentProduct().gProdName && !ConfirmCloseProduct())
+        return;
+    std::optional<ProductRecord> product;
+    try {
+        product = ProductRepository().find(text);
+    } catch (const AppError& e) {
+        showDatabaseError(e);
+        return;
+    }
+    if (!product) {
+        msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
+                  msg::Icon::Information);
+        return;
+    }
+    frmAddProd dialog(this);
+    dialog.setTag(QStringLiteral("edit"));
+    dialog.setProduct(*product);
+    const bool stored = dialog.exec() == QDialog::Accepted;
+    // The edited product stays current under its new name and values.
+    if (stored && product->name == currentProduct().gProdName) {
+        try {
+            if (const auto edited = ProductRepository().find(dialog.storedName())) {
+                currentProduct() = toCurrentProduct(*edited);
+                m_main->setProductCaption(currentProduct().gProdName);
+            }
+        } catch (const AppError& e) {
+            showDatabaseError(e);
+        }
+    }
+    afterProductDialog();
+}
+
+void frmFlowchart::addProduct() {
+    frmAddProd dialog(this);
+    dialog.setTag(QStringLiteral("new"));
+    dialog.exec();
+    afterProductDialog();
+}
+
+void frmFlowchart::deleteProduct(const QString& text) {
+    if (!checkChosen(text))
+        return;
+    ProductRepository products;
+    std::optional<ProductRecord> product;
+    try {
+        product = products.find(text);
+    } catch (const AppError& e) {
+        showDatabaseError(e);
+        return;
+    }
+    if (!product) {
+        msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
+                  msg::Icon::Information);
+        return;
+    }
+    if (msg::show(QStringLiteral("Delete product \"%1\" with all its sections and forming "
+                                 "operations ?")
+                      .arg(product->name),
+                  QStringLiteral("Delete Product"), msg::Icon::Exclamation,
+                  msg::Buttons::YesNo) != msg::Answer::Yes)
+        return;
+    const bool isCurrent = product->name == currentProduct().gProdName;
+    if (isCurrent && !ConfirmCloseProduct())
+        return;
+    try {
+        products.remove(product->name);
+    } catch (const AppError& e) {
+        showDatabaseError(e);
+        return;
+    }
+    if (isCurrent) {
+        currentProduct() = CurrentProduct{};
+        m_main->setProductCaption({});
+        m_main->setModuleButtonsEnabled(false);
+    }
+    m_dcbName->setEditText({});
+    fillProducts();
+    m_dcbName->setFocus();
+}
+
+void frmFlowchart::cloneProduct(const QString& text) {
+    if (!checkChosen(text))
+        return;
+    ProductRepository products;
+    const QString title = QStringLiteral("Clone Product");
+    try {
+        const auto product = products.find(text);
+        if (!product) {
+            msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
+                      msg::Icon::Information);
+            return;
+        }
+        const auto answer =
+            msg::input(QStringLiteral("Name of the new product:"), title, QString());
+        if (!answer)
+            return;
+        const QString newName = answer->trimmed();
+        if (newName.isEmpty()) {
+            msg::show(QStringLiteral("Please enter a name for the new product"), title,
+                      msg::Icon::Exclamation);
+            return;
+        }
+        if (products.nameTaken(newName)) {
+            msg::show(QStringLiteral("A product named \"%1\" already exists").arg(newName), title,
+                      msg::Icon::Exclamation);
+            return;
+        }
+        products.clone(product->name, newName);
+        fillProducts();
+        m_dcbName->setEditText(newName);
+        m_dcbName->setFocus();
+    } catch (const AppError& e) {
+        showDatabaseError(e);
+    }
+}

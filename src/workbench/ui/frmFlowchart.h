@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FormBase.h"
+
+#include <array>
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class frmMain;
+
+// The design-flow window: the designer chooses a product and what to do with it. Its OK is
+// the only place where a product becomes current.
+class frmFlowchart : public FormBase {
+    Q_OBJECT
+public:
+    enum Option {
+        VolumeCalculations = 0,
+        EditProduct = 1,
+        DeleteProduct = 2,
+        AddProduct = 3,
+        CloneProduct = 4,
+        FormingLoad = 5,
+        MidUpset = 6,
+    };
+
+    explicit frmFlowchart(frmMain* mainWindow);
+
+    QComboBox* dcbName() const { return m_dcbName; }
+    void selectOption(Option option);
+    Option selectedOption() const;
+
+    void cmdOK_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fillProducts();
+    void afterProductDialog();
+    bool ConfirmCloseProduct();
+    bool checkChosen(const QString& text);
+    bool makeCurrent(const QString& text);
+    void openModule(Option option);
+    void editProduct(const QString& text);
+    void addProduct();
+    void deleteProduct(const QString& text);
+    void cloneProduct(const QString& text);
+
+    frmMain* m_main;
+    QComboBox* m_dcbName = nullptr;
+    QPushButton* m_cmdOK = nullptr;
+    std::array<QRadioButton*, 7> m_optProd{};
+};

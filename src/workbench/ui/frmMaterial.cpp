@@ -1,0 +1,3 @@
+#include "frmMaterial.h"
+
+frmMaterial::frmMaterial(QWidget* parent) : FormBase(parent) {}

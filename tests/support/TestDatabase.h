@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// A fresh main database in the test's data folder, opened as the program's main connection.
+namespace testDatabase {
+
+QSqlDatabase openFresh();
+void close();
+
+// Adds a product row with the usual values; fields can be changed afterwards with SQL.
+void addProduct(const QString& name, int stations = 3, int eqStation = 2, double density = 7.85e-6,
+                double wireDia = 10, const QString& material = QStringLiteral("C15C"));
+int count(const QString& sql, const QVariantList& values = {});
+
+} // namespace testDatabase
