@@ -1,0 +1,103 @@
+#include "MissingDimension.h"
+
+#include "Numbers.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace volume {
+
+namespace {
+
+using Kind = CalcResult::Kind;
+
+const QString kTitle = QStringLiteral("Calc Missing");
+
+CalcResult refused(const Working& w, const QString& text, msg::Icon icon = msg::Icon::Exclamation,
+                   const QString& title = kTitle) {
+    CalcResult r;
+    r.kind = Kind::CheckFailed;
+    r.working = w;
+    r.message = ShapeMessage{text, title, icon};
+    return r;
+}
+
+// The dimensions Calc_Dimen needs for each shape it can solve.
+QStringList requiredEmpty(const Working& w) {
+    const QString c = w.code;
+    QStringList missing;
+    if (w.d1 == 0)
+        missing << QStringLiteral("Diameter 1");
+    const bool oneDiameter = c == QLatin1String("B") || c == QLatin1String("C") ||
+                             c == QLatin1String("H") || c == QLatin1String("S");
+    if (!oneDiameter && w.d2 == 0)
+        missing << QStringLiteral("Diameter 2");
+    if (c == QLatin1String("O") && w.radius == 0)
+        missing << QStringLiteral("Radius");
+    return missing;
+}
+
+} // namespace
+
+CalcResult Calc_Missing(const Working& row, bool cavity,
+                        std::optional<double> equalizingSectionVolume, double otherRowsOfSection) {
+    if (!equalizingSectionVolume)
+        return refused(row, QStringLiteral("The equalizing station has no section with this "
+                                           "number"));
+
+    static const QString solvable = QStringLiteral("BCHRSEGLDNO");
+    if (row.code.size() != 1 || !solvable.contains(row.code))
+        return refused(row, QStringLiteral("Can't calculate missing dimension for this shape"));
+
+    const double needed = *equalizingSectionVolume - otherRowsOfSection;
+    if (!std::isfinite(needed)) {
+        CalcResult r;
+        r.kind = Kind::Error;
+        r.working = row;
+        r.error = AppError::overflow();
+        return r;
+    }
+    const QString held =
+        QStringLiteral(": the equalizing section holds %1, the other parts of "
+                       "this section %2")
+            .arg(numbers::general(*equalizingSectionVolume), numbers::general(otherRowsOfSection));
+    if (!cavity && !(needed > 0))
+        return refused(row, QStringLiteral("No volume is left for this part") + held);
+    if (cavity && !(needed < 0))
+        return refused(row, QStringLiteral("No volume is left for this cavity") + held);
+
+    Working w = row;
+    w.volume = needed;
+    w.height = 0;
+    CalcResult dimen = Calc_Dimen(w);
+    switch (dimen.kind) {
+    case Kind::Done: {
+        dimen.working.volume = needed;
+        dimen.writes.prepend({Field::Volume, needed});
+        return dimen;
+    }
+    case Kind::Skipped: {
+        const QStringList missing = requiredEmpty(w);
+        if (missing.isEmpty())
+            return refused(dimen.working, QStringLiteral("The part's dimensions are not complete"));
+        if (missing.size() == 1)
+            return refused(dimen.working,
+                           QStringLiteral("%1 must be given first").arg(missing.front()));
+        const QString head = missing.mid(0, missing.size() - 1).join(QStringLiteral(", "));
+        return refused(dimen.working,
+                       QStringLiteral("%1 and %2 must be given first").arg(head, missing.back()));
+    }
+    case Kind::CheckFailed:
+    case Kind::Unsolvable: {
+        // The row is left as it was: the failed check's Nulls are not written.
+        return refused(dimen.working, dimen.message->text, dimen.message->icon,
+                       dimen.message->title);
+    }
+    case Kind::Error:
+        dimen.writes.clear();
+        return dimen;
+    }
+    return dimen;
+}
+
+} // namespace volume

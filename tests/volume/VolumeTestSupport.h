@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ShapeCatalogue.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <cmath>
+
+Q_DECLARE_METATYPE(volume::Working)
+Q_DECLARE_METATYPE(volume::FieldWrite)
+Q_DECLARE_METATYPE(volume::Field)
+Q_DECLARE_METATYPE(volume::CalcResult::Kind)
+Q_DECLARE_METATYPE(msg::Icon)
+
+namespace vt {
+
+using volume::Field;
+using volume::FieldWrite;
+using volume::Working;
+using Writes = QList<FieldWrite>;
+
+inline Working wk(const char* code, double d1, double d2, double height = 0, double radius = 0,
+                  double angle = 0, double volume = 0) {
+    Working w;
+    w.code = QString::fromLatin1(code);
+    w.d1 = d1;
+    w.d2 = d2;
+    w.height = height;
+    w.radius = radius;
+    w.angle = angle;
+    w.volume = volume;
+    return w;
+}
+
+inline FieldWrite put(Field f, double v) {
+    return {f, v};
+}
+inline FieldWrite null(Field f) {
+    return {f, std::nullopt};
+}
+
+inline QString describe(const Writes& writes) {
+    QStringList parts;
+    for (const FieldWrite& w : writes)
+        parts << volume::fieldColumn(w.field) + QLatin1Char('=') +
+                     (w.value ? QString::number(*w.value, 'g', 17) : QStringLiteral("Null"));
+    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+inline bool near(double actual, double expected, double relTol) {
+    if (!std::isfinite(actual))
+        return false;
+    return std::fabs(actual - expected) <= relTol * std::max(1.0, std::fabs(expected));
+}
+
+// Empty when the writes match field by field, in order, within a relative tolerance.
+inline QString writesMismatch(const Writes& actual, const Writes& expected, double relTol) {
+    bool same = actual.size() == expected.size();
+    for (qsizetype i = 0; same && i < actual.size(); ++i) {
+        const FieldWrite& a = actual[i];
+        const FieldWrite& e = expected[i];
+        same = a.field == e.field && a.value.has_value() == e.value.has_value() &&
+               (!e.value || near(*a.value, *e.value, relTol));
+    }
+    if (same)
+        return {};
+    return QStringLiteral("writes %1, expected %2").arg(describe(actual), describe(expected));
+}
+
+} // namespace vt
