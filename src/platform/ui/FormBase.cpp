@@ -1,6 +1,7 @@
 #include "FormBase.h"
 
 #include "Twips.h"
+#include "WindowRegistry.h"
 
 #include <QMdiSubWindow>
 
@@ -20,7 +21,12 @@ QWidget* FormBase::frame() {
     return this;
 }
 
-bool FormBase::closeWindow() { return frame()->close(); }
+bool FormBase::closeWindow() {
+    if (!frame()->close())
+        return false;
+    WindowRegistry::instance().forget(this);
+    return true;
+}
 
 void FormBase::placeTwips(double left, double top, double width, double height) {
     QWidget* f = frame();

@@ -120,3 +120,9 @@ bool WindowRegistry::close(const QString& name) {
     }
     return true;
 }
+
+void WindowRegistry::forget(QWidget* window) {
+    for (Entry& e : m_entries)
+        if (e.window == window)
+            e.window = nullptr;
+}

@@ -51,6 +51,8 @@ public:
     QWidget* show(const QString& name);
     // Closes the window through its own closing handlers; true when it is gone.
     bool close(const QString& name);
+    // Forgets a window that has closed itself and waits for its deletion.
+    void forget(QWidget* window);
 
     // The widget that is moved and sized as the window (an MDI frame or the window itself).
     QWidget* frameOf(QWidget* window) const;

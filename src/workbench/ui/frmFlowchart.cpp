@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,9 @@ QString moduleOf(frmFlowchart::Option option) {
 
 void showDatabaseError(const AppError& e) { msg::showError(e, {}, msg::Icon::None); }
 
+// A delete or clone that could not be written: nothing of it was stored.
+void showWriteError(const AppError& e) { msg::showError(e); }
+
 } // namespace
 
 frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
@@ -70,8 +74,12 @@ frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
     m_dcbName->setObjectName(QStringLiteral("dcbName"));
     m_dcbName->setEditable(true);
     m_dcbName->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is taken as typed: an editable combo with a case-insensitive completer
+    // would replace "ALPHA" by the listed "Alpha" when the focus leaves it, and a name that
+    // differs in letter case is another choice than the current product.
+    m_dcbName->completer()->setCaseSensitivity(Qt::CaseSensitive);
     setTwipsGeometry(m_dcbName, 1785, 270, 1875, 315);
-    connect(m_dcbName->lineEdit(), &QLineEdit::returnPressed, this, &frmFlowchart::cmdOK_Click);
+    // Enter in the combo reaches keyPressEvent, which presses OK once.
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), frame);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -301,7 +309,7 @@ void frmFlowchart::deleteProduct(const QString& text) {
     try {
         products.remove(product->name);
     } catch (const AppError& e) {
-        showDatabaseError(e);
+        showWriteError(e);
         return;
     }
     if (isCurrent) {
@@ -346,6 +354,6 @@ void frmFlowchart::cloneProduct(const QString& text) {
         m_dcbName->setEditText(newName);
         m_dcbName->setFocus();
     } catch (const AppError& e) {
-        showDatabaseError(e);
+        showWriteError(e);
     }
 }

@@ -171,6 +171,9 @@ void frmMain::buildToolbar() {
         QAction* a = m_toolbar->addAction(resourceIcon(QString::fromLatin1(b.image)),
                                           QString::fromLatin1(b.caption));
         a->setObjectName(key);
+        // A tool button shows the icon text, which by default is the text without its
+        // surrounding blanks.
+        a->setIconText(QString::fromLatin1(b.caption));
         connect(a, &QAction::triggered, this, [this, key] { toolbarClicked(key); });
     }
     toolbarButton(QStringLiteral("library"))->setEnabled(registry.has(windowNames::frmLibrary));

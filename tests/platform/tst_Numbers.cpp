@@ -1,0 +1,151 @@
+// Typed numbers and the general format numbers are shown in.
+#include "Numbers.h"
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+using OptDouble = std::optional<double>;
+Q_DECLARE_METATYPE(OptDouble)
+
+namespace {
+
+// Doubles compared exactly (QCOMPARE on doubles allows a relative difference).
+QString exact(const OptDouble& v) {
+    return v ? QString::number(*v, 'g', 17) : QStringLiteral("not a number");
+}
+
+} // namespace
+
+class tst_Numbers : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parse_data();
+    void parse();
+    void general_data();
+    void general();
+    void generalSingle_data();
+    void generalSingle();
+    void toInt16_data();
+    void toInt16();
+};
+
+void tst_Numbers::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<OptDouble>("expected");
+
+    const OptDouble none;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("blanks only") << "   " << none;
+    QTest::newRow("lone point") << "." << none;
+    QTest::newRow("two points") << "1.2.3" << none;
+    QTest::newRow("two points in a row") << "1..2" << none;
+    QTest::newRow("decimal comma") << "1,5" << none;
+    QTest::newRow("thousands separator") << "1,000" << none;
+    QTest::newRow("letters after digits") << "12abc" << none;
+    QTest::newRow("exponent without digits") << "1e" << none;
+    QTest::newRow("sign only") << "-" << none;
+    QTest::newRow("blank between sign and digits") << "- 3" << none;
+    QTest::newRow("blank inside the number") << "1 2" << none;
+    QTest::newRow("hexadecimal") << "0x10" << none;
+    QTest::newRow("inf") << "inf" << none;
+    QTest::newRow("nan") << "nan" << none;
+    QTest::newRow("overflows to infinity") << "1e999" << none;
+    QTest::newRow("Arabic-Indic digits") << QString(QChar(0x661)) + QChar(0x662) << none;
+
+    QTest::newRow("whole number") << "12" << OptDouble(12);
+    QTest::newRow("decimal") << "12.75" << OptDouble(12.75);
+    QTest::newRow("leading point") << ".5" << OptDouble(0.5);
+    QTest::newRow("trailing point") << "5." << OptDouble(5);
+    QTest::newRow("blanks around") << "  2.5 " << OptDouble(2.5);
+    QTest::newRow("minus") << "-3.25" << OptDouble(-3.25);
+    QTest::newRow("plus") << "+3" << OptDouble(3);
+    QTest::newRow("exponent") << "1.5E+03" << OptDouble(1500);
+    QTest::newRow("negative exponent") << "25e-2" << OptDouble(0.25);
+    QTest::newRow("leading zeros") << "007" << OptDouble(7);
+    QTest::newRow("one tenth is the nearest double") << "0.1" << OptDouble(0.1);
+}
+
+void tst_Numbers::parse() {
+    QFETCH(QString, text);
+    QFETCH(OptDouble, expected);
+    QCOMPARE(exact(numbers::parse(text)), exact(expected));
+}
+
+void tst_Numbers::general_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("whole") << 100.0 << "100";
+    QTest::newRow("no trailing zeros") << 2.5 << "2.5";
+    QTest::newRow("negative") << -0.75 << "-0.75";
+    QTest::newRow("one third: 15 digits") << 1.0 / 3 << "0.333333333333333";
+    QTest::newRow("sum noise hidden") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("22/7") << 22.0 / 7 << "3.14285714285714";
+    QTest::newRow("15-digit whole number") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("large: exponent form") << 1e16 << "1E+16";
+    QTest::newRow("18 digits rounded to 15") << 123456789012345678.0 << "1.23456789012346E+17";
+    QTest::newRow("small: exponent form") << 1e-5 << "1E-05";
+    QTest::newRow("small mantissa") << 2.5e-7 << "2.5E-07";
+    QTest::newRow("small but fixed") << 0.0001 << "0.0001";
+    QTest::newRow("not a number is never shown") << std::nan("") << "";
+    QTest::newRow("infinity is never shown") << std::numeric_limits<double>::infinity() << "";
+}
+
+void tst_Numbers::general() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(numbers::general(value), text);
+}
+
+void tst_Numbers::generalSingle_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("seven digits") << 12.727272727 << "12.72727";
+    QTest::newRow("rounded up in the seventh digit") << 2.34567891 << "2.345679";
+    QTest::newRow("one tenth without float noise") << 0.1 << "0.1";
+    QTest::newRow("one third") << 1.0 / 3 << "0.3333333";
+    QTest::newRow("whole") << 6500.0 << "6500";
+    QTest::newRow("float step beyond 2^24") << 16777217.0 << "1.677722E+07";
+    QTest::newRow("negative: 7 px in twips at 110 dpi") << -1440.0 / 110 * 7 << "-91.63636";
+    QTest::newRow("not a number is never shown") << std::nan("") << "";
+}
+
+void tst_Numbers::generalSingle() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(numbers::generalSingle(value), text);
+}
+
+void tst_Numbers::toInt16_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected"); // -99999: refused
+
+    QTest::newRow("whole") << 3.0 << 3;
+    QTest::newRow("rounds down") << 2.4 << 2;
+    QTest::newRow("rounds up") << 2.6 << 3;
+    QTest::newRow("half to even, down") << 2.5 << 2;
+    QTest::newRow("half to even, up") << 3.5 << 4;
+    QTest::newRow("negative half to even") << -2.5 << -2;
+    QTest::newRow("largest") << 32767.4 << 32767;
+    QTest::newRow("rounds past the largest") << 32767.5 << -99999;
+    QTest::newRow("smallest") << -32768.0 << -32768;
+    QTest::newRow("half below the smallest rounds to it") << -32768.5 << -32768;
+    QTest::newRow("below the smallest") << -32769.0 << -99999;
+    QTest::newRow("far too large") << 1e10 << -99999;
+    QTest::newRow("not a number") << std::nan("") << -99999;
+}
+
+void tst_Numbers::toInt16() {
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    const auto v = numbers::toInt16(value);
+    QCOMPARE(v ? int(*v) : -99999, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_Numbers)
+#include "tst_Numbers.moc"

@@ -1,0 +1,380 @@
+// The design-flow window's OK for the three modules and for "Edit Product Details": which
+// questions come, which product becomes current, which windows stay loaded.
+#include "Database.h"
+#include "ProductRepository.h"
+#include "ProgramStyle.h"
+#include "ScriptedMessages.h"
+#include "ShellFixture.h"
+#include "TestDatabase.h"
+#include "WindowRegistry.h"
+#include "frmFlowchart.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QtTest>
+
+using namespace shell;
+
+Q_DECLARE_METATYPE(msg::Answer)
+
+namespace {
+
+const QString kSelect = describe(QStringLiteral("Please select a product"),
+                                 QStringLiteral("Product not selected"), msg::Icon::Information);
+const QString kClose =
+    describe(QStringLiteral("Close current product ?"), QStringLiteral("Tolvaster"),
+             msg::Icon::Exclamation, msg::Buttons::YesNo);
+const QString kMissing = describe(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
+                                  msg::Icon::Information);
+const QString kNull = describe(QStringLiteral("Error: 94\nInvalid use of Null"),
+                               QStringLiteral("Tolvaster"), msg::Icon::None);
+
+// The products of the tests, as they become current.
+CurrentProduct expectedProduct(const QString& key) {
+    if (key == QLatin1String("Alpha"))
+        return product(QStringLiteral("Alpha"), QStringLiteral("C15C"), 3, 2, 7.85e-6, 10.5f);
+    if (key == QLatin1String("Alpha edited"))
+        return product(QStringLiteral("Alpha"), QStringLiteral("C35"), 5, 4, 7.9e-6, 11.25f);
+    if (key == QLatin1String("Beta"))
+        return product(QStringLiteral("Beta"), QString(), 4, 3, 8.9e-6, 12.7f);
+    if (key == QLatin1String("O'Neil"))
+        return product(QStringLiteral("O'Neil"), QStringLiteral("16MnCr5"), 2, 1, 7.8e-6, 6.35f);
+    return CurrentProduct{};
+}
+
+QString captionOf(const QString& productKey) {
+    const QString name = expectedProduct(productKey).gProdName;
+    return name.isEmpty() ? QStringLiteral("Tolvaster") : QStringLiteral("Tolvaster - ") + name;
+}
+
+QStringList sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class tst_FlowchartOk : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ok_data();
+    void ok();
+    void enterPressesOkOnce_data();
+    void enterPressesOkOnce();
+
+private:
+    void makeCurrentThroughOk(const QString& name);
+
+    frmMain* m_main = nullptr;
+};
+
+void tst_FlowchartOk::initTestCase() {
+    applyProgramStyle();
+    registerStandInWindows();
+}
+
+void tst_FlowchartOk::init() {
+    testDatabase::openFresh();
+    testDatabase::addProduct(QStringLiteral("Alpha"), 3, 2, 7.85e-6, 10.5, QStringLiteral("C15C"));
+    testDatabase::addProduct(QStringLiteral("Beta"), 4, 3, 8.9e-6, 12.7, QStringLiteral("x"));
+    testDatabase::addProduct(QStringLiteral("O'Neil"), 2, 1, 7.8e-6, 6.35,
+                             QStringLiteral("16MnCr5"));
+    testDatabase::addProduct(QStringLiteral("NullEq"), 3, 2, 7.85e-6, 8, QStringLiteral("C15C"));
+    testDatabase::addProduct(QStringLiteral("NullDia"), 3, 2, 7.85e-6, 8, QStringLiteral("C15C"));
+    QSqlDatabase db = database::main();
+    database::exec(db,
+                   QStringLiteral("UPDATE product_data SET material = NULL WHERE name = 'Beta'"));
+    database::exec(db, QStringLiteral("UPDATE product_data SET equalizing_station = NULL WHERE "
+                                      "name = 'NullEq'"));
+    database::exec(
+        db, QStringLiteral("UPDATE product_data SET wire_dia = NULL WHERE name = 'NullDia'"));
+
+    currentProduct() = CurrentProduct{};
+    m_main = new frmMain;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void tst_FlowchartOk::cleanup() {
+    delete m_main;
+    m_main = nullptr;
+    settle();
+    currentProduct() = CurrentProduct{};
+    testDatabase::close();
+}
+
+// The way a designer makes a product current: option 0 and OK, then back to the menu.
+void tst_FlowchartOk::makeCurrentThroughOk(const QString& name) {
+    ScriptedMessages none;
+    pressOk(flowchart(), frmFlowchart::VolumeCalculations, name);
+    VERIFY_MESSAGES(none);
+    QCOMPARE(currentProduct().gProdName, name);
+    QVERIFY(WindowRegistry::instance().close(kVolume));
+    QCOMPARE(loadedWindows(), QStringList());
+    QVERIFY(m_main->showFlowchart());
+}
+
+void tst_FlowchartOk::ok_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("current");    // "" or "Alpha", made current through OK first
+    QTest::addColumn<QString>("other");      // another window: "", "shown" or "hidden"
+    QTest::addColumn<QString>("text");       // the combo's text
+    QTest::addColumn<msg::Answer>("answer"); // to "Close current product ?"
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("product"); // the current product afterwards
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QString>("dialog"); // the product dialog's Tag, when it is shown
+
+    const auto Yes = msg::Answer::Yes;
+    const auto No = msg::Answer::No;
+    const QStringList none;
+    const QStringList flowOnly{kFlowchart};
+    const QStringList flowAndOther{kFlowchart, kOther};
+
+    // While Alpha is current, its row is edited in the database ("Alpha edited").
+    struct Module {
+        int option;
+        const char* label;
+        QString window;
+    };
+    for (const Module& m : {Module{0, "volume", kVolume}, Module{5, "load/pressure", kPressureLoad},
+                            Module{6, "mid upset", kMidUpset}}) {
+        const QStringList module{m.window};
+        const QStringList moduleAndOther = sorted({m.window, kOther});
+        auto row = [&](const char* name) {
+            return &QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
+                QString::fromLatin1(m.label), QString::fromLatin1(name))));
+        };
+        *row("empty text") << m.option << "Alpha"
+                           << "shown"
+                           << "" << Yes << QStringList{kSelect} << "Alpha" << flowAndOther << "";
+        *row("current product again, other window open")
+            << m.option << "Alpha"
+            << "shown"
+            << "Alpha" << Yes << none << "Alpha" << moduleAndOther << "";
+        *row("current product again, no other window")
+            << m.option << "Alpha"
+            << ""
+            << "Alpha" << Yes << none << "Alpha" << module << "";
+        *row("another product, no other window") << m.option << "Alpha"
+                                                 << ""
+                                                 << "Beta" << Yes << none << "Beta" << module << "";
+        *row("another product, other window open, Yes")
+            << m.option << "Alpha"
+            << "shown"
+            << "Beta" << Yes << QStringList{kClose} << "Beta" << module << "";
+        *row("another product, hidden window loaded, Yes")
+            << m.option << "Alpha"
+            << "hidden"
+            << "Beta" << Yes << QStringList{kClose} << "Beta" << module << "";
+        *row("another product, other window open, No")
+            << m.option << "Alpha"
+            << "shown"
+            << "Beta" << No << QStringList{kClose} << "Alpha" << flowAndOther << "";
+        *row("missing product, no other window")
+            << m.option << "Alpha"
+            << ""
+            << "Gamma" << Yes << QStringList{kMissing} << "Alpha" << flowOnly << "";
+        *row("missing product, other window open, Yes")
+            << m.option << "Alpha"
+            << "shown"
+            << "Gamma" << Yes << QStringList{kClose, kMissing} << "Alpha" << flowOnly << "";
+        *row("missing product, other window open, No")
+            << m.option << "Alpha"
+            << "shown"
+            << "Gamma" << No << QStringList{kClose} << "Alpha" << flowAndOther << "";
+        *row("name differing in letter case, no other window")
+            << m.option << "Alpha"
+            << ""
+            << "ALPHA" << Yes << none << "Alpha edited" << module << "";
+        *row("name differing in letter case, other window open, Yes")
+            << m.option << "Alpha"
+            << "shown"
+            << "alpha" << Yes << QStringList{kClose} << "Alpha edited" << module << "";
+        *row("name differing in letter case, other window open, No")
+            << m.option << "Alpha"
+            << "shown"
+            << "alpha" << No << QStringList{kClose} << "Alpha" << flowAndOther << "";
+        *row("no product yet, other window open, Yes")
+            << m.option << ""
+            << "shown"
+            << "Beta" << Yes << QStringList{kClose} << "Beta" << module << "";
+        *row("no product yet, empty text")
+            << m.option << ""
+            << ""
+            << "" << Yes << QStringList{kSelect} << "" << flowOnly << "";
+        *row("no product yet, missing product")
+            << m.option << ""
+            << ""
+            << "Gamma" << Yes << QStringList{kMissing} << "" << flowOnly << "";
+        *row("name with an apostrophe") << m.option << "Alpha"
+                                        << ""
+                                        << "O'Neil" << Yes << none << "O'Neil" << module << "";
+        *row("Null equalizing station, other window open, Yes")
+            << m.option << "Alpha"
+            << "shown"
+            << "NullEq" << Yes << QStringList{kClose, kNull} << "Alpha" << flowOnly << "";
+        *row("Null wire diameter")
+            << m.option << "Alpha"
+            << ""
+            << "NullDia" << Yes << QStringList{kNull} << "Alpha" << flowOnly << "";
+        *row("Null equalizing station, no product yet")
+            << m.option << ""
+            << ""
+            << "NullEq" << Yes << QStringList{kNull} << "" << flowOnly << "";
+    }
+
+    // "Edit Product Details": the question only for the current product; the product dialog
+    // (closed by the test) changes nothing here.
+    QTest::newRow("edit: empty text")
+        << 1 << "Alpha"
+        << "shown"
+        << "" << Yes << QStringList{kSelect} << "Alpha" << flowAndOther << "";
+    QTest::newRow("edit: current product, other window open, No")
+        << 1 << "Alpha"
+        << "shown"
+        << "Alpha" << No << QStringList{kClose} << "Alpha" << flowAndOther << "";
+    QTest::newRow("edit: current product, other window open, Yes")
+        << 1 << "Alpha"
+        << "shown"
+        << "Alpha" << Yes << QStringList{kClose} << "Alpha" << flowOnly << "edit";
+    QTest::newRow("edit: current product, no other window")
+        << 1 << "Alpha"
+        << ""
+        << "Alpha" << Yes << none << "Alpha" << flowOnly << "edit";
+    QTest::newRow("edit: another product, other window open")
+        << 1 << "Alpha"
+        << "shown"
+        << "Beta" << Yes << none << "Alpha" << flowAndOther << "edit";
+    QTest::newRow("edit: name differing in letter case, other window open")
+        << 1 << "Alpha"
+        << "shown"
+        << "ALPHA" << Yes << none << "Alpha" << flowAndOther << "edit";
+    QTest::newRow("edit: missing product")
+        << 1 << "Alpha"
+        << ""
+        << "Gamma" << Yes << QStringList{kMissing} << "Alpha" << flowOnly << "";
+    QTest::newRow("edit: no product yet, other window open")
+        << 1 << ""
+        << "shown"
+        << "Beta" << Yes << none << "" << flowAndOther << "edit";
+}
+
+void tst_FlowchartOk::ok() {
+    QFETCH(int, option);
+    QFETCH(QString, current);
+    QFETCH(QString, other);
+    QFETCH(QString, text);
+    QFETCH(msg::Answer, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, product);
+    QFETCH(QStringList, loaded);
+    QFETCH(QString, dialog);
+
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (!current.isEmpty()) {
+        makeCurrentThroughOk(current);
+        if (QTest::currentTestFailed())
+            return;
+        // Edited meanwhile: not picked up until the product is chosen again.
+        database::exec(database::main(),
+                       QStringLiteral("UPDATE product_data SET no_of_stations = 5, "
+                                      "equalizing_station = 4, density = 7.9e-6, wire_dia = 11.25, "
+                                      "material = 'C35' WHERE name = ?"),
+                       {current});
+    }
+    if (other == QLatin1String("shown"))
+        QVERIFY(registry.show(kOther));
+    else if (other == QLatin1String("hidden"))
+        QVERIFY(registry.load(kOther) && !registry.loaded(kOther)->isVisible());
+    frmFlowchart* flow = flowchart();
+    QVERIFY(flow);
+    const QString captionBefore = m_main->windowTitle();
+    QCOMPARE(captionBefore, captionOf(current));
+
+    ScriptedMessages boxes;
+    for (const QString& m : messages)
+        boxes.expect(m.section(QLatin1String(" | "), 0, 0)
+                         .replace(QLatin1String("\\n"), QLatin1String("\n")),
+                     m == kClose ? answer : msg::Answer::Ok);
+    ModalCloser closer;
+    pressOk(flow, option, text);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList windows = loadedWindows();
+
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(describeAll(boxes.shown), messages);
+    QCOMPARE(closer.seen, dialog.isEmpty() ? QStringList() : QStringList(dialog));
+    QCOMPARE(describe(currentProduct()), describe(expectedProduct(product)));
+    QCOMPARE(m_main->windowTitle(), captionOf(product));
+    QCOMPARE(windows, loaded);
+
+    const bool flowOpen = loaded.contains(kFlowchart);
+    if (flowOpen) {
+        QVERIFY(flowchart()->isVisible());
+        // After the product dialog the combo shows the current product again.
+        const QString comboText = !dialog.isEmpty() && !currentProduct().gProdName.isEmpty()
+                                      ? currentProduct().gProdName
+                                      : text;
+        QCOMPARE(flowchart()->dcbName()->currentText(), comboText);
+        if (messages.value(0) == kSelect)
+            QTRY_VERIFY(flowchart()->dcbName()->hasFocus());
+    }
+    for (const QString& module : {kVolume, kPressureLoad, kMidUpset}) {
+        if (!windows.contains(module))
+            continue;
+        QWidget* frame = registry.frameOf(registry.loaded(module));
+        QVERIFY2(frame->isVisible(), qPrintable(module));
+        if (module == kPressureLoad)
+            QCOMPARE(frame->pos(), QPoint(pixels(50), pixels(50)));
+    }
+    // The module doors on the toolbar are open exactly when a product is current.
+    const bool productOpen = !expectedProduct(product).gProdName.isEmpty();
+    QCOMPARE(m_main->toolbarButton(QStringLiteral("volume"))->isEnabled(), productOpen);
+    QCOMPARE(m_main->toolbarButton(QStringLiteral("load_press"))->isEnabled(), productOpen);
+}
+
+void tst_FlowchartOk::enterPressesOkOnce_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("loaded");
+
+    QTest::newRow("empty text") << "" << QStringList{kSelect} << QStringList{kFlowchart};
+    QTest::newRow("missing product") << "Gamma" << QStringList{kMissing} << QStringList{kFlowchart};
+    QTest::newRow("a product") << "Beta" << QStringList() << QStringList{kPressureLoad};
+}
+
+void tst_FlowchartOk::enterPressesOkOnce() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, loaded);
+
+    frmFlowchart* flow = flowchart();
+    QVERIFY(flow);
+    QCOMPARE(flow->selectedOption(), frmFlowchart::FormingLoad); // every opening starts on it
+    QComboBox* combo = flow->dcbName();
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    QTest::keyClicks(combo, text);
+    QCOMPARE(combo->currentText(), text);
+
+    ScriptedMessages boxes;
+    for (const QString& m : messages)
+        boxes.expect(m.section(QLatin1String(" | "), 0, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(describeAll(boxes.shown), messages);
+    QCOMPARE(loadedWindows(), loaded);
+    if (!messages.isEmpty())
+        QCOMPARE(flowchart()->dcbName()->currentText(), text);
+}
+
+QTEST_MAIN(tst_FlowchartOk)
+#include "tst_FlowchartOk.moc"
