@@ -1,4 +1,5 @@
 #include "MainDatabase.h"
+#include "ManualInstaller.h"
 #include "MessageService.h"
 #include "ProgramStyle.h"
 #include "QtMessageService.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
         msg::show(e.description(), msg::kAppTitle, msg::Icon::Critical);
         return 1;
     }
+    manualInstaller::install();
 
     registerVolumeWindows(WindowRegistry::instance());
 

@@ -10,6 +10,12 @@ inline const QStringList kCalculators = {
     QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),        QStringLiteral("galculator"),
     QStringLiteral("mate-calc"),        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
 
+// System-information programs, in order of preference.
+inline const QStringList kSystemInfoPrograms = {
+    QStringLiteral("hardinfo2"),           QStringLiteral("hardinfo"),
+    QStringLiteral("kinfocenter"),         QStringLiteral("gnome-system-monitor"),
+    QStringLiteral("mate-system-monitor"), QStringLiteral("xfce4-taskmanager")};
+
 // The first of the candidates found on PATH, or an empty text.
 QString findFirst(const QStringList& candidates);
 // Starts the program detached; false when it could not be started.

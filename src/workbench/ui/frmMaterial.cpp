@@ -1,3 +1,226 @@
 #include "frmMaterial.h"
 
-frmMaterial::frmMaterial(QWidget* parent) : FormBase(parent) {}
+#include "MessageService.h"
+#include "Numbers.h"
+#include "frmAddMaterial.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Material Editor");
+
+QString materialValueText(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double)
+        return numbers::general(v.toDouble());
+    return v.toString();
+}
+
+} // namespace
+
+frmMaterial::frmMaterial(QWidget* parent) : FormBase(parent) {
+    setWindowTitle(kTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setClientSizeTwips(7395, 3585);
+
+    auto* listLabel = new QLabel(QStringLiteral("Material Name:"), this);
+    setTwipsGeometry(listLabel, 210, 300, 2070, 255);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("dlstMaterial"));
+    setTwipsGeometry(m_list, 210, 570, 2070, 2790);
+    listLabel->setBuddy(m_list);
+    connect(m_list, &QListWidget::currentRowChanged, this, &frmMaterial::showRow);
+
+    struct Box {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+        double top;
+    };
+    const Box boxes[] = {
+        {&m_txtK, "txtK", "Compressive Strength (K):", 495},
+        {&m_txtN, "txtN", "Modulus of Elasticisty (N):", 1350},
+        {&m_txtTS, "txtTS", "Tensile Strength:", 2220},
+        {&m_txtEF, "txtEF", "Trimming Coefficient (EF):", 3045},
+    };
+    for (const Box& b : boxes) {
+        auto* label = new QLabel(QString::fromLatin1(b.caption), this);
+        setTwipsGeometry(label, 2760, b.top - 285, 2640, 255);
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(b.name));
+        box->setReadOnly(true);
+        setTwipsGeometry(box, 2760, b.top, 1470, 360);
+        *b.box = box;
+    }
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        double top;
+        void (frmMaterial::*click)();
+    };
+    const Button buttons[] = {
+        {"cmdAdd", "&Add Material", 435, &frmMaterial::cmdAdd_Click},
+        {"cmdEdit", "&Edit Material", 1065, &frmMaterial::cmdEdit_Click},
+        {"cmdDelete", "&Delete Material", 1695, &frmMaterial::cmdDelete_Click},
+        {"cmdExit", "E&xit", 2295, &frmMaterial::cmdExit_Click},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        setTwipsGeometry(button, 5610, b.top, 1245, 360);
+        connect(button, &QPushButton::clicked, this, b.click);
+    }
+
+    if (reload())
+        selectFirst();
+}
+
+frmMaterial::~frmMaterial() {
+    if (m_dialog)
+        delete m_dialog.data();
+}
+
+QString frmMaterial::currentName() const {
+    const int row = m_list->currentRow();
+    return row >= 0 && row < m_rows.size() ? m_rows[row].type : QString();
+}
+
+// Reads the materials again; false (after telling the user) when the table cannot be read.
+bool frmMaterial::reload() {
+    QList<MaterialRecord> rows;
+    try {
+        rows = MaterialRepository().all();
+    } catch (const AppError& e) {
+        msg::showError(e, {}, msg::Icon::Critical);
+        return false;
+    }
+    m_rows = rows;
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    for (const MaterialRecord& m : m_rows)
+        m_list->addItem(m.type);
+    showRow(-1);
+    return true;
+}
+
+// Shows the values of a row; -1 shows none (a new, empty row).
+void frmMaterial::showRow(int index) {
+    const bool valid = index >= 0 && index < m_rows.size();
+    if (m_list->currentRow() != (valid ? index : -1)) {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentRow(valid ? index : -1);
+    }
+    if (!valid) {
+        m_list->clearSelection();
+        m_txtK->clear();
+        m_txtN->clear();
+        m_txtTS->clear();
+        m_txtEF->clear();
+        return;
+    }
+    const MaterialRecord& m = m_rows[index];
+    m_txtK->setText(materialValueText(m.k));
+    m_txtN->setText(materialValueText(m.n));
+    m_txtTS->setText(materialValueText(m.tensile_strength));
+    m_txtEF->setText(materialValueText(m.ef));
+}
+
+void frmMaterial::selectFirst() {
+    showRow(m_rows.isEmpty() ? -1 : 0);
+}
+
+void frmMaterial::selectName(const QString& name) {
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].type == name) {
+            showRow(i);
+            return;
+        }
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].type.compare(name, Qt::CaseInsensitive) == 0) {
+            showRow(i);
+            return;
+        }
+    selectFirst();
+}
+
+void frmMaterial::openDialog(const QString& tag, const std::optional<MaterialRecord>& row) {
+    if (m_dialog) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    m_dialog = new frmAddMaterial(this, row);
+    m_dialog->setTag(tag);
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+void frmMaterial::cmdAdd_Click() {
+    // The new row is current while the dialog is open: the boxes show it empty.
+    showRow(-1);
+    openDialog(QStringLiteral("add"), std::nullopt);
+}
+
+void frmMaterial::cmdEdit_Click() {
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= m_rows.size()) {
+        msg::show(QStringLiteral("Please select a material"), kTitle, msg::Icon::Information);
+        return;
+    }
+    openDialog(QStringLiteral("edit"), m_rows[row]);
+}
+
+void frmMaterial::cmdDelete_Click() {
+    const QString name = currentName();
+    if (m_list->currentRow() < 0) {
+        msg::show(QStringLiteral("Please select a material"), kTitle, msg::Icon::Information);
+        return;
+    }
+    try {
+        const QStringList users = MaterialRepository().productsUsing(name);
+        if (!users.isEmpty()) {
+            msg::show(QStringLiteral("The material \"%1\" cannot be deleted: it is used by "
+                                     "the product(s) %2.")
+                          .arg(name, users.join(QStringLiteral(", "))),
+                      kTitle, msg::Icon::Exclamation);
+            return;
+        }
+        if (msg::show(QStringLiteral("Delete material \"%1\" ?").arg(name), kTitle,
+                      msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+            return;
+        MaterialRepository().remove(name);
+    } catch (const AppError& e) {
+        msg::showError(e, {}, msg::Icon::Critical);
+    }
+    if (reload())
+        selectFirst();
+}
+
+void frmMaterial::materialSaved(const QString& name) {
+    if (reload())
+        selectName(name);
+}
+
+void frmMaterial::materialCancelled() {
+    selectFirst();
+}
+
+void frmMaterial::dialogClosed() {
+    frame()->setEnabled(true);
+}
+
+void frmMaterial::closeEvent(QCloseEvent* event) {
+    // Closing the editor throws away what its dialog holds.
+    if (m_dialog)
+        m_dialog->reject();
+    FormBase::closeEvent(event);
+}

@@ -1,10 +1,55 @@
 #pragma once
 
 #include "FormBase.h"
+#include "MaterialRepository.h"
+#include "frmAddMaterial.h"
 
-// The workpiece-material editor.
+#include <QList>
+#include <QPointer>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The workpiece-material editor: the list of materials and the values of the chosen one.
+// Adding and editing go through frmAddMaterial, which stores a copy of the row.
 class frmMaterial : public FormBase {
     Q_OBJECT
 public:
     explicit frmMaterial(QWidget* parent = nullptr);
+    ~frmMaterial() override;
+
+    QListWidget* dlstMaterial() const { return m_list; }
+    // The material dialog while it is open, else nullptr.
+    frmAddMaterial* addMaterialDialog() const { return m_dialog; }
+    // The name of the material the boxes show; empty when none.
+    QString currentName() const;
+
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdExit_Click() { closeWindow(); }
+
+    // Called by the material dialog.
+    void materialSaved(const QString& name);
+    void materialCancelled();
+    void dialogClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool reload();
+    void showRow(int index);
+    void selectFirst();
+    void selectName(const QString& name);
+    void openDialog(const QString& tag, const std::optional<MaterialRecord>& row);
+
+    QList<MaterialRecord> m_rows;
+    QListWidget* m_list = nullptr;
+    QLineEdit* m_txtK = nullptr;
+    QLineEdit* m_txtN = nullptr;
+    QLineEdit* m_txtTS = nullptr;
+    QLineEdit* m_txtEF = nullptr;
+    QPointer<frmAddMaterial> m_dialog;
 };

@@ -1,0 +1,83 @@
+#include "ProductChecks.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+ProductCheckResult fail(ProductField field, const QString& message) {
+    ProductCheckResult r;
+    r.field = field;
+    r.message = message;
+    return r;
+}
+
+// A whole number from 1 to 32767, or nullopt.
+std::optional<int> stationNumber(const QString& text) {
+    const auto v = numbers::parse(text);
+    if (!v || *v != std::floor(*v) || *v < 1 || *v > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+// Empty optional text columns are stored as Null.
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+} // namespace
+
+ProductCheckResult checkProduct(const ProductInput& in,
+                                const std::function<bool(const QString&)>& nameTaken) {
+    struct Required {
+        const QString& text;
+        ProductField field;
+        const char* label;
+    };
+    const Required required[] = {
+        {in.name, ProductField::Name, "Product"},
+        {in.stations, ProductField::Stations, "No. Of Stations"},
+        {in.eqStation, ProductField::EqStation, "Equalizing Station"},
+        {in.density, ProductField::Density, "Density"},
+        {in.dia, ProductField::Dia, "Bar Diameter"},
+    };
+    for (const Required& r : required)
+        if (r.text.trimmed().isEmpty())
+            return fail(r.field, QStringLiteral("%1 is required").arg(QLatin1String(r.label)));
+
+    if (nameTaken && nameTaken(in.name))
+        return fail(ProductField::Name,
+                    QStringLiteral("A product named \"%1\" already exists").arg(in.name));
+
+    const auto stations = stationNumber(in.stations);
+    if (!stations)
+        return fail(ProductField::Stations,
+                    QStringLiteral("No. Of Stations must be a whole number from 1 to 32767"));
+    const auto eq = stationNumber(in.eqStation);
+    if (!eq || *eq > *stations)
+        return fail(ProductField::EqStation,
+                    QStringLiteral("1 <= Equalizing Station <= No. Of Stations is required"));
+
+    const auto density = numbers::parse(in.density);
+    if (!density || *density <= 0)
+        return fail(ProductField::Density, QStringLiteral("Density must be a number above 0"));
+    const auto dia = numbers::parse(in.dia);
+    if (!dia || *dia <= 0)
+        return fail(ProductField::Dia, QStringLiteral("Bar Diameter must be a number above 0"));
+
+    ProductCheckResult r;
+    r.ok = true;
+    r.record.name = in.name;
+    r.record.no_of_stations = *stations;
+    r.record.equalizing_station = *eq;
+    r.record.density = *density;
+    r.record.wire_dia = *dia;
+    r.record.material = textOrNull(in.material);
+    r.record.company = textOrNull(in.company);
+    r.record.machine = textOrNull(in.machine);
+    r.record.partno = textOrNull(in.partno);
+    r.record.designer = textOrNull(in.designer);
+    return r;
+}

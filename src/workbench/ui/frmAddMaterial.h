@@ -1,0 +1,53 @@
+#pragma once
+
+#include "MaterialRepository.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class frmMaterial;
+
+// The material dialog of the editor: edits a copy of one material (or a new, empty one) and
+// writes it in one step with "&Add"/"&Update"; "&Cancel", Esc and the close box write nothing.
+// While it is open the editor is disabled.
+class frmAddMaterial : public QDialog {
+    Q_OBJECT
+public:
+    // `row` is the material to edit; nullopt begins a new one.
+    frmAddMaterial(frmMaterial* editor, const std::optional<MaterialRecord>& row);
+    ~frmAddMaterial() override;
+
+    // "add" gives the caption "&Add", anything else "&Update"; read when the dialog is first
+    // shown.
+    void setTag(const QString& tag) { m_tag = tag; }
+    const QString& tag() const { return m_tag; }
+
+    void butAdd_Click();
+    void butCancel_Click() { reject(); }
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void releaseEditor();
+
+    QPointer<frmMaterial> m_editor;
+    std::optional<QString> m_originalName; // nullopt: a new material
+    MaterialRecord m_row;
+    QString m_tag;
+    bool m_bound = false;
+
+    QLineEdit* m_txtMaterial = nullptr;
+    QLineEdit* m_txtK = nullptr;
+    QLineEdit* m_txtN = nullptr;
+    QLineEdit* m_txtTS = nullptr;
+    QLineEdit* m_txtEF = nullptr;
+    QPushButton* m_butAdd = nullptr;
+    QPushButton* m_butCancel = nullptr;
+};
