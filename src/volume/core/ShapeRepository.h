@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Database.h"
+#include "FloatTotals.h"
+#include "ShapeRow.h"
+
+#include <QList>
+#include <QPair>
+
+namespace volume {
+
+struct ShapeDescription {
+    QString code;
+    QString description;
+};
+
+
+// shape_data and shape_desc. Throws AppError on database failures.
+class ShapeRepository {
+public:
+    explicit ShapeRepository(QSqlDatabase db = database::main()) : m_db(db) {}
+
+    // The station's rows in the order section, then part.
+    QList<ShapeRow> station(const QString& product, int station) const;
+    // Writes the changed and new rows and deletes the given rows, all in one transaction;
+    // on failure nothing is written.
+    void save(const QString& product, int station, const QList<ShapeRow>& rows,
+              const QList<qint64>& deletedRowids) const;
+    // Per-section volume sums of a station as stored, by section number.
+    QList<FloatInputRow> sectionSums(const QString& product, int station) const;
+    QList<ShapeDescription> catalogue() const;
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace volume

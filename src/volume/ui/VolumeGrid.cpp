@@ -1,0 +1,117 @@
+#include "VolumeGrid.h"
+
+#include "SheetRules.h"
+#include "Twips.h"
+#include "VolumeSheet.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+using namespace volume;
+
+namespace {
+
+// Restores a flag on every way out of a scope.
+class FlagGuard {
+public:
+    FlagGuard(bool& flag, bool value) : m_flag(flag), m_saved(flag) { m_flag = value; }
+    ~FlagGuard() { m_flag = m_saved; }
+
+private:
+    bool& m_flag;
+    bool m_saved;
+};
+
+} // namespace
+
+VolumeGrid::VolumeGrid(QWidget* parent) : QTableView(parent) {
+    setObjectName(QStringLiteral("dgData"));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    verticalHeader()->setDefaultSectionSize(twips::toPixels(255) + 4);
+    verticalHeader()->setFixedWidth(twips::toPixels(300));
+    setTabKeyNavigation(true);
+}
+
+void VolumeGrid::setSheet(VolumeSheet* sheet) {
+    m_sheet = sheet;
+    setModel(sheet);
+    for (int c = 0; c < kColumnCount; ++c)
+        setColumnWidth(c, twips::toPixels(VolumeSheet::columnWidthTwips(static_cast<Column>(c))));
+}
+
+void VolumeGrid::moveTo(int row, int column, bool track) {
+    FlagGuard guard(m_trackCursor, track && m_trackCursor);
+    row = std::clamp(row, 0, model()->rowCount() - 1);
+    setCurrentIndex(model()->index(row, std::clamp(column, 0, kColumnCount - 1)));
+}
+
+bool VolumeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!m_sheet || !index.isValid())
+        return QTableView::edit(index, trigger, event);
+    if (trigger == AnyKeyPressed || trigger == DoubleClicked || trigger == EditKeyPressed) {
+        QChar key;
+        if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            key = text.isEmpty() ? QChar() : text.front();
+        }
+        const ShapeRow* row = m_sheet->row(index.row());
+        const std::optional<QString> code = row ? row->code : std::nullopt;
+        if (!rules::editMayStart(static_cast<Column>(index.column()), key, code))
+            return false;
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void VolumeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QModelIndex edited = currentIndex();
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // The cursor moves on when the edit was ended from the keyboard; a click elsewhere wins.
+    if (!m_sheet || hint == QAbstractItemDelegate::NoHint ||
+        hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid())
+        return;
+    const auto column = static_cast<Column>(edited.column());
+    const ShapeRow* row = m_sheet->row(edited.row());
+    if (!row)
+        return;
+    if (column == Code && row->code)
+        Q_EMIT codeTyped(*row->code);
+    const rules::Advance advance = rules::afterEdit(column, *row);
+    if (advance.nextRow)
+        moveTo(edited.row() + 1, Section, false);
+    else if (advance.column >= 0)
+        moveTo(edited.row(), advance.column, true);
+}
+
+void VolumeGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (m_trackCursor && !m_inEntryOrder && current.isValid())
+        applyEntryOrder(current);
+}
+
+void VolumeGrid::applyEntryOrder(const QModelIndex& current) {
+    if (!m_sheet || m_sheet->rows().isEmpty())
+        return;
+    FlagGuard guard(m_inEntryOrder, true);
+    const ShapeRow* row = m_sheet->row(current.row());
+    const rules::EntryOrder order = rules::entryOrder(current.column(), row);
+    if (order.column >= 0 && order.column != current.column())
+        setCurrentIndex(model()->index(current.row(), order.column));
+    if (order.shownCode || order.showCodeList)
+        Q_EMIT shapeInFocus(order.shownCode.value_or(QString()), order.showCodeList);
+}
+
+void VolumeGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && m_sheet && state() != EditingState) {
+        QList<int> rows;
+        for (const QModelIndex& i : selectionModel()->selectedRows())
+            rows << i.row();
+        if (!rows.isEmpty()) {
+            m_sheet->deleteRows(rows);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}

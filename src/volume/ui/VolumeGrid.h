@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTableView>
+
+namespace volume {
+class VolumeSheet;
+}
+
+// The grid of a station's part rows. It lets an edit start only with a key the column
+// accepts, moves the cursor on after an edit, and keeps Section, Part and Code filled from
+// left to right.
+class VolumeGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit VolumeGrid(QWidget* parent = nullptr);
+
+    void setSheet(volume::VolumeSheet* sheet);
+    volume::VolumeSheet* sheet() const { return m_sheet; }
+
+    // While false the entry-order rule rests (the window's own cursor moves).
+    bool trackCursor() const { return m_trackCursor; }
+    void moveTo(int row, int column, bool track);
+
+Q_SIGNALS:
+    // The row under the cursor has this shape code (empty: none); the code list is shown
+    // while a code is being chosen.
+    void shapeInFocus(const QString& code, bool showCodeList);
+    void codeTyped(const QString& code);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString&) override {}
+
+private:
+    void applyEntryOrder(const QModelIndex& current);
+
+    volume::VolumeSheet* m_sheet = nullptr;
+    bool m_trackCursor = true;
+    bool m_inEntryOrder = false;
+};

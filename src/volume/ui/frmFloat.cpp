@@ -1,0 +1,77 @@
+#include "frmFloat.h"
+
+#include "AppSettings.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+
+frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
+    setWindowTitle(QString());
+    resize(twips::toPixels(3105), twips::toPixels(1800));
+
+    auto label = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
+        auto* lb = new QLabel(text, this);
+        lb->setObjectName(name);
+        setTwipsGeometry(lb, l, t, w, h);
+        return lb;
+    };
+    label(QStringLiteral("lbVol"), QStringLiteral("Volume"), 1275, 45, 615, 255);
+    label(QStringLiteral("lbWeight"), QStringLiteral("Weight"), 2235, 45, 735, 255);
+
+    m_fgTotal = new QTableWidget(0, 3, this);
+    m_fgTotal->setObjectName(QStringLiteral("fgTotal"));
+    m_fgTotal->horizontalHeader()->hide();
+    m_fgTotal->verticalHeader()->hide();
+    m_fgTotal->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fgTotal->verticalHeader()->setDefaultSectionSize(twips::toPixels(255));
+    setTwipsGeometry(m_fgTotal, 45, 240, 3015, 1200);
+    m_fgTotal->setColumnWidth(0, twips::toPixels(900));
+    m_fgTotal->setColumnWidth(1, twips::toPixels(960));
+    m_fgTotal->setColumnWidth(2, twips::toPixels(960));
+
+    label(QStringLiteral("lbTotal"), QStringLiteral("Total:"), 240, 1500, 495, 255);
+    m_lbVolTot = label(QStringLiteral("lbVolTot"), QStringLiteral("0"), 1080, 1500, 975, 255);
+    m_lbWtTot = label(QStringLiteral("lbWtTot"), QStringLiteral("0"), 2235, 1500, 855, 255);
+}
+
+void frmFloat::fill(const volume::FloatTotalsResult& totals) {
+    setWindowTitle(QString());
+    m_fgTotal->setRowCount(0);
+    for (const volume::FloatRow& row : totals.rows) {
+        const int r = m_fgTotal->rowCount();
+        m_fgTotal->insertRow(r);
+        const QString cells[] = {row.section, row.volume, row.weight};
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_fgTotal->setItem(r, c, item);
+        }
+    }
+    m_lbVolTot->setText(totals.totalVolume);
+    m_lbWtTot->setText(totals.totalWeight);
+}
+
+void frmFloat::placeFromSettings() {
+    using K = AppSettings::Key;
+    QPoint pos(twips::toPixels(AppSettings::read(K::FloatLeft)),
+               twips::toPixels(AppSettings::read(K::FloatTop)));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        pos.setX(std::clamp(pos.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
+        pos.setY(std::clamp(pos.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
+    }
+    move(pos);
+}
+
+void frmFloat::closeEvent(QCloseEvent* event) {
+    using K = AppSettings::Key;
+    AppSettings::save(K::FloatLeft, static_cast<float>(twips::fromPixels(x())));
+    AppSettings::save(K::FloatTop, static_cast<float>(twips::fromPixels(y())));
+    FormBase::closeEvent(event);
+}

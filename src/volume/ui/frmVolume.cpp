@@ -1,0 +1,445 @@
+#include "frmVolume.h"
+
+#include "CurrentProduct.h"
+#include "FloatTotals.h"
+#include "MessageService.h"
+#include "Numbers.h"
+#include "SectionTotals.h"
+#include "ShapePictures.h"
+#include "Twips.h"
+#include "VolumeGrid.h"
+#include "VolumeSheet.h"
+#include "WindowRegistry.h"
+#include "frmFloat.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTreeWidget>
+
+using namespace volume;
+
+namespace {
+
+const QString kFloat = QStringLiteral("frmFloat");
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
+                 int h) {
+    auto* label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    setTwipsGeometry(label, l, t, w, h);
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, int l, int t,
+                       int w, int h = 375) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    setTwipsGeometry(button, l, t, w, h);
+    return button;
+}
+
+std::optional<int> stationsOf(const CurrentProduct& p) {
+    const auto n = numbers::fromVariant(p.gNoOfStations);
+    if (!n || *n != std::floor(*n) || *n < 1 || *n > 99)
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+} // namespace
+
+bool frmVolume::productCanOpen() {
+    const CurrentProduct& p = currentProduct();
+    if (!p.isOpen())
+        return false;
+    const auto stations = stationsOf(p);
+    if (!stations) {
+        msg::show(QStringLiteral("The product \"%1\" needs a number of stations of at least 1 "
+                                 "before its volume can be calculated. Correct it with \"Edit "
+                                 "Product Details\".")
+                      .arg(p.gProdName),
+                  QStringLiteral("Volume Calculations"), msg::Icon::Exclamation);
+        return false;
+    }
+    if (p.gEqStation < 1 || p.gEqStation > *stations) {
+        msg::show(QStringLiteral("The equalizing station of \"%1\" must lie between 1 and %2. "
+                                 "Correct it with \"Edit Product Details\".")
+                      .arg(p.gProdName)
+                      .arg(*stations),
+                  QStringLiteral("Volume Calculations"), msg::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+frmVolume::frmVolume(QWidget* parent)
+    : FormBase(parent), m_sheet(new VolumeSheet(this)), m_product(currentProduct().gProdName),
+      m_eqStation(currentProduct().gEqStation), m_curStation(currentProduct().gEqStation) {
+    setWindowTitle(QStringLiteral("Volume & Weight Calculations"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    m_sheet->setProduct(m_product, numbers::fromVariant(currentProduct().gDensity),
+                        currentProduct().gWireDia);
+
+    // The whole sheet scrolls when the window is smaller than it.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* sheetArea = new QWidget;
+    sheetArea->setObjectName(QStringLiteral("picTarget"));
+    sheetArea->setFixedSize(twips::toPixels(15060), twips::toPixels(9210));
+    scroll->setWidget(sheetArea);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    buildHeader(sheetArea);
+    buildGrid(sheetArea);
+    buildLower(sheetArea);
+
+    connect(m_sheet, &VolumeSheet::totalsChanged, this, &frmVolume::Update_Total);
+    connect(m_sheet, &VolumeSheet::redrawRequested, this, &frmVolume::Draw_Prod);
+
+    try {
+        for (const ShapeDescription& shape : m_repository.catalogue()) {
+            m_ltShapes->addItem(shape.code + QLatin1Char('\t') + shape.description);
+            auto* item = new QTreeWidgetItem(m_lvShapes, {shape.code, shape.description});
+            item->setToolTip(0, shape.description);
+            item->setToolTip(1, shape.description);
+        }
+    } catch (const AppError& e) {
+        msg::showError(e, QStringLiteral("Load"));
+    }
+    m_ltShapes->hide();
+
+    loadStation(m_curStation);
+    const auto& rows = m_sheet->rows();
+    if (!rows.isEmpty()) {
+        const QString code = rows.first().code.value_or(QString());
+        selectShapeInList(code);
+        showShape(code);
+        Update_Total();
+        Draw_Prod();
+    }
+}
+
+void frmVolume::buildHeader(QWidget* area) {
+    const CurrentProduct& p = currentProduct();
+    auto* header = new QFrame(area);
+    header->setObjectName(QStringLiteral("frHeader"));
+    header->setFrameShape(QFrame::StyledPanel);
+    setTwipsGeometry(header, 120, 60, 14820, 555);
+    const int t = 150;
+    addLabel(header, {}, QStringLiteral("Name: "), 240, t, 540, 255);
+    addLabel(header, QStringLiteral("lbName1"), p.gProdName, 780, t, 3000, 255)
+        ->setStyleSheet(QStringLiteral("font-weight: bold"));
+    addLabel(header, {}, QStringLiteral("No. Of Stations: "), 3900, t, 1260, 255);
+    addLabel(header, QStringLiteral("lbStations1"), p.gNoOfStations.toString(), 5160, t, 600, 255)
+        ->setStyleSheet(QStringLiteral("font-weight: bold"));
+    addLabel(header, {}, QStringLiteral("Equalising Station: "), 5880, t, 1380, 255);
+    addLabel(header, QStringLiteral("lbEqstation1"), QString::number(p.gEqStation), 7260, t, 600,
+             255)
+        ->setStyleSheet(QStringLiteral("font-weight: bold"));
+    addLabel(header, {}, QStringLiteral("Bar/Wire Diameter:"), 7980, t, 1380, 255);
+    addLabel(header, QStringLiteral("lbBarDia1"), numbers::generalSingle(p.gWireDia), 9360, t,
+             1200, 255)
+        ->setStyleSheet(QStringLiteral("font-weight: bold"));
+
+    auto* save = addButton(header, QStringLiteral("cmdSave"), QStringLiteral("Save"), 10920, 90,
+                           1095);
+    connect(save, &QPushButton::clicked, this, &frmVolume::Save);
+    auto* refresh = addButton(header, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
+                              12075, 90, 1095);
+    refresh->setEnabled(false);
+    auto* savePic = addButton(header, QStringLiteral("cmdSavePic"), QStringLiteral("Save Picture"),
+                              13230, 90, 1170);
+    savePic->setEnabled(false);
+}
+
+void frmVolume::buildGrid(QWidget* area) {
+    m_tsVol = new QTabBar(area);
+    m_tsVol->setObjectName(QStringLiteral("tsVol"));
+    m_tsVol->setExpanding(false);
+    setTwipsGeometry(m_tsVol, 120, 705, 9330, 345);
+    const int stations = stationsOf(currentProduct()).value_or(1);
+    for (int i = 1; i <= stations; ++i)
+        m_tsVol->addTab((i == m_eqStation ? QStringLiteral("Equalizing ") : QString()) +
+                        QStringLiteral("Station %1").arg(i));
+    m_tsVol->setCurrentIndex(m_eqStation - 1);
+    connect(m_tsVol, &QTabBar::currentChanged, this, &frmVolume::tabClicked);
+
+    m_dgData = new VolumeGrid(area);
+    m_dgData->setSheet(m_sheet);
+    setTwipsGeometry(m_dgData, 120, 1050, 9330, 2640);
+    connect(m_dgData, &VolumeGrid::shapeInFocus, this, &frmVolume::shapeInFocus);
+    connect(m_dgData, &VolumeGrid::codeTyped, this, [this](const QString& code) {
+        selectShapeInList(code);
+        showShape(code);
+    });
+
+    auto* frame = new QFrame(area);
+    frame->setObjectName(QStringLiteral("frVol"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    setTwipsGeometry(frame, 9570, 705, 5370, 8160);
+    auto* picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("pbProduct"));
+    picture->setAutoFillBackground(true);
+    picture->setBackgroundRole(QPalette::Base);
+    setTwipsGeometry(picture, 105, 210, 5145, 7740);
+}
+
+void frmVolume::buildLower(QWidget* area) {
+    auto* print = addButton(area, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 120, 3795,
+                            1815);
+    print->setEnabled(false);
+    m_cmdMiss = addButton(area, QStringLiteral("cmdMiss"), QStringLiteral("Calc &Missing"), 120,
+                          4290, 1815);
+    m_cmdMiss->setEnabled(false);
+    connect(m_cmdMiss, &QPushButton::clicked, this, &frmVolume::calcMissing);
+    auto* exit = addButton(area, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 120, 4785,
+                           1815);
+    connect(exit, &QPushButton::clicked, this, &frmVolume::closeWindow);
+
+    m_lvTotal = new QTreeWidget(area);
+    m_lvTotal->setObjectName(QStringLiteral("lvTotal"));
+    m_lvTotal->setRootIsDecorated(false);
+    m_lvTotal->setHeaderLabels({QStringLiteral("Section"), QStringLiteral("Volume"),
+                                QStringLiteral("Weight"), QStringLiteral("CutOff Length")});
+    const int widths[] = {850, 1130, 1130, 1375};
+    for (int c = 0; c < 4; ++c)
+        m_lvTotal->setColumnWidth(c, twips::toPixels(widths[c]));
+    setTwipsGeometry(m_lvTotal, 2115, 3795, 4515, 1680);
+
+    addLabel(area, {}, QStringLiteral("Volume:"), 2115, 5580, 645, 255);
+    m_lbVolTot = addLabel(area, QStringLiteral("lbVolTot"), QStringLiteral("0"), 2760, 5580, 900, 255);
+    addLabel(area, {}, QStringLiteral("Weight:"), 3720, 5580, 645, 255);
+    m_lbWtTot = addLabel(area, QStringLiteral("lbWtTot"), QStringLiteral("0"), 4365, 5580, 900, 255);
+    addLabel(area, {}, QStringLiteral("Cutoff:"), 5325, 5580, 600, 255);
+    m_lbCutoffTot =
+        addLabel(area, QStringLiteral("lbCutoffTot"), QStringLiteral("0"), 5925, 5580, 705, 255);
+    for (QLabel* l : {m_lbVolTot, m_lbWtTot, m_lbCutoffTot})
+        l->setStyleSheet(QStringLiteral("font-weight: bold"));
+
+    m_lvShapes = new QTreeWidget(area);
+    m_lvShapes->setObjectName(QStringLiteral("lvShapes"));
+    m_lvShapes->setRootIsDecorated(false);
+    m_lvShapes->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Description")});
+    m_lvShapes->setColumnWidth(0, twips::toPixels(675));
+    m_lvShapes->setColumnWidth(1, twips::toPixels(3510));
+    setTwipsGeometry(m_lvShapes, 2115, 5985, 4515, 1965);
+    connect(m_lvShapes, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { showShape(item->text(0)); });
+    connect(m_lvShapes, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { pickFromList(item); });
+    m_lvShapes->installEventFilter(this);
+
+    m_ltShapes = new QListWidget(area);
+    m_ltShapes->setObjectName(QStringLiteral("ltShapes"));
+    setTwipsGeometry(m_ltShapes, 3645, 4605, 1845, 1035);
+    m_ltShapes->setMouseTracking(true);
+    connect(m_ltShapes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        showShape(item->text().section(QLatin1Char('\t'), 0, 0));
+    });
+    connect(m_ltShapes, &QListWidget::itemDoubleClicked, this, &frmVolume::ltShapesDoubleClicked);
+    connect(m_ltShapes, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* item) { m_ltShapes->setToolTip(item->text()); });
+
+    m_imShape = new QLabel(area);
+    m_imShape->setObjectName(QStringLiteral("imShape"));
+    m_imShape->setFrameShape(QFrame::Box);
+    m_imShape->setAlignment(Qt::AlignCenter);
+    m_imShape->setAutoFillBackground(true);
+    m_imShape->setBackgroundRole(QPalette::Base);
+    setTwipsGeometry(m_imShape, 6720, 3795, 2730, 4155);
+}
+
+void frmVolume::loadStation(int station) {
+    try {
+        m_sheet->load(station, m_repository.station(m_product, station));
+    } catch (const AppError& e) {
+        m_sheet->load(station, {});
+        msg::showError(e, QStringLiteral("Load"));
+    }
+}
+
+bool frmVolume::Save() {
+    try {
+        m_repository.save(m_product, m_curStation, m_sheet->rows(), m_sheet->deletedRowids());
+    } catch (const AppError& e) {
+        msg::showError(e, QStringLiteral("Save"));
+        return false;
+    }
+    loadStation(m_curStation);
+    m_dgData->setFocus();
+    return true;
+}
+
+void frmVolume::selectStation(int station) { m_tsVol->setCurrentIndex(station - 1); }
+
+void frmVolume::tabClicked(int index) {
+    const int station = index + 1;
+    if (station == m_curStation)
+        return;
+    // Unsaved work of the station being left is written first; when that fails the sheet
+    // stays on it, edits and all.
+    if (m_sheet->hasUnsavedChanges() && !Save()) {
+        const QSignalBlocker block(m_tsVol);
+        m_tsVol->setCurrentIndex(m_curStation - 1);
+        return;
+    }
+    m_lbVolTot->clear();
+    m_lbWtTot->clear();
+    m_lbCutoffTot->clear();
+    m_curStation = station;
+    equalizingTotalsStep();
+    loadStation(station);
+    m_lvTotal->clear();
+    if (!m_sheet->rows().isEmpty()) {
+        showShape(m_sheet->rows().first().code.value_or(QString()));
+        Update_Total();
+        Draw_Prod();
+    }
+    m_dgData->setFocus();
+}
+
+void frmVolume::equalizingTotalsStep() {
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.close(kFloat);
+    if (m_curStation == m_eqStation) {
+        m_cmdMiss->setEnabled(false);
+        return;
+    }
+    m_cmdMiss->setEnabled(true);
+    try {
+        const QList<FloatInputRow> sums = m_repository.sectionSums(m_product, m_eqStation);
+        if (sums.isEmpty())
+            return;
+        auto* window = qobject_cast<frmFloat*>(registry.load(kFloat));
+        if (!window)
+            return;
+        window->fill(floatTotals(sums, numbers::fromVariant(currentProduct().gDensity)));
+        window->placeFromSettings();
+        registry.show(kFloat);
+        activateWindow();
+    } catch (const AppError& e) {
+        msg::showError(e, QStringLiteral("TabClick"));
+    }
+}
+
+void frmVolume::Update_Total() {
+    showTotals(m_sheet->totals());
+}
+
+void frmVolume::showTotals(const TotalsResult& totals) {
+    m_lvTotal->clear();
+    for (const TotalsLine& line : totals.lines) {
+        auto* item = new QTreeWidgetItem(m_lvTotal, {line.section, line.volume, line.weight,
+                                                     line.cutoff});
+        for (int c = 1; c < 4; ++c)
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (totals.totals) {
+        m_lbVolTot->setText(totals.totals->volume);
+        m_lbWtTot->setText(totals.totals->weight);
+        m_lbCutoffTot->setText(totals.totals->cutoff);
+        auto* total = new QTreeWidgetItem(m_lvTotal, {QStringLiteral("Total"), totals.totals->volume,
+                                                      totals.totals->weight, totals.totals->cutoff});
+        QFont bold = total->font(0);
+        bold.setBold(true);
+        for (int c = 0; c < 4; ++c) {
+            total->setFont(c, bold);
+            if (c > 0)
+                total->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    if (totals.notice && !m_noticeShown) {
+        m_noticeShown = true;
+        msg::show(totals.notice->text, totals.notice->title, totals.notice->icon);
+    }
+    if (totals.error)
+        msg::showError(*totals.error, QStringLiteral("Update Total"));
+}
+
+// The station's profile drawing; drawn by the profile module.
+void frmVolume::Draw_Prod() {}
+
+void frmVolume::showShape(const QString& code) {
+    const QPixmap picture = shapePicture(code);
+    if (picture.isNull())
+        m_imShape->clear();
+    else
+        m_imShape->setPixmap(picture);
+}
+
+void frmVolume::selectShapeInList(const QString& code) {
+    const auto found = m_lvShapes->findItems(code, Qt::MatchExactly, 0);
+    if (!found.isEmpty())
+        m_lvShapes->setCurrentItem(found.first());
+    if (QTreeWidgetItem* current = m_lvShapes->currentItem())
+        m_lvShapes->scrollToItem(current);
+}
+
+void frmVolume::shapeInFocus(const QString& code, bool showCodeList) {
+    if (!code.isEmpty()) {
+        selectShapeInList(code);
+        showShape(code);
+    }
+    m_ltShapes->setVisible(showCodeList);
+    if (showCodeList)
+        m_ltShapes->raise();
+}
+
+void frmVolume::pickFromList(QTreeWidgetItem* item) {
+    const QModelIndex current = m_dgData->currentIndex();
+    if (!item || !current.isValid() || !m_sheet->row(current.row()))
+        return;
+    const int column = current.column();
+    m_sheet->pickCode(current.row(), item->text(0));
+    m_dgData->moveTo(current.row(), column == Code ? int(Diameter1) : column, true);
+    m_dgData->setFocus();
+}
+
+void frmVolume::ltShapesDoubleClicked() {
+    QListWidgetItem* item = m_ltShapes->currentItem();
+    const QModelIndex current = m_dgData->currentIndex();
+    if (!item || !current.isValid())
+        return;
+    m_sheet->setData(current, item->text().section(QLatin1Char('\t'), 0, 0));
+}
+
+void frmVolume::calcMissing() {
+    const QModelIndex current = m_dgData->currentIndex();
+    try {
+        m_sheet->calcMissing(current.row(), m_repository.sectionSums(m_product, m_eqStation));
+    } catch (const AppError& e) {
+        msg::showError(e, QStringLiteral("Calc Missing"));
+    }
+    m_dgData->setFocus();
+}
+
+bool frmVolume::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lvShapes && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pickFromList(m_lvShapes->currentItem());
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmVolume::closeEvent(QCloseEvent* event) {
+    WindowRegistry::instance().close(kFloat);
+    // Closing never drops unsaved work: when it cannot be written the window stays open.
+    if (m_sheet->hasUnsavedChanges() && !Save()) {
+        event->ignore();
+        return;
+    }
+    FormBase::closeEvent(event);
+}
