@@ -11,7 +11,7 @@
 #include <QTableWidget>
 
 frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral(" ")); // no caption
     resize(twips::toPixels(3105), twips::toPixels(1800));
 
     auto label = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
@@ -40,7 +40,7 @@ frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
 }
 
 void frmFloat::fill(const volume::FloatTotalsResult& totals) {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral(" ")); // no caption
     m_fgTotal->setRowCount(0);
     for (const volume::FloatRow& row : totals.rows) {
         const int r = m_fgTotal->rowCount();
