@@ -75,11 +75,14 @@ void ProductRepository::update(const QString& oldName, const ProductRecord& prod
     database::Transaction t(m_db);
     QVariantList v = values(product);
     v << oldName;
-    exec(m_db,
+    const QSqlQuery updated = exec(m_db,
          QStringLiteral("UPDATE product_data SET name = ?, no_of_stations = ?, "
                         "equalizing_station = ?, density = ?, wire_dia = ?, material = ?, "
                         "company = ?, machine = ?, partno = ?, designer = ? WHERE name = ?"),
          v);
+    if (updated.numRowsAffected() < 1)
+        throw AppError(AppError::DatabaseError,
+                       QStringLiteral("The product \"%1\" no longer exists.").arg(oldName));
     if (product.name != oldName) {
         exec(m_db, QStringLiteral("UPDATE shape_data SET name = ? WHERE name = ?"),
              {product.name, oldName});
