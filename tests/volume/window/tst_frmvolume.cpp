@@ -9,6 +9,7 @@
 #include "WindowRegistry.h"
 #include "frmVolume.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -143,6 +144,46 @@ private Q_SLOTS:
         QCOMPARE(row.volume, std::optional<double>(1000));
         QVERIFY(row.height);
         QVERIFY(qAbs(*row.height - 1000 / (22.0 / 7 * 25)) < 1e-4);
+        VERIFY_MESSAGES(messages);
+    }
+
+    void typingANewRowWalksTheEntryOrder() {
+        ScriptedMessages messages;
+        frmVolume form;
+        form.resize(1200, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
+        const int newLine = form.sheet()->rowCount() - 1;
+        grid->setFocus();
+        grid->setCurrentIndex(form.sheet()->index(newLine, Section));
+
+        auto type = [&](const QString& text) {
+            QTest::keyClicks(grid, text.left(1));
+            QWidget* editor = QApplication::focusWidget();
+            QTest::keyClicks(editor, text.mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the edit is committed after the key
+        };
+        // A digit cannot start the Part: the cursor stays.
+        type(QStringLiteral("3"));
+        QCOMPARE(grid->currentIndex().column(), int(Part));
+        QTest::keyClick(grid, Qt::Key_5);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid)); // no editor opened
+        type(QStringLiteral("A"));
+        QCOMPARE(grid->currentIndex().column(), int(Code));
+        type(QStringLiteral("c"));
+        QCOMPARE(grid->currentIndex().column(), int(Diameter1));
+        type(QStringLiteral("10"));
+        QCOMPARE(grid->currentIndex().column(), int(Height)); // C needs no Diameter 2
+        type(QStringLiteral("20"));
+        QCOMPARE(grid->currentIndex(), form.sheet()->index(newLine + 1, Section));
+
+        const ShapeRow& row = form.sheet()->rows().at(newLine);
+        QCOMPARE(row.code, std::optional<QString>(QStringLiteral("C")));
+        QVERIFY(row.volume && qAbs(*row.volume - 22.0 / 7 * 25 * 20) < 1e-9);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(),
+                 QStringLiteral("3071.429"));
         VERIFY_MESSAGES(messages);
     }
 
