@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -247,8 +248,7 @@ void frmVolume::buildLower(QWidget* area) {
         showShape(item->text().section(QLatin1Char('\t'), 0, 0));
     });
     connect(m_ltShapes, &QListWidget::itemDoubleClicked, this, &frmVolume::ltShapesDoubleClicked);
-    connect(m_ltShapes, &QListWidget::itemEntered, this,
-            [this](QListWidgetItem* item) { m_ltShapes->setToolTip(item->text()); });
+    m_ltShapes->viewport()->installEventFilter(this);
 
     m_imShape = new QLabel(area);
     m_imShape->setObjectName(QStringLiteral("imShape"));
@@ -424,6 +424,14 @@ void frmVolume::calcMissing() {
 }
 
 bool frmVolume::eventFilter(QObject* watched, QEvent* event) {
+    // The code list's tool tip is the whole line under the pointer.
+    if (watched == m_ltShapes->viewport() && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (move->buttons() == Qt::NoButton) {
+            const QListWidgetItem* item = m_ltShapes->itemAt(move->position().toPoint());
+            m_ltShapes->setToolTip(item ? item->text() : QString());
+        }
+    }
     if (watched == m_lvShapes && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
