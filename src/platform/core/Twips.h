@@ -11,3 +11,7 @@ double fromPixels(int pixels);
 QRect toPixels(double left, double top, double width, double height);
 
 } // namespace twips
+
+// Moves (and if need be shrinks) a window rectangle in pixels onto the screen that shows it,
+// so that a position saved on a larger or another screen stays reachable.
+QRect keptOnScreen(QRect r);

@@ -4,10 +4,8 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 
 frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
@@ -59,14 +57,9 @@ void frmFloat::fill(const volume::FloatTotalsResult& totals) {
 
 void frmFloat::placeFromSettings() {
     using K = AppSettings::Key;
-    QPoint pos(twips::toPixels(AppSettings::read(K::FloatLeft)),
-               twips::toPixels(AppSettings::read(K::FloatTop)));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        pos.setX(std::clamp(pos.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
-        pos.setY(std::clamp(pos.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
-    }
-    move(pos);
+    const QPoint saved(twips::toPixels(AppSettings::read(K::FloatLeft)),
+                       twips::toPixels(AppSettings::read(K::FloatTop)));
+    move(keptOnScreen(QRect(saved, size())).topLeft());
 }
 
 void frmFloat::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,6 @@
 #include "CurrentProduct.h"
 #include "MessageService.h"
 #include "ProductRepository.h"
-#include "Twips.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
 #include "frmAddProd.h"
@@ -182,16 +181,28 @@ bool frmFlowchart::ConfirmCloseProduct() {
     return true;
 }
 
+// The product named by the combo's text; explains when it cannot be found.
+std::optional<ProductRecord> frmFlowchart::findChosen(const QString& text) {
+    std::optional<ProductRecord> product;
+    try {
+        product = ProductRepository().find(text);
+    } catch (const AppError& e) {
+        showDatabaseError(e);
+        return std::nullopt;
+    }
+    if (!product)
+        msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
+                  msg::Icon::Information);
+    return product;
+}
+
 // Looks the product up and makes it current. The whole row is read and converted before
 // anything changes, so a bad row leaves the previous product current.
 bool frmFlowchart::makeCurrent(const QString& text) {
+    const auto product = findChosen(text);
+    if (!product)
+        return false;
     try {
-        const auto product = ProductRepository().find(text);
-        if (!product) {
-            msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
-                      msg::Icon::Information);
-            return false;
-        }
         const CurrentProduct chosen = toCurrentProduct(*product);
         currentProduct() = chosen;
         m_main->setProductCaption(chosen.gProdName);
@@ -227,9 +238,7 @@ void frmFlowchart::cmdOK_Click() {
 void frmFlowchart::openModule(Option option) {
     const QString module = moduleOf(option);
     closeWindow();
-    QWidget* w = WindowRegistry::instance().show(module);
-    if (w && option == FormingLoad)
-        WindowRegistry::instance().frameOf(w)->move(twips::toPixels(50), twips::toPixels(50));
+    m_main->showModule(module, option == FormingLoad);
 }
 
 void frmFlowchart::afterProductDialog() {
@@ -244,18 +253,9 @@ void frmFlowchart::editProduct(const QString& text) {
         return;
     if (text == currentProduct().gProdName && !ConfirmCloseProduct())
         return;
-    std::optional<ProductRecord> product;
-    try {
-        product = ProductRepository().find(text);
-    } catch (const AppError& e) {
-        showDatabaseError(e);
+    const auto product = findChosen(text);
+    if (!product)
         return;
-    }
-    if (!product) {
-        msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
-                  msg::Icon::Information);
-        return;
-    }
     frmAddProd dialog(this);
     dialog.setTag(QStringLiteral("edit"));
     dialog.setProduct(*product);
@@ -284,19 +284,9 @@ void frmFlowchart::addProduct() {
 void frmFlowchart::deleteProduct(const QString& text) {
     if (!checkChosen(text))
         return;
-    ProductRepository products;
-    std::optional<ProductRecord> product;
-    try {
-        product = products.find(text);
-    } catch (const AppError& e) {
-        showDatabaseError(e);
+    const auto product = findChosen(text);
+    if (!product)
         return;
-    }
-    if (!product) {
-        msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
-                  msg::Icon::Information);
-        return;
-    }
     if (msg::show(QStringLiteral("Delete product \"%1\" with all its sections and forming "
                                  "operations ?")
                       .arg(product->name),
@@ -307,7 +297,7 @@ void frmFlowchart::deleteProduct(const QString& text) {
     if (isCurrent && !ConfirmCloseProduct())
         return;
     try {
-        products.remove(product->name);
+        ProductRepository().remove(product->name);
     } catch (const AppError& e) {
         showWriteError(e);
         return;
@@ -325,15 +315,12 @@ void frmFlowchart::deleteProduct(const QString& text) {
 void frmFlowchart::cloneProduct(const QString& text) {
     if (!checkChosen(text))
         return;
+    const auto product = findChosen(text);
+    if (!product)
+        return;
     ProductRepository products;
     const QString title = QStringLiteral("Clone Product");
     try {
-        const auto product = products.find(text);
-        if (!product) {
-            msg::show(QStringLiteral("Product does not exist"), QStringLiteral("Error"),
-                      msg::Icon::Information);
-            return;
-        }
         const auto answer =
             msg::input(QStringLiteral("Name of the new product:"), title, QString());
         if (!answer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormBase.h"
+#include "ProductRepository.h"
 
 #include <array>
 
@@ -41,6 +42,7 @@ private:
     void afterProductDialog();
     bool ConfirmCloseProduct();
     bool checkChosen(const QString& text);
+    std::optional<ProductRecord> findChosen(const QString& text);
     bool makeCurrent(const QString& text);
     void openModule(Option option);
     void editProduct(const QString& text);

@@ -19,10 +19,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolBar>
 #include <QUrl>
 
@@ -48,21 +46,6 @@ constexpr ToolbarButton kButtons[] = {
 
 QIcon resourceIcon(const QString& key) {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(key));
-}
-
-// Keeps a restored rectangle on the screen that shows most of it.
-QRect keptOnScreen(QRect r) {
-    QScreen* screen = QGuiApplication::screenAt(r.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return r;
-    const QRect avail = screen->availableGeometry();
-    r.setWidth(std::clamp(r.width(), 200, avail.width()));
-    r.setHeight(std::clamp(r.height(), 150, avail.height()));
-    r.moveLeft(std::clamp(r.left(), avail.left(), avail.right() - r.width() + 1));
-    r.moveTop(std::clamp(r.top(), avail.top(), avail.bottom() - r.height() + 1));
-    return r;
 }
 
 } // namespace
@@ -267,7 +250,8 @@ void frmMain::restoreGeometryFromSettings() {
     const QRect r = twips::toPixels(AppSettings::read(K::MainLeft), AppSettings::read(K::MainTop),
                                     AppSettings::read(K::MainWidth),
                                     AppSettings::read(K::MainHeight));
-    setGeometry(keptOnScreen(r));
+    // A stored size too small to use is taken at a workable minimum.
+    setGeometry(keptOnScreen(QRect(r.topLeft(), r.size().expandedTo(QSize(200, 150)))));
 }
 
 void frmMain::saveGeometryToSettings() {

@@ -28,6 +28,9 @@ public:
     void setModuleButtonsEnabled(bool productOpen);
     // "Tolvaster", or "Tolvaster - <product>".
     void setProductCaption(const QString& productName);
+    // Shows a module window and gives it the focus; the forming-operation list goes to
+    // left 50, top 50 twips.
+    void showModule(const QString& name, bool placeAt50 = false);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,7 +41,6 @@ private:
     void restoreGeometryFromSettings();
     void saveGeometryToSettings();
     void toolbarClicked(const QString& key);
-    void showModule(const QString& name, bool placeAt50 = false);
     void openManual();
     void startCalculator();
     void callLibrary(void (LibraryProcedures::*procedure)());
