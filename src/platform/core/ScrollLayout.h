@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QtGlobal>
+#include <optional>
+
+// Layout of the two scroll bars that move a fixed-size sheet inside a smaller viewport.
+// All lengths are in twips; one scroll position moves the sheet by kScrollStepTwips.
+namespace scroll {
+
+inline constexpr double kScrollStepTwips = 120.0;
+
+struct LayoutInput {
+    QSizeF viewport;          // inner size of the area that shows the sheet
+    QSizeF sheet;             // size of the sheet that scrolls
+    double verticalBarWidth;  // thickness of the vertical bar
+    double horizontalBarHeight;
+    bool extraStep = false;   // the print preview adds one position to each range
+};
+
+struct Layout {
+    QRectF horizontalBar;     // along the bottom, stopping where the vertical bar begins
+    QRectF verticalBar;       // along the right edge, over the full inner height
+    qint16 horizontalMax = 0; // may be negative when the viewport is larger than the sheet
+    qint16 verticalMax = 0;
+};
+
+// round(overhang / 120 [+ 1]), a half going to the even neighbour, clamped to 16 bits.
+qint16 scrollMaximum(double overhang, bool extraStep);
+
+// No layout when the viewport is thinner or lower than a bar (a minimised window):
+// the caller then leaves its bars and sheet where they are.
+std::optional<Layout> placeScrollBars(const LayoutInput& in);
+
+// Offset of the sheet's edge for a bar position: -120 twips per position.
+double sheetOffset(int position);
+
+} // namespace scroll
