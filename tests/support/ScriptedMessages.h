@@ -16,10 +16,13 @@ public:
 
     void expect(const QString& textPart, msg::Answer answer = msg::Answer::Ok);
     void expectInput(const QString& promptPart, std::optional<QString> answer);
+    // A file dialog whose title contains the part, answered with a path or cancelled.
+    void expectFile(const QString& titlePart, std::optional<QString> answer);
 
     msg::Answer show(const msg::Message& m) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
+    std::optional<QString> chooseFile(const msg::FileRequest& request) override;
 
     // Every box shown so far, in order.
     QList<msg::Message> shown;
@@ -28,12 +31,15 @@ public:
     void clear();
 
 private:
+    enum class Kind { Box, Input, File };
     struct Expectation {
-        bool isInput;
+        Kind kind;
         QString part;
         msg::Answer answer;
         std::optional<QString> inputAnswer;
     };
+    std::optional<QString> answerText(Kind kind, const QString& text, const QString& what);
+
     QList<Expectation> m_expected;
     QStringList m_unexpected;
     msg::Service* m_previous;

@@ -23,6 +23,8 @@ Service* g_service = &g_log;
 
 } // namespace
 
+std::optional<QString> Service::chooseFile(const FileRequest&) { return std::nullopt; }
+
 Service& service() { return *g_service; }
 
 Service* install(Service* s) {
@@ -42,6 +44,10 @@ void showError(const AppError& e, const QString& title, Icon icon) {
 std::optional<QString> input(const QString& prompt, const QString& title,
                              const QString& defaultText) {
     return service().input(prompt, title, defaultText);
+}
+
+std::optional<QString> chooseFile(const FileRequest& request) {
+    return service().chooseFile(request);
 }
 
 } // namespace msg

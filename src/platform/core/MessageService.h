@@ -22,6 +22,15 @@ struct Message {
 
 inline const QString kAppTitle = QStringLiteral("Tolvaster");
 
+// A file dialog: choosing a file to open, or a name to save under.
+struct FileRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QString directory;   // where the dialog opens (may name a suggested file)
+    QString filter;      // e.g. "PDF files (*.pdf)"
+};
+
 class Service {
 public:
     virtual ~Service() = default;
@@ -29,6 +38,8 @@ public:
     // Returns nullopt when the box was cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;
+    // Returns nullopt when the dialog was cancelled.
+    virtual std::optional<QString> chooseFile(const FileRequest& request);
 };
 
 Service& service();
@@ -45,5 +56,6 @@ inline Answer inform(const QString& text, const QString& title = {}) {
 void showError(const AppError& e, const QString& title = {}, Icon icon = Icon::Critical);
 std::optional<QString> input(const QString& prompt, const QString& title,
                              const QString& defaultText = {});
+std::optional<QString> chooseFile(const FileRequest& request);
 
 } // namespace msg

@@ -1,6 +1,7 @@
 #include "QtMessageService.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -55,4 +56,15 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& request) {
+    const QString title = request.title.isEmpty() ? msg::kAppTitle : request.title;
+    const QString path =
+        request.mode == msg::FileRequest::Mode::Save
+            ? QFileDialog::getSaveFileName(boxParent(), title, request.directory, request.filter)
+            : QFileDialog::getOpenFileName(boxParent(), title, request.directory, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }

@@ -11,4 +11,5 @@ public:
     msg::Answer show(const msg::Message& m) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
+    std::optional<QString> chooseFile(const msg::FileRequest& request) override;
 };

@@ -23,6 +23,7 @@ public:
 
     SheetScroller(QWidget* viewport, QWidget* sheet, const Options& options);
 
+    void setSheetSize(QSizeF sheetTwips) { m_options.sheetTwips = sheetTwips; }
     // Lays the bars out; when the viewport is thinner than a bar nothing changes.
     void place();
 
