@@ -1,4 +1,5 @@
 #include "MainDatabase.h"
+#include "LibraryWindows.h"
 #include "ManualInstaller.h"
 #include "MessageService.h"
 #include "ProgramStyle.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     }
     manualInstaller::install();
 
+    registerLibraryWindows(WindowRegistry::instance());
     registerVolumeWindows(WindowRegistry::instance());
 
     int result = 0;

@@ -7,6 +7,7 @@
 #include "LibraryProcedures.h"
 #include "MainDatabase.h"
 #include "MessageService.h"
+#include "SystemViewer.h"
 #include "Twips.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
@@ -17,12 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QUrl>
 
 namespace {
 
@@ -226,7 +224,7 @@ void frmMain::callLibrary(void (LibraryProcedures::*procedure)()) {
 
 void frmMain::openManual() {
     const QString path = dataFolder::filePath(QStringLiteral("Tolva_Manual.pdf"));
-    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!systemViewer::open(path))
         msg::show(QStringLiteral("Sorry could not find help document."), QStringLiteral("Help"),
                   msg::Icon::Information);
 }

@@ -1,0 +1,518 @@
+#include "frmLibrary.h"
+
+#include "LibraryFiles.h"
+#include "LibraryRepository.h"
+#include "MessageService.h"
+#include "SystemViewer.h"
+#include "Twips.h"
+#include "frmMain.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The product's row id travels with its list entry.
+constexpr int kIdRole = Qt::UserRole;
+
+// Windows metafiles cannot be shown here, so they are not offered.
+const QString kImageFilter = QStringLiteral("Image Files (*.bmp *.jpg *.jpeg *.png *.gif *.ico)");
+
+frmLibrary::FileChooser& fileChooser() {
+    static frmLibrary::FileChooser chooser;
+    return chooser;
+}
+
+QString chooseWithDialog(QFileDialog& dialog) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // A file name typed and confirmed with Enter can leave the name completer's list open
+    // after the dialog has gone.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+        if (completer->popup())
+            completer->popup()->hide();
+    return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QTreeWidget* makeList(QWidget* parent, const char* name, const QString& header) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setColumnCount(1);
+    list->setHeaderLabels({header});
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setSectionsClickable(false);
+    list->header()->setStretchLastSection(false);
+    // Right-button events reach the list itself: its pop-up menu opens on the button's release.
+    list->setContextMenuPolicy(Qt::PreventContextMenu);
+    list->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    return list;
+}
+
+qint64 productId(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kIdRole).toLongLong() : 0;
+}
+
+// Runs a write to the library tables. True when it was done; a name clash is told with
+// `clashText` under `title`, a failure with the error box; a row that is gone ends quietly.
+bool written(const std::function<LibraryRepository::Result()>& write, const QString& clashText,
+             const QString& title) {
+    try {
+        switch (write()) {
+        case LibraryRepository::Result::Done:
+            return true;
+        case LibraryRepository::Result::NameTaken:
+            msg::show(clashText, title, msg::Icon::Exclamation);
+            return false;
+        case LibraryRepository::Result::NotFound:
+            return false;
+        }
+    } catch (const AppError& e) {
+        msg::showError(e);
+    }
+    return false;
+}
+
+// The name typed into an input box; nullopt when the box was cancelled or left empty.
+std::optional<QString> askName(const QString& prompt, const QString& title,
+                               const QString& current = {}) {
+    std::optional<QString> name = msg::input(prompt, title, current);
+    if (name && name->isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+QString categoryClash(const QString& name) {
+    return QStringLiteral("The category \"%1\" already exists.").arg(name);
+}
+
+QString productClash(const QString& name, const QString& category) {
+    return QStringLiteral("The product \"%1\" already exists in the category \"%2\".")
+        .arg(name, category);
+}
+
+} // namespace
+
+frmLibrary::FileChooser frmLibrary::setFileChooser(FileChooser chooser) {
+    FileChooser previous = fileChooser();
+    fileChooser() = std::move(chooser);
+    return previous;
+}
+
+frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
+    setWindowTitle(QStringLiteral("Product Library"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setClientSizeTwips(9840, 7170);
+
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("FramePlus1"));
+    left->setFrameShape(QFrame::Box);
+    left->setFrameShadow(QFrame::Sunken);
+    setTwipsGeometry(left, 180, 120, 2775, 6855);
+
+    m_lvCategory = makeList(left, "lvCategory", QStringLiteral("Category"));
+    setTwipsGeometry(m_lvCategory, 180, 240, 2355, 3075);
+    m_lvProduct = makeList(left, "lvProduct", QStringLiteral("Product"));
+    setTwipsGeometry(m_lvProduct, 180, 3540, 2355, 3135);
+    for (QTreeWidget* list : {m_lvCategory, m_lvProduct}) {
+        list->header()->resizeSection(0, list->width() - twips::toPixels(60));
+        list->viewport()->installEventFilter(this);
+    }
+    m_lvCategory->installEventFilter(this);
+    connect(m_lvCategory, &QTreeWidget::itemSelectionChanged, this,
+            &frmLibrary::categorySelectionChanged);
+    connect(m_lvProduct, &QTreeWidget::itemSelectionChanged, this,
+            &frmLibrary::productSelectionChanged);
+    connect(m_lvCategory, &QTreeWidget::itemClicked, this, [this] { itemClicked(m_lvCategory); });
+    connect(m_lvProduct, &QTreeWidget::itemClicked, this, [this] { itemClicked(m_lvProduct); });
+
+    auto* right = new QFrame(this);
+    right->setObjectName(QStringLiteral("FramePlus2"));
+    right->setFrameShape(QFrame::Box);
+    right->setFrameShadow(QFrame::Sunken);
+    setTwipsGeometry(right, 3180, 120, 6495, 6855);
+
+    m_Image1 = new QLabel(right);
+    m_Image1->setObjectName(QStringLiteral("Image1"));
+    m_Image1->setFrameShape(QFrame::Box);
+    m_Image1->setFrameShadow(QFrame::Plain);
+    m_Image1->setLineWidth(1);
+    m_Image1->setScaledContents(true);
+    m_Image1->setToolTip(QStringLiteral("Double Click Image to open in default viewer"));
+    setTwipsGeometry(m_Image1, 240, 240, 6000, 6000);
+    m_Image1->installEventFilter(this);
+
+    m_butBrowse = new QPushButton(QStringLiteral("Bro&wse"), right);
+    m_butBrowse->setObjectName(QStringLiteral("butBrowse"));
+    setTwipsGeometry(m_butBrowse, 2040, 6360, 1215, 375);
+    m_butBrowse->setEnabled(false);
+    connect(m_butBrowse, &QPushButton::clicked, this, &frmLibrary::butBrowse_Click);
+
+    auto* butExit = new QPushButton(QStringLiteral("E&xit"), right);
+    butExit->setObjectName(QStringLiteral("butExit"));
+    setTwipsGeometry(butExit, 3480, 6360, 1215, 375);
+    connect(butExit, &QPushButton::clicked, this, &frmLibrary::butExit_Click);
+
+    m_comdlgBrowse = new QFileDialog(this, QStringLiteral("Select Image"), QString(), kImageFilter);
+    m_comdlgBrowse->setObjectName(QStringLiteral("comdlgBrowse"));
+    m_comdlgBrowse->setFileMode(QFileDialog::ExistingFile);
+    m_comdlgBrowse->setAcceptMode(QFileDialog::AcceptOpen);
+
+    loadCategories();
+    if (!libraryFiles::ensureFolder())
+        msg::show(QStringLiteral("The picture folder \"%1\" cannot be created.")
+                      .arg(QDir::toNativeSeparators(libraryFiles::folder())),
+                  QStringLiteral("Product Library"), msg::Icon::Exclamation);
+}
+
+void frmLibrary::loadCategories() {
+    QStringList names;
+    try {
+        names = LibraryRepository().categories();
+    } catch (const AppError& e) {
+        msg::showError(e);
+        return;
+    }
+    for (const QString& name : names)
+        m_lvCategory->addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+    // The first category is chosen, and its products are listed.
+    if (m_lvCategory->topLevelItemCount() > 0)
+        selectOnly(m_lvCategory, m_lvCategory->topLevelItem(0));
+}
+
+void frmLibrary::FillProducts(const QString& category) {
+    const QSignalBlocker block(m_lvProduct);
+    m_lvProduct->clear();
+    QList<LibraryProduct> rows;
+    try {
+        rows = LibraryRepository().products(category);
+    } catch (const AppError& e) {
+        msg::showError(e);
+        return;
+    }
+    for (const LibraryProduct& p : rows) {
+        auto* item = new QTreeWidgetItem(QStringList{p.product});
+        item->setData(0, kIdRole, p.id);
+        m_lvProduct->addTopLevelItem(item);
+    }
+}
+
+QTreeWidgetItem* frmLibrary::selectedItem(const QTreeWidget* list) const {
+    const QList<QTreeWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+// Makes `item` the list's only selected entry (nullptr: none), running the selection handlers.
+void frmLibrary::selectOnly(QTreeWidget* list, QTreeWidgetItem* item) {
+    if (!item) {
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+        return;
+    }
+    list->setCurrentItem(item);
+    item->setSelected(true);
+}
+
+void frmLibrary::categorySelectionChanged() {
+    m_selectionChangedByPress = true;
+    clearPicture();
+    m_butBrowse->setEnabled(false);
+    if (QTreeWidgetItem* item = selectedItem(m_lvCategory)) {
+        FillProducts(item->text(0));
+    } else {
+        const QSignalBlocker block(m_lvProduct);
+        m_lvProduct->clear();
+    }
+}
+
+void frmLibrary::productSelectionChanged() {
+    m_selectionChangedByPress = true;
+    showProduct(selectedItem(m_lvProduct));
+}
+
+// A click on the entry that is already selected lists its products, or shows its picture,
+// again (the files may have changed meanwhile).
+void frmLibrary::itemClicked(QTreeWidget* list) {
+    if (m_selectionChangedByPress)
+        return;
+    if (list == m_lvCategory)
+        categorySelectionChanged();
+    else
+        productSelectionChanged();
+}
+
+void frmLibrary::showProduct(QTreeWidgetItem* item) {
+    clearPicture();
+    m_butBrowse->setEnabled(false);
+    if (!item)
+        return;
+    std::optional<LibraryProduct> p;
+    try {
+        p = LibraryRepository().product(productId(item));
+    } catch (const AppError&) {
+        return; // the picture stays empty
+    }
+    if (!p)
+        return;
+    m_butBrowse->setEnabled(true);
+    showPicture(p->image);
+}
+
+void frmLibrary::clearPicture() {
+    m_Image1->clear();
+}
+
+// A picture that is missing or cannot be read leaves the picture empty.
+void frmLibrary::showPicture(const QString& image) {
+    const QString path = libraryFiles::pathOf(image);
+    QPixmap picture;
+    if (path.isEmpty() || !picture.load(path)) {
+        clearPicture();
+        return;
+    }
+    m_Image1->setPixmap(picture);
+}
+
+QTreeWidgetItem* frmLibrary::rightClicked(const QTreeWidget* list) const {
+    if (!m_rightClicked.isValid() || m_rightClicked.model() != list->model())
+        return nullptr;
+    return list->topLevelItem(m_rightClicked.row());
+}
+
+void frmLibrary::setMenuItem(const char* name, bool enabled) {
+    if (auto* item = m_main->findChild<QAction*>(QString::fromLatin1(name)))
+        item->setEnabled(enabled);
+}
+
+bool frmLibrary::event(QEvent* event) {
+    // Alt+W also opens the main window's "&Window" menu; inside the library it presses
+    // "Bro&wse" while that button is enabled.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_W && key->modifiers() == Qt::AltModifier &&
+            m_butBrowse->isEnabled()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                m_butBrowse->animateClick();
+            return true;
+        }
+    }
+    return FormBase::event(event);
+}
+
+bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
+    const bool onCategories = watched == m_lvCategory->viewport();
+    const bool onProducts = watched == m_lvProduct->viewport();
+    if (onCategories || onProducts) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (mouse->button() == Qt::LeftButton)
+                m_selectionChangedByPress = false;
+            // A right-click chooses no entry; it only opens the menu.
+            return mouse->button() == Qt::RightButton;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() != Qt::RightButton)
+                break;
+            if (onCategories)
+                lvCategory_MouseUp(mouse->position().toPoint());
+            else
+                lvProduct_MouseUp(mouse->position().toPoint());
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == m_lvCategory && event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            lvCategory_KeyUp(key->key());
+    } else if (watched == m_Image1) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            // The double click's first click has opened the picture already.
+            m_imageDoubleClicked = true;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            if (m_imageDoubleClicked)
+                m_imageDoubleClicked = false;
+            else if (m_Image1->rect().contains(mouse->position().toPoint()))
+                Image1_Click();
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmLibrary::lvCategory_MouseUp(const QPoint& pos) {
+    m_rightClicked = m_lvCategory->indexAt(pos);
+    const bool hit = m_rightClicked.isValid();
+    setMenuItem("mnuCatAdd", true);
+    setMenuItem("mnuCatRename", hit);
+    setMenuItem("mnuCatDel", hit);
+    m_main->mnuCat()->exec(m_lvCategory->viewport()->mapToGlobal(pos));
+}
+
+void frmLibrary::lvProduct_MouseUp(const QPoint& pos) {
+    m_rightClicked = m_lvProduct->indexAt(pos);
+    const bool hit = m_rightClicked.isValid();
+    setMenuItem("mnuProdRename", hit);
+    setMenuItem("mnuProdDel", hit);
+    setMenuItem("mnuProdAdd", selectedItem(m_lvCategory) != nullptr);
+    m_main->mnuProd()->exec(m_lvProduct->viewport()->mapToGlobal(pos));
+}
+
+// Delete hides the selected category until the window opens again; the tables keep it.
+void frmLibrary::lvCategory_KeyUp(int key) {
+    if (key != Qt::Key_Delete)
+        return;
+    QTreeWidgetItem* item = selectedItem(m_lvCategory);
+    if (!item)
+        return;
+    selectOnly(m_lvCategory, nullptr);
+    delete item;
+}
+
+void frmLibrary::CatAdd() {
+    const QString title = QStringLiteral("New Category");
+    const std::optional<QString> name = askName(QStringLiteral("Enter new category name: "), title);
+    if (!name)
+        return;
+    if (!written([&] { return LibraryRepository().addCategory(*name); }, categoryClash(*name),
+                 title))
+        return;
+    auto* item = new QTreeWidgetItem(QStringList{*name});
+    m_lvCategory->addTopLevelItem(item);
+    selectOnly(m_lvCategory, item);
+    m_lvCategory->setFocus();
+}
+
+void frmLibrary::CatRename() {
+    QTreeWidgetItem* item = rightClicked(m_lvCategory);
+    if (!item)
+        return;
+    const QString title = QStringLiteral("Rename Category");
+    const QString oldName = item->text(0);
+    const std::optional<QString> name = askName(QStringLiteral("New Name: "), title, oldName);
+    if (!name)
+        return;
+    if (!written([&] { return LibraryRepository().renameCategory(oldName, *name); },
+                 categoryClash(*name), title))
+        return;
+    item->setText(0, *name);
+    // The renamed category is chosen, and its products are listed under the new name.
+    if (selectedItem(m_lvCategory) == item)
+        categorySelectionChanged();
+    else
+        selectOnly(m_lvCategory, item);
+}
+
+void frmLibrary::CatDel() {
+    QTreeWidgetItem* item = rightClicked(m_lvCategory);
+    if (!item)
+        return;
+    if (!written([&] { return LibraryRepository().removeCategory(item->text(0)); }, {}, {}))
+        return;
+    selectOnly(m_lvCategory, nullptr);
+    delete item;
+}
+
+void frmLibrary::ProdAdd() {
+    QTreeWidgetItem* category = selectedItem(m_lvCategory);
+    if (!category)
+        return;
+    const QString title = QStringLiteral("New Product");
+    const std::optional<QString> name = askName(QStringLiteral("Enter new product name: "), title);
+    if (!name)
+        return;
+    qint64 id = 0;
+    if (!written([&] { return LibraryRepository().addProduct(category->text(0), *name, &id); },
+                 productClash(*name, category->text(0)), title))
+        return;
+    auto* item = new QTreeWidgetItem(QStringList{*name});
+    item->setData(0, kIdRole, id);
+    m_lvProduct->addTopLevelItem(item);
+    selectOnly(m_lvProduct, item);
+    m_lvProduct->setFocus();
+}
+
+void frmLibrary::ProdRename() {
+    QTreeWidgetItem* item = rightClicked(m_lvProduct);
+    if (!item)
+        return;
+    const QString title = QStringLiteral("Rename Product");
+    const std::optional<QString> name = askName(QStringLiteral("New Name: "), title, item->text(0));
+    if (!name)
+        return;
+    const QTreeWidgetItem* category = selectedItem(m_lvCategory);
+    if (!written([&] { return LibraryRepository().renameProduct(productId(item), *name); },
+                 productClash(*name, category ? category->text(0) : QString()), title))
+        return;
+    item->setText(0, *name);
+}
+
+void frmLibrary::ProdDel() {
+    QTreeWidgetItem* item = rightClicked(m_lvProduct);
+    if (!item)
+        return;
+    try {
+        LibraryRepository repository;
+        if (!libraryFiles::deleteProduct(repository, productId(item)))
+            return;
+    } catch (const AppError& e) {
+        msg::showError(e);
+        return;
+    }
+    selectOnly(m_lvProduct, nullptr);
+    delete item;
+    clearPicture();
+    m_butBrowse->setEnabled(false);
+}
+
+void frmLibrary::butBrowse_Click() {
+    QTreeWidgetItem* item = selectedItem(m_lvProduct);
+    if (!item)
+        return;
+    const FileChooser& chooser = fileChooser();
+    const QString path = chooser ? chooser(*m_comdlgBrowse) : chooseWithDialog(*m_comdlgBrowse);
+    if (path.isEmpty())
+        return;
+    QString stored;
+    try {
+        LibraryRepository repository;
+        stored = libraryFiles::attachPicture(repository, productId(item), path);
+    } catch (const AppError& e) {
+        msg::showError(e);
+        return;
+    }
+    showPicture(stored);
+}
+
+void frmLibrary::Image1_Click() {
+    const qint64 id = productId(selectedItem(m_lvProduct));
+    if (id == 0)
+        return;
+    try {
+        const std::optional<LibraryProduct> p = LibraryRepository().product(id);
+        if (!p || p->image.isEmpty())
+            return;
+        const QString path = libraryFiles::pathOf(p->image);
+        if (!path.isEmpty())
+            systemViewer::open(path);
+    } catch (const AppError&) {
+        // Opening the picture is a convenience: a failure leaves everything as it was.
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "FormBase.h"
+#include "LibraryProcedures.h"
+
+#include <QPersistentModelIndex>
+#include <functional>
+
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class frmMain;
+
+// The product library: categories, the products of the chosen category and the chosen
+// product's picture of its stage layout. The right-click menus are the main window's "Cat" and
+// "Prod" pop-up menus, whose items call the procedures below.
+//
+// The product list always shows the products of the selected category, and "Bro&wse" is
+// enabled only while a listed product is selected: the picture always goes to the product the
+// user sees.
+class frmLibrary : public FormBase, public LibraryProcedures {
+    Q_OBJECT
+public:
+    explicit frmLibrary(frmMain* mainWindow);
+
+    // How "Bro&wse" asks for a picture: returns the chosen file's path, or an empty text when
+    // the user cancelled. Returns the chooser it replaces; an empty chooser restores the dialog.
+    using FileChooser = std::function<QString(QFileDialog& dialog)>;
+    static FileChooser setFileChooser(FileChooser chooser);
+
+    void CatAdd() override;
+    void CatRename() override;
+    void CatDel() override;
+    void ProdAdd() override;
+    void ProdRename() override;
+    void ProdDel() override;
+
+    void butBrowse_Click();
+    void butExit_Click() { closeWindow(); }
+    void Image1_Click();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void loadCategories();
+    void FillProducts(const QString& category);
+    void categorySelectionChanged();
+    void productSelectionChanged();
+    void showProduct(QTreeWidgetItem* item);
+    void itemClicked(QTreeWidget* list);
+    void lvCategory_MouseUp(const QPoint& pos);
+    void lvProduct_MouseUp(const QPoint& pos);
+    void lvCategory_KeyUp(int key);
+
+    void clearPicture();
+    void showPicture(const QString& image);
+    QTreeWidgetItem* rightClicked(const QTreeWidget* list) const;
+    QTreeWidgetItem* selectedItem(const QTreeWidget* list) const;
+    static void selectOnly(QTreeWidget* list, QTreeWidgetItem* item);
+    void setMenuItem(const char* name, bool enabled);
+
+    frmMain* m_main;
+    QTreeWidget* m_lvCategory = nullptr;
+    QTreeWidget* m_lvProduct = nullptr;
+    QLabel* m_Image1 = nullptr;
+    QPushButton* m_butBrowse = nullptr;
+    QFileDialog* m_comdlgBrowse = nullptr;
+    // The entry under the mouse at the last right-click in either list (invalid: none).
+    QPersistentModelIndex m_rightClicked;
+    // The left press of the click being made changed a list's selection, which has been
+    // handled already; the click itself then adds nothing.
+    bool m_selectionChangedByPress = false;
+    bool m_imageDoubleClicked = false;
+};

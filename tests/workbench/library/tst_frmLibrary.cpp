@@ -1,0 +1,646 @@
+// The product library window inside the main window: its doors, the right-click menus, the
+// category and product actions through them, and the pictures.
+#include "DataFolder.h"
+#include "LibraryTestSupport.h"
+#include "LibraryWindows.h"
+#include "ProgramStyle.h"
+#include "ScriptedMessages.h"
+#include "SystemViewer.h"
+#include "TestDatabase.h"
+#include "WindowRegistry.h"
+#include "frmLibrary.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace libraryTest;
+
+namespace {
+
+const QByteArray kRed = picture(Qt::red);
+const QByteArray kBlue = picture(Qt::blue);
+const QByteArray kGreen = picture(Qt::green);
+
+template <class T> T* control(const QObject* parent, const char* name) {
+    T* c = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("control %s not found", name);
+    return c;
+}
+
+QStringList entries(const QTreeWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(0);
+    return texts;
+}
+
+QString selected(const QTreeWidget* list) {
+    const QList<QTreeWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? QStringLiteral("(none)") : items.front()->text(0);
+}
+
+QTreeWidgetItem* entry(const QTreeWidget* list, const QString& text) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == text)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+// Where to click: on an entry, or ("") below the last one.
+QPoint spot(const QTreeWidget* list, const QString& text) {
+    if (text.isEmpty())
+        return {10, list->viewport()->height() - 4};
+    QTreeWidgetItem* item = entry(list, text);
+    if (!item)
+        qFatal("no entry %s", qPrintable(text));
+    return list->visualItemRect(item).center();
+}
+
+void click(QTreeWidget* list, const QString& text) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, spot(list, text));
+}
+
+// The colour of the picture shown, or "none".
+QString shownPicture(const QLabel* image) {
+    const QPixmap p = image->pixmap();
+    if (p.isNull())
+        return QStringLiteral("none");
+    return p.toImage().pixelColor(0, 0).name();
+}
+
+struct Popup {
+    QString title;
+    QStringList items; // "&Rename on"
+};
+
+} // namespace
+
+class tst_frmLibrary : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void doorsOpenTheLibrary();
+    void pictureFolderIsMadeOnce();
+    void popupItems_data();
+    void popupItems();
+    void categoryRenamedWithItsProducts();
+    void categoryDeletedWithItsProducts_data();
+    void categoryDeletedWithItsProducts();
+    void failureIsReportedAndChangesNothing_data();
+    void failureIsReportedAndChangesNothing();
+    void nameClashesAreRefused_data();
+    void nameClashesAreRefused();
+    void deleteKeyHidesTheCategory();
+    void productAddedRenamedDeleted();
+    void browseStoresThePicture();
+    void browseFailureIsReported();
+    void altWPressesBrowseInsideTheLibrary();
+    void pictureOpensInTheViewer();
+    void filesDeletedBehindTheProgramsBack();
+
+private:
+    frmLibrary* openLibrary();
+    Popup rightClick(QTreeWidget* list, const QString& text, const QString& choose = {});
+    QTreeWidget* categories() const { return control<QTreeWidget>(m_library, "lvCategory"); }
+    QTreeWidget* products() const { return control<QTreeWidget>(m_library, "lvProduct"); }
+    QLabel* image() const { return control<QLabel>(m_library, "Image1"); }
+    QPushButton* browse() const { return control<QPushButton>(m_library, "butBrowse"); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    frmMain* m_main = nullptr;
+    frmLibrary* m_library = nullptr;
+    QStringList m_opened; // files handed to the viewer
+};
+
+void tst_frmLibrary::initTestCase() {
+    applyProgramStyle();
+    registerLibraryWindows(WindowRegistry::instance());
+}
+
+// Bolts: Hex M10 (hex.png, red), Flange M8 (no picture); Nuts: Square M8 (nut.png, blue).
+void tst_frmLibrary::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("TOLVASTER_HOME", m_home->path().toLocal8Bit());
+    testDatabase::openFresh();
+    addCategory(QStringLiteral("Bolts"));
+    addCategory(QStringLiteral("Nuts"));
+    addProduct(QStringLiteral("Bolts"), QStringLiteral("Hex M10"), QStringLiteral("hex.png"));
+    addProduct(QStringLiteral("Bolts"), QStringLiteral("Flange M8"));
+    addProduct(QStringLiteral("Nuts"), QStringLiteral("Square M8"), QStringLiteral("nut.png"));
+    QVERIFY(writeFile(inLibrary("hex.png"), kRed));
+    QVERIFY(writeFile(inLibrary("nut.png"), kBlue));
+
+    m_opened.clear();
+    systemViewer::setOpener([this](const QString& path) {
+        m_opened << path;
+        return true;
+    });
+    m_main = new frmMain;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_frmLibrary::cleanup() {
+    delete m_main;
+    m_main = nullptr;
+    m_library = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    systemViewer::setOpener({});
+    frmLibrary::setFileChooser({});
+    testDatabase::close();
+    m_home.reset();
+}
+
+frmLibrary* tst_frmLibrary::openLibrary() {
+    m_main->findChild<QAction*>(QStringLiteral("mnuLibrary"))->trigger();
+    m_library = WindowRegistry::instance().loadedAs<frmLibrary>(QStringLiteral("frmLibrary"));
+    return m_library;
+}
+
+// Right-clicks an entry (or the empty part of the list) and notes the menu that opens; picks
+// the item `choose` when it is enabled, else closes the menu.
+Popup tst_frmLibrary::rightClick(QTreeWidget* list, const QString& text, const QString& choose) {
+    Popup seen;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        seen.title = menu->title();
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            seen.items << a->text() +
+                              (a->isEnabled() ? QLatin1String(" on") : QLatin1String(" off"));
+            if (a->text() == choose && a->isEnabled())
+                chosen = a;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, spot(list, text));
+    return seen;
+}
+
+void tst_frmLibrary::doorsOpenTheLibrary() {
+    QAction* door = m_main->findChild<QAction*>(QStringLiteral("mnuLibrary"));
+    QAction* button = m_main->toolbarButton(QStringLiteral("library"));
+    QVERIFY(door->isEnabled());
+    QVERIFY(button->isEnabled());
+    button->trigger();
+    m_library = WindowRegistry::instance().loadedAs<frmLibrary>(QStringLiteral("frmLibrary"));
+    QVERIFY(m_library);
+    QCOMPARE(m_library->windowTitle(), QStringLiteral("Product Library"));
+    QVERIFY(m_library->isVisible());
+    // Shown again: the same window.
+    QCOMPARE(openLibrary(), m_library);
+
+    QCOMPARE(categories()->headerItem()->text(0), QStringLiteral("Category"));
+    QCOMPARE(products()->headerItem()->text(0), QStringLiteral("Product"));
+    QCOMPARE(control<QPushButton>(m_library, "butExit")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(browse()->text(), QStringLiteral("Bro&wse"));
+    QCOMPARE(image()->toolTip(), QStringLiteral("Double Click Image to open in default viewer"));
+
+    // The first category is chosen and its products listed in name order; no product yet.
+    QCOMPARE(entries(categories()), QStringList({"Bolts", "Nuts"}));
+    QCOMPARE(selected(categories()), QStringLiteral("Bolts"));
+    QCOMPARE(entries(products()), QStringList({"Flange M8", "Hex M10"}));
+    QCOMPARE(selected(products()), QStringLiteral("(none)"));
+    QVERIFY(!browse()->isEnabled());
+    QCOMPARE(shownPicture(image()), QStringLiteral("none"));
+
+    auto* dialog = control<QFileDialog>(m_library, "comdlgBrowse");
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Image"));
+    QCOMPARE(dialog->nameFilters(),
+             QStringList("Image Files (*.bmp *.jpg *.jpeg *.png *.gif *.ico)"));
+
+    control<QPushButton>(m_library, "butExit")->click();
+    QTRY_VERIFY(!WindowRegistry::instance().loaded(QStringLiteral("frmLibrary")));
+    m_library = nullptr;
+}
+
+void tst_frmLibrary::pictureFolderIsMadeOnce() {
+    QVERIFY(QDir(libraryFiles::folder()).removeRecursively());
+    QVERIFY(openLibrary());
+    QVERIFY(QFileInfo(libraryFiles::folder()).isDir());
+    QCOMPARE(libraryFolder(), QStringList());
+
+    m_library->closeWindow();
+    QVERIFY(writeFile(inLibrary("kept.png"), kGreen));
+    QVERIFY(openLibrary());
+    QCOMPARE(libraryFolder(), QStringList{"kept.png"});
+}
+
+void tst_frmLibrary::popupItems_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("at"); // an entry, or "" for the empty part of the list
+    QTest::addColumn<bool>("noCategories");
+    QTest::addColumn<bool>("categoryHidden"); // Delete pressed on the chosen category
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList all{"&Add on", "&Rename on", "&Delete on"};
+    const QStringList addOnly{"&Add on", "&Rename off", "&Delete off"};
+    QTest::newRow("category entry") << "category"
+                                    << "Nuts" << false << false << "Cat" << all;
+    QTest::newRow("category list, empty part") << "category"
+                                               << "" << false << false << "Cat" << addOnly;
+    QTest::newRow("no categories at all") << "category"
+                                          << "" << true << false << "Cat" << addOnly;
+    QTest::newRow("product entry") << "product"
+                                   << "Hex M10" << false << false << "Prod" << all;
+    QTest::newRow("product list, empty part") << "product"
+                                              << "" << false << false << "Prod" << addOnly;
+    QTest::newRow("product list, no category chosen")
+        << "product"
+        << "" << false << true << "Prod" << QStringList{"&Add off", "&Rename off", "&Delete off"};
+    QTest::newRow("no categories, product list")
+        << "product"
+        << "" << true << false << "Prod" << QStringList{"&Add off", "&Rename off", "&Delete off"};
+}
+
+void tst_frmLibrary::popupItems() {
+    QFETCH(QString, list);
+    QFETCH(QString, at);
+    QFETCH(bool, noCategories);
+    QFETCH(bool, categoryHidden);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    if (noCategories) {
+        database::exec(database::main(), QStringLiteral("DELETE FROM LIB_CATEGORY"));
+        database::exec(database::main(), QStringLiteral("DELETE FROM LIB_PRODUCT"));
+    }
+    QVERIFY(openLibrary());
+    if (categoryHidden)
+        QTest::keyClick(categories(), Qt::Key_Delete);
+    // The items start in the opposite state, so that each one is seen being set.
+    for (QMenu* menu : {m_main->mnuCat(), m_main->mnuProd()})
+        for (QAction* a : menu->actions())
+            a->setEnabled(items.contains(a->text() + QLatin1String(" off")));
+
+    const QString before = selected(categories());
+    const Popup popup =
+        rightClick(list == QLatin1String("category") ? categories() : products(), at);
+    QCOMPARE(popup.title, title);
+    QCOMPARE(popup.items, items);
+    // A right-click chooses nothing.
+    QCOMPARE(selected(categories()), before);
+    QCOMPARE(selected(products()), QStringLiteral("(none)"));
+}
+
+void tst_frmLibrary::categoryRenamedWithItsProducts() {
+    QVERIFY(openLibrary());
+    ScriptedMessages boxes;
+    boxes.expectInput(QStringLiteral("New Name: "), QStringLiteral("Nut's & washers"));
+    rightClick(categories(), QStringLiteral("Nuts"), QStringLiteral("&Rename"));
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(boxes.shown.front().title, QStringLiteral("Rename Category"));
+
+    QCOMPARE(tables(),
+             QStringList({"Bolts", "Nut's & washers", "Bolts/Hex M10: hex.png",
+                          "Bolts/Flange M8: Null", "Nut's & washers/Square M8: nut.png"}));
+    // Renamed in its place, chosen, and its products listed.
+    QCOMPARE(entries(categories()), QStringList({"Bolts", "Nut's & washers"}));
+    QCOMPARE(selected(categories()), QStringLiteral("Nut's & washers"));
+    QCOMPARE(entries(products()), QStringList{"Square M8"});
+
+    // Cancel and an empty answer change nothing.
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(), std::optional<QString>(QString())}) {
+        boxes.expectInput(QStringLiteral("New Name: "), answer);
+        rightClick(categories(), QStringLiteral("Bolts"), QStringLiteral("&Rename"));
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(entries(categories()), QStringList({"Bolts", "Nut's & washers"}));
+    }
+}
+
+void tst_frmLibrary::categoryDeletedWithItsProducts_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("answered Yes") << true;
+    QTest::newRow("answered No") << false;
+}
+
+void tst_frmLibrary::categoryDeletedWithItsProducts() {
+    QFETCH(bool, yes);
+    QVERIFY(openLibrary());
+    const QStringList before = tables();
+    ScriptedMessages boxes;
+    boxes.expect(QStringLiteral("Delete category with all products ?"),
+                 yes ? msg::Answer::Yes : msg::Answer::No);
+    rightClick(categories(), QStringLiteral("Bolts"), QStringLiteral("&Delete"));
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(boxes.shown.front().title, QStringLiteral("Confirm category deletion"));
+    QCOMPARE(int(boxes.shown.front().buttons), int(msg::Buttons::YesNo));
+    QCOMPARE(int(boxes.shown.front().icon), int(msg::Icon::None));
+    if (!yes) {
+        QCOMPARE(tables(), before);
+        QCOMPARE(entries(categories()), QStringList({"Bolts", "Nuts"}));
+        return;
+    }
+    QCOMPARE(tables(), QStringList({"Nuts", "Nuts/Square M8: nut.png"}));
+    QCOMPARE(entries(categories()), QStringList{"Nuts"});
+    QCOMPARE(selected(categories()), QStringLiteral("(none)"));
+    QCOMPARE(entries(products()), QStringList());
+    // The pictures stay in the folder.
+    QCOMPARE(libraryFolder(), QStringList({"hex.png", "nut.png"}));
+}
+
+void tst_frmLibrary::failureIsReportedAndChangesNothing_data() {
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("rename, products cannot be moved") << "UPDATE"
+                                                      << "&Rename";
+    QTest::newRow("delete, products cannot be deleted") << "DELETE"
+                                                        << "&Delete";
+}
+
+void tst_frmLibrary::failureIsReportedAndChangesNothing() {
+    QFETCH(QString, broken);
+    QFETCH(QString, item);
+    QVERIFY(openLibrary());
+    breakProductTable(broken);
+    const QStringList before = tables();
+
+    ScriptedMessages boxes;
+    if (item == QLatin1String("&Rename"))
+        boxes.expectInput(QStringLiteral("New Name: "), QStringLiteral("Screws"));
+    else
+        boxes.expect(QStringLiteral("Delete category with all products ?"), msg::Answer::Yes);
+    boxes.expect(QStringLiteral("disk I/O error"));
+    rightClick(categories(), QStringLiteral("Bolts"), item);
+    VERIFY_MESSAGES(boxes);
+    const msg::Message& error = boxes.shown.last();
+    QVERIFY2(error.text.startsWith(QStringLiteral("Error: 3000\n")), qPrintable(error.text));
+    QCOMPARE(int(error.icon), int(msg::Icon::Critical));
+
+    QCOMPARE(tables(), before);
+    QCOMPARE(entries(categories()), QStringList({"Bolts", "Nuts"}));
+    QCOMPARE(entries(products()), QStringList({"Flange M8", "Hex M10"}));
+}
+
+void tst_frmLibrary::nameClashesAreRefused_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("new category") << "category"
+                                  << ""
+                                  << "&Add"
+                                  << "nuts"
+                                  << "The category \"nuts\" already exists."
+                                  << "New Category";
+    QTest::newRow("category renamed onto another") << "category"
+                                                   << "Nuts"
+                                                   << "&Rename"
+                                                   << "BOLTS"
+                                                   << "The category \"BOLTS\" already exists."
+                                                   << "Rename Category";
+    QTest::newRow("new product")
+        << "product"
+        << ""
+        << "&Add"
+        << "hex m10"
+        << "The product \"hex m10\" already exists in the category \"Bolts\"."
+        << "New Product";
+    QTest::newRow("product renamed onto another")
+        << "product"
+        << "Flange M8"
+        << "&Rename"
+        << "Hex M10"
+        << "The product \"Hex M10\" already exists in the category \"Bolts\"."
+        << "Rename Product";
+}
+
+void tst_frmLibrary::nameClashesAreRefused() {
+    QFETCH(QString, list);
+    QFETCH(QString, at);
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QVERIFY(openLibrary());
+    const QStringList before = tables();
+    const QStringList listed = entries(categories()) + entries(products());
+
+    ScriptedMessages boxes;
+    boxes.expectInput(QString(), name);
+    boxes.expect(message);
+    rightClick(list == QLatin1String("category") ? categories() : products(), at, item);
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(boxes.shown.size(), 2);
+    QCOMPARE(boxes.shown.last().title, title);
+    QCOMPARE(int(boxes.shown.last().icon), int(msg::Icon::Exclamation));
+    QCOMPARE(tables(), before);
+    QCOMPARE(entries(categories()) + entries(products()), listed);
+}
+
+void tst_frmLibrary::deleteKeyHidesTheCategory() {
+    QVERIFY(openLibrary());
+    const QStringList before = tables();
+    click(categories(), QStringLiteral("Nuts"));
+    QCOMPARE(entries(products()), QStringList{"Square M8"});
+    QTest::keyClick(categories(), Qt::Key_Delete);
+    QCOMPARE(entries(categories()), QStringList{"Bolts"});
+    QCOMPARE(selected(categories()), QStringLiteral("(none)"));
+    QCOMPARE(entries(products()), QStringList());
+    QCOMPARE(tables(), before);
+
+    // Nothing chosen: Delete does nothing more.
+    QTest::keyClick(categories(), Qt::Key_Delete);
+    QCOMPARE(entries(categories()), QStringList{"Bolts"});
+
+    m_library->closeWindow();
+    QVERIFY(openLibrary());
+    QCOMPARE(entries(categories()), QStringList({"Bolts", "Nuts"}));
+}
+
+void tst_frmLibrary::productAddedRenamedDeleted() {
+    QVERIFY(openLibrary());
+    ScriptedMessages boxes;
+
+    // Added to the chosen category, at the end of the list, and chosen.
+    boxes.expectInput(QStringLiteral("Enter new product name: "), QStringLiteral("O'Neil bolt"));
+    rightClick(products(), QString(), QStringLiteral("&Add"));
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(entries(products()), QStringList({"Flange M8", "Hex M10", "O'Neil bolt"}));
+    QCOMPARE(selected(products()), QStringLiteral("O'Neil bolt"));
+    QVERIFY(browse()->isEnabled());
+    QCOMPARE(tables().last(), QStringLiteral("Bolts/O'Neil bolt: Null"));
+
+    boxes.expectInput(QStringLiteral("New Name: "), QStringLiteral("O'Neil's bolt"));
+    rightClick(products(), QStringLiteral("O'Neil bolt"), QStringLiteral("&Rename"));
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(entries(products()), QStringList({"Flange M8", "Hex M10", "O'Neil's bolt"}));
+    QCOMPARE(tables().last(), QStringLiteral("Bolts/O'Neil's bolt: Null"));
+
+    // A product whose picture no other product names takes its file along; no question asked.
+    click(products(), QStringLiteral("Hex M10"));
+    QCOMPARE(shownPicture(image()), QColor(Qt::red).name());
+    rightClick(products(), QStringLiteral("Hex M10"), QStringLiteral("&Delete"));
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(boxes.shown.size(), 2);
+    QCOMPARE(entries(products()), QStringList({"Flange M8", "O'Neil's bolt"}));
+    QCOMPARE(shownPicture(image()), QStringLiteral("none"));
+    QVERIFY(!browse()->isEnabled());
+    QCOMPARE(libraryFolder(), QStringList{"nut.png"});
+    QCOMPARE(tables(), QStringList({"Bolts", "Nuts", "Bolts/Flange M8: Null",
+                                    "Nuts/Square M8: nut.png", "Bolts/O'Neil's bolt: Null"}));
+}
+
+void tst_frmLibrary::browseStoresThePicture() {
+    const QString source = m_home->filePath(QStringLiteral("drawings/nut.png"));
+    QVERIFY(writeFile(source, kGreen));
+    QStringList asked;
+    frmLibrary::setFileChooser([&](QFileDialog& dialog) {
+        asked << dialog.windowTitle();
+        return source;
+    });
+    QVERIFY(openLibrary());
+
+    // Browse follows the chosen product.
+    click(products(), QStringLiteral("Hex M10"));
+    QVERIFY(browse()->isEnabled());
+    QCOMPARE(shownPicture(image()), QColor(Qt::red).name());
+    click(categories(), QStringLiteral("Nuts"));
+    QVERIFY(!browse()->isEnabled());
+    QCOMPARE(shownPicture(image()), QStringLiteral("none"));
+    click(categories(), QStringLiteral("Bolts"));
+    click(products(), QStringLiteral("Flange M8"));
+    QVERIFY(browse()->isEnabled());
+    QCOMPARE(shownPicture(image()), QStringLiteral("none"));
+
+    // "nut.png" is the name of Square M8's picture: Flange M8 gets a file of its own.
+    QTest::mouseClick(browse(), Qt::LeftButton);
+    QCOMPARE(asked, QStringList{"Select Image"});
+    QCOMPARE(shownPicture(image()), QColor(Qt::green).name());
+    QCOMPARE(tables(), QStringList({"Bolts", "Nuts", "Bolts/Hex M10: hex.png",
+                                    "Bolts/Flange M8: nut_2.png", "Nuts/Square M8: nut.png"}));
+    QCOMPARE(readFile(inLibrary("nut.png")), kBlue);
+    QCOMPARE(readFile(inLibrary("nut_2.png")), kGreen);
+
+    // Cancelled: nothing changes.
+    frmLibrary::setFileChooser([](QFileDialog&) { return QString(); });
+    QTest::mouseClick(browse(), Qt::LeftButton);
+    QCOMPARE(tables()[3], QStringLiteral("Bolts/Flange M8: nut_2.png"));
+}
+
+void tst_frmLibrary::browseFailureIsReported() {
+    const QString source = m_home->filePath(QStringLiteral("drawings/notes.png"));
+    QVERIFY(writeFile(source, "meeting notes, not a picture"));
+    frmLibrary::setFileChooser([&](QFileDialog&) { return source; });
+    QVERIFY(openLibrary());
+    click(products(), QStringLiteral("Hex M10"));
+    const QStringList before = tables();
+
+    ScriptedMessages boxes;
+    boxes.expect(QStringLiteral("is not a picture that can be shown"));
+    QTest::mouseClick(browse(), Qt::LeftButton);
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(int(boxes.shown.front().icon), int(msg::Icon::Critical));
+    QCOMPARE(tables(), before);
+    QCOMPARE(libraryFolder(), QStringList({"hex.png", "nut.png"}));
+    QCOMPARE(shownPicture(image()), QColor(Qt::red).name());
+}
+
+// Alt+W is also the main window's "&Window" menu.
+void tst_frmLibrary::altWPressesBrowseInsideTheLibrary() {
+    int asked = 0;
+    frmLibrary::setFileChooser([&](QFileDialog&) {
+        ++asked;
+        return QString();
+    });
+    QVERIFY(openLibrary());
+    QTRY_VERIFY(QApplication::activeWindow() == m_main);
+    click(products(), QStringLiteral("Hex M10"));
+    QTest::keyClick(products(), Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(asked, 1);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    click(categories(), QStringLiteral("Nuts"));
+    QVERIFY(!browse()->isEnabled());
+    QTest::keyClick(categories(), Qt::Key_W, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(asked, 1);
+    if (auto* menu = QApplication::activePopupWidget())
+        menu->close();
+}
+
+void tst_frmLibrary::pictureOpensInTheViewer() {
+    database::exec(database::main(),
+                   QStringLiteral("UPDATE LIB_PRODUCT SET Image = '../Tolvaster.db' "
+                                  "WHERE product = 'Flange M8'"));
+    QVERIFY(openLibrary());
+    // No product chosen.
+    QTest::mouseClick(image(), Qt::LeftButton);
+    QCOMPARE(m_opened, QStringList());
+
+    click(products(), QStringLiteral("Hex M10"));
+    QTest::mouseClick(image(), Qt::LeftButton);
+    QCOMPARE(m_opened, QStringList{inLibrary("hex.png")});
+    // A double click (press, release, double-click press, release) opens it once.
+    QTest::mouseClick(image(), Qt::LeftButton);
+    QTest::mouseDClick(image(), Qt::LeftButton);
+    QTest::mouseRelease(image(), Qt::LeftButton);
+    QCOMPARE(m_opened.size(), 2);
+
+    // A stored name that points outside the picture folder is neither shown nor opened.
+    click(products(), QStringLiteral("Flange M8"));
+    QVERIFY(browse()->isEnabled());
+    QCOMPARE(shownPicture(image()), QStringLiteral("none"));
+    QTest::mouseClick(image(), Qt::LeftButton);
+    QCOMPARE(m_opened.size(), 2);
+}
+
+void tst_frmLibrary::filesDeletedBehindTheProgramsBack() {
+    QVERIFY(openLibrary());
+    click(products(), QStringLiteral("Hex M10"));
+    QCOMPARE(shownPicture(image()), QColor(Qt::red).name());
+    QVERIFY(QDir(libraryFiles::folder()).removeRecursively());
+
+    // Clicked again: the picture is gone, silently, and nothing is opened.
+    ScriptedMessages none;
+    click(products(), QStringLiteral("Hex M10"));
+    QCOMPARE(shownPicture(image()), QStringLiteral("none"));
+    QVERIFY(browse()->isEnabled());
+    QTest::mouseClick(image(), Qt::LeftButton);
+    QCOMPARE(m_opened, QStringList());
+
+    // A new picture makes the folder again; deleting the product of a missing file is no error.
+    const QString source = m_home->filePath(QStringLiteral("drawings/hex.png"));
+    QVERIFY(writeFile(source, kGreen));
+    frmLibrary::setFileChooser([&](QFileDialog&) { return source; });
+    QTest::mouseClick(browse(), Qt::LeftButton);
+    QCOMPARE(shownPicture(image()), QColor(Qt::green).name());
+    QVERIFY(QFile::remove(inLibrary("hex.png")));
+    rightClick(products(), QStringLiteral("Hex M10"), QStringLiteral("&Delete"));
+    VERIFY_MESSAGES(none);
+    QCOMPARE(entries(products()), QStringList{"Flange M8"});
+}
+
+QTEST_MAIN(tst_frmLibrary)
+#include "tst_frmLibrary.moc"
