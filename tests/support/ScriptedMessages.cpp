@@ -34,6 +34,7 @@ void ScriptedMessages::expectFile(const QString& titlePart, std::optional<QStrin
 
 std::optional<QString> ScriptedMessages::chooseFile(const msg::FileRequest& request) {
     shown.append(msg::Message{request.title, request.title, msg::Icon::None, msg::Buttons::OkCancel});
+    fileRequests.append(request);
     return answerText(Kind::File, request.title, QStringLiteral("file dialog"));
 }
 
@@ -56,6 +57,7 @@ QStringList ScriptedMessages::problems() const {
 
 void ScriptedMessages::clear() {
     shown.clear();
+    fileRequests.clear();
     m_expected.clear();
     m_unexpected.clear();
 }

@@ -26,6 +26,8 @@ public:
 
     // Every box shown so far, in order.
     QList<msg::Message> shown;
+    // Every file dialog asked for, in order.
+    QList<msg::FileRequest> fileRequests;
     // Boxes that were not expected, and expectations never met.
     QStringList problems() const;
     void clear();

@@ -1,6 +1,8 @@
 #include "QtMessageService.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -59,11 +61,18 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
 }
 
 std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& request) {
-    const QString title = request.title.isEmpty() ? msg::kAppTitle : request.title;
-    const QString path =
-        request.mode == msg::FileRequest::Mode::Save
-            ? QFileDialog::getSaveFileName(boxParent(), title, request.directory, request.filter)
-            : QFileDialog::getOpenFileName(boxParent(), title, request.directory, request.filter);
+    const bool save = request.mode == msg::FileRequest::Mode::Save;
+    QFileDialog dialog(boxParent(), request.title.isEmpty() ? msg::kAppTitle : request.title,
+                       request.directory, request.filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // A file name typed and confirmed with Enter can leave the name completer's list open
+    // after the dialog has gone.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+        if (completer->popup())
+            completer->popup()->hide();
+    const QString path = accepted ? dialog.selectedFiles().value(0) : QString();
     if (path.isEmpty())
         return std::nullopt;
     return path;

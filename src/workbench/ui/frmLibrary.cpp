@@ -8,10 +8,9 @@
 #include "frmMain.h"
 
 #include <QAbstractItemView>
+#include <QFileInfo>
 #include <QAction>
-#include <QCompleter>
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,21 +28,6 @@ constexpr int kIdRole = Qt::UserRole;
 
 // Windows metafiles cannot be shown here, so they are not offered.
 const QString kImageFilter = QStringLiteral("Image Files (*.bmp *.jpg *.jpeg *.png *.gif *.ico)");
-
-frmLibrary::FileChooser& fileChooser() {
-    static frmLibrary::FileChooser chooser;
-    return chooser;
-}
-
-QString chooseWithDialog(QFileDialog& dialog) {
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    // A file name typed and confirmed with Enter can leave the name completer's list open
-    // after the dialog has gone.
-    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
-        if (completer->popup())
-            completer->popup()->hide();
-    return accepted ? dialog.selectedFiles().value(0) : QString();
-}
 
 QTreeWidget* makeList(QWidget* parent, const char* name, const QString& header) {
     auto* list = new QTreeWidget(parent);
@@ -105,12 +89,6 @@ QString productClash(const QString& name, const QString& category) {
 
 } // namespace
 
-frmLibrary::FileChooser frmLibrary::setFileChooser(FileChooser chooser) {
-    FileChooser previous = fileChooser();
-    fileChooser() = std::move(chooser);
-    return previous;
-}
-
 frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
     setWindowTitle(QStringLiteral("Product Library"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
@@ -164,11 +142,6 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
     butExit->setObjectName(QStringLiteral("butExit"));
     setTwipsGeometry(butExit, 3480, 6360, 1215, 375);
     connect(butExit, &QPushButton::clicked, this, &frmLibrary::butExit_Click);
-
-    m_comdlgBrowse = new QFileDialog(this, QStringLiteral("Select Image"), QString(), kImageFilter);
-    m_comdlgBrowse->setObjectName(QStringLiteral("comdlgBrowse"));
-    m_comdlgBrowse->setFileMode(QFileDialog::ExistingFile);
-    m_comdlgBrowse->setAcceptMode(QFileDialog::AcceptOpen);
 
     loadCategories();
     if (!libraryFiles::ensureFolder())
@@ -486,10 +459,15 @@ void frmLibrary::butBrowse_Click() {
     QTreeWidgetItem* item = selectedItem(m_lvProduct);
     if (!item)
         return;
-    const FileChooser& chooser = fileChooser();
-    const QString path = chooser ? chooser(*m_comdlgBrowse) : chooseWithDialog(*m_comdlgBrowse);
-    if (path.isEmpty())
+    msg::FileRequest request;
+    request.title = QStringLiteral("Select Image");
+    request.directory = m_browseFolder;
+    request.filter = kImageFilter;
+    const auto chosen = msg::chooseFile(request);
+    if (!chosen || chosen->isEmpty())
         return;
+    const QString path = *chosen;
+    m_browseFolder = QFileInfo(path).absolutePath();
     QString stored;
     try {
         LibraryRepository repository;

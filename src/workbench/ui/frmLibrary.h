@@ -6,7 +6,6 @@
 #include <QPersistentModelIndex>
 #include <functional>
 
-class QFileDialog;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -24,11 +23,6 @@ class frmLibrary : public FormBase, public LibraryProcedures {
     Q_OBJECT
 public:
     explicit frmLibrary(frmMain* mainWindow);
-
-    // How "Bro&wse" asks for a picture: returns the chosen file's path, or an empty text when
-    // the user cancelled. Returns the chooser it replaces; an empty chooser restores the dialog.
-    using FileChooser = std::function<QString(QFileDialog& dialog)>;
-    static FileChooser setFileChooser(FileChooser chooser);
 
     void CatAdd() override;
     void CatRename() override;
@@ -68,7 +62,7 @@ private:
     QTreeWidget* m_lvProduct = nullptr;
     QLabel* m_Image1 = nullptr;
     QPushButton* m_butBrowse = nullptr;
-    QFileDialog* m_comdlgBrowse = nullptr;
+    QString m_browseFolder; // where the file dialog opens: the folder last chosen from
     // The entry under the mouse at the last right-click in either list (invalid: none).
     QPersistentModelIndex m_rightClicked;
     // The left press of the click being made changed a list's selection, which has been

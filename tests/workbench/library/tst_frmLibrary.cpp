@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -166,7 +165,6 @@ void tst_frmLibrary::cleanup() {
         QCoreApplication::processEvents();
     }
     systemViewer::setOpener({});
-    frmLibrary::setFileChooser({});
     testDatabase::close();
     m_home.reset();
 }
@@ -230,11 +228,6 @@ void tst_frmLibrary::doorsOpenTheLibrary() {
     QCOMPARE(selected(products()), QStringLiteral("(none)"));
     QVERIFY(!browse()->isEnabled());
     QCOMPARE(shownPicture(image()), QStringLiteral("none"));
-
-    auto* dialog = control<QFileDialog>(m_library, "comdlgBrowse");
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Image"));
-    QCOMPARE(dialog->nameFilters(),
-             QStringList("Image Files (*.bmp *.jpg *.jpeg *.png *.gif *.ico)"));
 
     control<QPushButton>(m_library, "butExit")->click();
     QTRY_VERIFY(!WindowRegistry::instance().loaded(QStringLiteral("frmLibrary")));
@@ -515,12 +508,9 @@ void tst_frmLibrary::productAddedRenamedDeleted() {
 void tst_frmLibrary::browseStoresThePicture() {
     const QString source = m_home->filePath(QStringLiteral("drawings/nut.png"));
     QVERIFY(writeFile(source, kGreen));
-    QStringList asked;
-    frmLibrary::setFileChooser([&](QFileDialog& dialog) {
-        asked << dialog.windowTitle();
-        return source;
-    });
     QVERIFY(openLibrary());
+    ScriptedMessages files;
+    files.expectFile(QStringLiteral("Select Image"), source);
 
     // Browse follows the chosen product.
     click(products(), QStringLiteral("Hex M10"));
@@ -536,7 +526,10 @@ void tst_frmLibrary::browseStoresThePicture() {
 
     // "nut.png" is the name of Square M8's picture: Flange M8 gets a file of its own.
     QTest::mouseClick(browse(), Qt::LeftButton);
-    QCOMPARE(asked, QStringList{"Select Image"});
+    VERIFY_MESSAGES(files);
+    QCOMPARE(files.fileRequests.front().filter,
+             QStringLiteral("Image Files (*.bmp *.jpg *.jpeg *.png *.gif *.ico)"));
+    QCOMPARE(int(files.fileRequests.front().mode), int(msg::FileRequest::Mode::Open));
     QCOMPARE(shownPicture(image()), QColor(Qt::green).name());
     QCOMPARE(tables(), QStringList({"Bolts", "Nuts", "Bolts/Hex M10: hex.png",
                                     "Bolts/Flange M8: nut_2.png", "Nuts/Square M8: nut.png"}));
@@ -544,24 +537,25 @@ void tst_frmLibrary::browseStoresThePicture() {
     QCOMPARE(readFile(inLibrary("nut_2.png")), kGreen);
 
     // Cancelled: nothing changes.
-    frmLibrary::setFileChooser([](QFileDialog&) { return QString(); });
+    files.expectFile(QStringLiteral("Select Image"), std::nullopt);
     QTest::mouseClick(browse(), Qt::LeftButton);
+    VERIFY_MESSAGES(files);
     QCOMPARE(tables()[3], QStringLiteral("Bolts/Flange M8: nut_2.png"));
 }
 
 void tst_frmLibrary::browseFailureIsReported() {
     const QString source = m_home->filePath(QStringLiteral("drawings/notes.png"));
     QVERIFY(writeFile(source, "meeting notes, not a picture"));
-    frmLibrary::setFileChooser([&](QFileDialog&) { return source; });
     QVERIFY(openLibrary());
     click(products(), QStringLiteral("Hex M10"));
     const QStringList before = tables();
 
     ScriptedMessages boxes;
+    boxes.expectFile(QStringLiteral("Select Image"), source);
     boxes.expect(QStringLiteral("is not a picture that can be shown"));
     QTest::mouseClick(browse(), Qt::LeftButton);
     VERIFY_MESSAGES(boxes);
-    QCOMPARE(int(boxes.shown.front().icon), int(msg::Icon::Critical));
+    QCOMPARE(int(boxes.shown.last().icon), int(msg::Icon::Critical));
     QCOMPARE(tables(), before);
     QCOMPARE(libraryFolder(), QStringList({"hex.png", "nut.png"}));
     QCOMPARE(shownPicture(image()), QColor(Qt::red).name());
@@ -569,23 +563,21 @@ void tst_frmLibrary::browseFailureIsReported() {
 
 // Alt+W is also the main window's "&Window" menu.
 void tst_frmLibrary::altWPressesBrowseInsideTheLibrary() {
-    int asked = 0;
-    frmLibrary::setFileChooser([&](QFileDialog&) {
-        ++asked;
-        return QString();
-    });
     QVERIFY(openLibrary());
+    ScriptedMessages files;
+    files.expectFile(QStringLiteral("Select Image"), std::nullopt);
     QTRY_VERIFY(QApplication::activeWindow() == m_main);
     click(products(), QStringLiteral("Hex M10"));
     QTest::keyClick(products(), Qt::Key_W, Qt::AltModifier);
-    QTRY_COMPARE(asked, 1);
+    QTRY_COMPARE(files.shown.size(), 1);
+    VERIFY_MESSAGES(files);
     QVERIFY(!QApplication::activePopupWidget());
 
     click(categories(), QStringLiteral("Nuts"));
     QVERIFY(!browse()->isEnabled());
     QTest::keyClick(categories(), Qt::Key_W, Qt::AltModifier);
     QTest::qWait(300);
-    QCOMPARE(asked, 1);
+    QCOMPARE(files.shown.size(), 1);
     if (auto* menu = QApplication::activePopupWidget())
         menu->close();
 }
@@ -633,7 +625,7 @@ void tst_frmLibrary::filesDeletedBehindTheProgramsBack() {
     // A new picture makes the folder again; deleting the product of a missing file is no error.
     const QString source = m_home->filePath(QStringLiteral("drawings/hex.png"));
     QVERIFY(writeFile(source, kGreen));
-    frmLibrary::setFileChooser([&](QFileDialog&) { return source; });
+    none.expectFile(QStringLiteral("Select Image"), source);
     QTest::mouseClick(browse(), Qt::LeftButton);
     QCOMPARE(shownPicture(image()), QColor(Qt::green).name());
     QVERIFY(QFile::remove(inLibrary("hex.png")));
