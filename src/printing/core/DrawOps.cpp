@@ -1,6 +1,5 @@
 #include "DrawOps.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace printing {
@@ -49,8 +48,19 @@ QString describe(const DrawOp& op) {
 }
 
 QStringList textLines(const QString& text) {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    return text.split(breaks);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    return lines;
 }
 
 QString withoutPrefixes(const QString& text) {
