@@ -85,7 +85,10 @@ void BM_DrawTable_9x200(benchmark::State& state) {
     }
     state.counters["pages"] = double(pageCount);
 }
-BENCHMARK(BM_DrawTable_9x200)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawTable_9x200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Filling the 1800 cells and the settings, as the report does before drawing.
 void BM_FillTable_9x200(benchmark::State& state) {
@@ -95,7 +98,10 @@ void BM_FillTable_9x200(benchmark::State& state) {
         benchmark::DoNotOptimize(table);
     }
 }
-BENCHMARK(BM_FillTable_9x200)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FillTable_9x200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

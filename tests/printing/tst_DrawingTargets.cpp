@@ -3,10 +3,10 @@
 #include "PainterTarget.h"
 #include "TablePrintTestSupport.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QtTest>
 #include <cmath>
 
@@ -29,7 +29,9 @@ QRect inkOf(const QImage& img, const QRect& within = {}) {
     return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
 }
 
-bool dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
+bool dark(const QImage& img, int x, int y) {
+    return qGray(img.pixel(x, y)) < 128;
+}
 
 QImage imageAt(QSize size, double dpi) {
     QImage img(size, QImage::Format_RGB32);
@@ -129,16 +131,11 @@ void tst_DrawingTargets::refusedValues() {
     Page page;
     const FontRef own = page.Font();
     const std::function<void()> actions[] = {
-        [&] { page.setScaleMode(0); },
-        [&] { page.setScaleMode(9); },
-        [&] { page.setDrawWidth(0); },
-        [&] { page.setFillStyle(8); },
-        [&] { page.setFont(nullptr); },
-        [&] { page.PaintPicture(nullptr, 0, 0); },
-        [&] { page.setCurrentX(std::nan("")); },
-        [&] { page.Line(0, 0, HUGE_VAL, 1); },
-        [&] { page.ScaleX(1, 0, 1); },
-        [&] { page.Font()->setSize(0); },
+        [&] { page.setScaleMode(0); },           [&] { page.setScaleMode(9); },
+        [&] { page.setDrawWidth(0); },           [&] { page.setFillStyle(8); },
+        [&] { page.setFont(nullptr); },          [&] { page.PaintPicture(nullptr, 0, 0); },
+        [&] { page.setCurrentX(std::nan("")); }, [&] { page.Line(0, 0, HUGE_VAL, 1); },
+        [&] { page.ScaleX(1, 0, 1); },           [&] { page.Font()->setSize(0); },
     };
     QCOMPARE(errorOf(actions[which]), number);
     QCOMPARE(page.ScaleMode(), 1);
@@ -187,7 +184,8 @@ void tst_DrawingTargets::lineAndPrintMoveTheCurrentPoint() {
     QCOMPARE(page.CurrentY(), 1134.0 + 600);
     QCOMPARE(page.ops().size(), 2);
     QCOMPARE(describe(page.ops()[0]), QStringLiteral("line 100,200 400,500 w3"));
-    QCOMPARE(describe(page.ops()[1]), QStringLiteral("print 567,1134 Arial 10 'Name: \nsecond line'"));
+    QCOMPARE(describe(page.ops()[1]),
+             QStringLiteral("print 567,1134 Arial 10 'Name: \nsecond line'"));
 }
 
 // A font made bold after a text was drawn does not change that text.
@@ -289,8 +287,10 @@ void tst_DrawingTargets::textIsClippedAndAligned() {
     const QRect ink = inkOf(img);
     QVERIFY(!ink.isNull());
     QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                                                  .arg(ink.x()).arg(ink.y())
-                                                  .arg(ink.width()).arg(ink.height())));
+                                                  .arg(ink.x())
+                                                  .arg(ink.y())
+                                                  .arg(ink.width())
+                                                  .arg(ink.height())));
     const int leftGap = ink.left() - r.left, rightGap = r.right - 1 - ink.right();
     if (flags & DT_CENTER)
         QVERIFY(std::abs(leftGap - rightGap) <= 2);
@@ -338,8 +338,9 @@ void tst_DrawingTargets::picturesAreCutToTheirPart() {
     QFETCH(bool, vector);
     PictureRef pic;
     if (vector) {
-        pic = makeVector(QSizeF(1500, 1500),
-                         [](QPainter& p) { p.fillRect(QRectF(-500, -500, 3000, 3000), Qt::black); });
+        pic = makeVector(QSizeF(1500, 1500), [](QPainter& p) {
+            p.fillRect(QRectF(-500, -500, 3000, 3000), Qt::black);
+        });
     } else {
         QImage bmp = imageAt(QSize(100, 100), 96);
         bmp.fill(Qt::black);
@@ -365,8 +366,8 @@ void tst_DrawingTargets::threePageTableToPdf() {
                              .filePath(QStringLiteral("tableprint.pdf"));
     QPdfWriter writer(path);
     writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     QPainter painter(&writer);
     PainterTarget target(painter);
     QVERIFY(std::fabs(target.ScaleWidth() - 16838) < 20);
@@ -390,9 +391,10 @@ void tst_DrawingTargets::threePageTableToPdf() {
     t.setMarginBottom(567);
     t.PrintHeaderOnEveryPage = true;
     t.CenterMergedHeader = true;
-    const QStringList top{"Section", "Part", "Code", "Diameter", "Diameter", "Height",
-                          "Radius", "Angle", "Volume"};
-    const QStringList below{"Section", "Part", "Code", "1", "2", "Height", "Radius", "Angle", "mm3"};
+    const QStringList top{"Section", "Part",   "Code",  "Diameter", "Diameter",
+                          "Height",  "Radius", "Angle", "Volume"};
+    const QStringList below{"Section", "Part",   "Code",  "1",  "2",
+                            "Height",  "Radius", "Angle", "mm3"};
     const double widths[] = {900, 705, 720, 1230, 1245, 885, 930, 975, 1140};
     for (int c = 0; c < 9; ++c) {
         t.setHeaderText(0, c, top[c]);
@@ -417,9 +419,9 @@ void tst_DrawingTargets::threePageTableToPdf() {
     t.setMergeRow(6, true);
     t.setTextMatrix(6, -1, QStringLiteral("one cell across the row"));
     t.setPictureMatrix(9, 2, makeVector(QSizeF(600, 200), [](QPainter& p) {
-        p.setPen(QPen(Qt::black, 20));
-        p.drawEllipse(QRectF(10, 10, 580, 180));
-    }));
+                           p.setPen(QPen(Qt::black, 20));
+                           p.drawEllipse(QRectF(10, 10, 580, 180));
+                       }));
     t.setTextMatrix(9, 2, QString());
 
     int pages = 1;

@@ -109,16 +109,17 @@ void tst_TableDrawing::oneSmallTable() {
     page.setCurrentY(1500);
     draw(t, page);
 
-    QCOMPARE(boxes(page), (QStringList{
-                              "40,100-140,122 w2", "140,100-240,122 w2",                       // header
-                              "40,122-140,144 w1", "40,144-140,166 w1", "40,166-140,188 w1",   // col 0
-                              "140,122-240,144 w1", "140,144-240,166 w1", "140,166-240,188 w1" // col 1
-                          }));
+    QCOMPARE(boxes(page),
+             (QStringList{
+                 "40,100-140,122 w2", "140,100-240,122 w2",                       // header
+                 "40,122-140,144 w1", "40,144-140,166 w1", "40,166-140,188 w1",   // col 0
+                 "140,122-240,144 w1", "140,144-240,166 w1", "140,166-240,188 w1" // col 1
+             }));
     // Texts lie inside the box by the cell offset, centred vertically: (22 - 20) / 2 = 1.
-    QCOMPARE(texts(page), (QStringList{"H0@42,101,138,122", "H1@142,101,238,122",
-                                       "r0c0@42,123,138,144", "r1c0@42,145,138,166",
-                                       "r2c0@42,167,138,188", "r0c1@142,123,238,144",
-                                       "r1c1@142,145,238,166", "r2c1@142,167,238,188"}));
+    QCOMPARE(texts(page),
+             (QStringList{"H0@42,101,138,122", "H1@142,101,238,122", "r0c0@42,123,138,144",
+                          "r1c0@42,145,138,166", "r2c0@42,167,138,188", "r0c1@142,123,238,144",
+                          "r1c1@142,145,238,166", "r2c1@142,167,238,188"}));
     // The target afterwards.
     QCOMPARE(page.Font(), own);
     QCOMPARE(page.ScaleMode(), 1);
@@ -151,7 +152,8 @@ void tst_TableDrawing::rowHeight() {
     draw(t, page);
     const QStringList b = boxes(page);
     QCOMPARE(b.value(1), QStringLiteral("40,22-140,%1 w1").arg(22 + rowPixels));
-    QCOMPARE(b.value(2), QStringLiteral("40,%1-140,%2 w1").arg(22 + rowPixels).arg(22 + 2 * rowPixels));
+    QCOMPARE(b.value(2),
+             QStringLiteral("40,%1-140,%2 w1").arg(22 + rowPixels).arg(22 + 2 * rowPixels));
 }
 
 // Ampersands are drawn as themselves, texts are clipped to the cell's inner rectangle.
@@ -201,9 +203,9 @@ void tst_TableDrawing::mergeDownStopsAtThePageBreak() {
     QCOMPARE(breaks, 1);
     QCOMPARE(textsOnly(page), (QStringList{"H0", "X", "A", "A", "B", "C"}));
     // Two single boxes for A: the last one on page 1, the first on page 2 (from the top).
-    QCOMPARE(boxes(page).mid(1), (QStringList{"40,22-140,44 w1", "40,44-140,66 w1",
-                                              "40,0-140,22 w1", "40,22-140,44 w1",
-                                              "40,44-140,66 w1"}));
+    QCOMPARE(boxes(page).mid(1),
+             (QStringList{"40,22-140,44 w1", "40,44-140,66 w1", "40,0-140,22 w1", "40,22-140,44 w1",
+                          "40,44-140,66 w1"}));
 }
 
 void tst_TableDrawing::mergeAlongABodyRow() {
@@ -219,23 +221,21 @@ void tst_TableDrawing::mergeAlongABodyRow() {
     Page page;
     draw(t, page);
     // One box over columns 0 and 1, X in column 1's alignment across both.
-    QCOMPARE(boxes(page).mid(3), (QStringList{"40,44-140,66 w1",                    // (1, 0)
+    QCOMPARE(boxes(page).mid(3), (QStringList{"40,44-140,66 w1",                     // (1, 0)
                                               "40,22-240,44 w1", "140,44-240,66 w1", // col 1
                                               "240,22-340,44 w1", "240,44-340,66 w1"}));
-    QCOMPARE(texts(page).mid(3), (QStringList{"X@42,45,138,66", "X@42,23,238,44 0x801",
-                                              "X@142,45,238,66 0x801", "Y@242,23,338,44",
-                                              "r1c2@242,45,338,66"}));
+    QCOMPARE(texts(page).mid(3),
+             (QStringList{"X@42,45,138,66", "X@42,23,238,44 0x801", "X@142,45,238,66 0x801",
+                          "Y@242,23,338,44", "r1c2@242,45,338,66"}));
 }
 
 void tst_TableDrawing::mergeAlongTheHeader_data() {
     QTest::addColumn<bool>("centre");
     QTest::addColumn<QStringList>("header");
-    QTest::newRow("CenterMergedHeader") << true
-                                        << QStringList{"Size@42,1,238,22 0x801",
-                                                       "Weight@242,1,338,22 0x802"};
-    QTest::newRow("column alignment") << false
-                                      << QStringList{"Size@42,1,238,22",
-                                                     "Weight@242,1,338,22 0x802"};
+    QTest::newRow("CenterMergedHeader")
+        << true << QStringList{"Size@42,1,238,22 0x801", "Weight@242,1,338,22 0x802"};
+    QTest::newRow("column alignment")
+        << false << QStringList{"Size@42,1,238,22", "Weight@242,1,338,22 0x802"};
 }
 
 void tst_TableDrawing::mergeAlongTheHeader() {
@@ -269,8 +269,8 @@ void tst_TableDrawing::mergeDownTheHeader() {
     draw(t, page);
     QCOMPARE(boxes(page).mid(0, 3),
              (QStringList{"140,100-240,122 w1", "40,100-140,144 w1", "140,122-240,144 w1"}));
-    QCOMPARE(texts(page).mid(0, 3), (QStringList{"Volume@142,101,238,122",
-                                                 "Section@42,112,138,144", "mm3@142,123,238,144"}));
+    QCOMPARE(texts(page).mid(0, 3), (QStringList{"Volume@142,101,238,122", "Section@42,112,138,144",
+                                                 "mm3@142,123,238,144"}));
     QCOMPARE(boxes(page).value(3), QStringLiteral("40,144-140,166 w1")); // the body below
 }
 
@@ -285,9 +285,9 @@ void tst_TableDrawing::cellWaitingAtTheStartOfAHeaderRow() {
     t.setMergeHeaderCol(0, true);
     Page page;
     draw(t, page);
-    QCOMPARE(boxes(page).mid(0, 5), (QStringList{"140,0-240,22 w1", "240,0-340,22 w1",
-                                                 "40,0-140,44 w1", "140,22-240,44 w1",
-                                                 "240,22-340,44 w1"}));
+    QCOMPARE(boxes(page).mid(0, 5),
+             (QStringList{"140,0-240,22 w1", "240,0-340,22 w1", "40,0-140,44 w1",
+                          "140,22-240,44 w1", "240,22-340,44 w1"}));
 }
 
 void tst_TableDrawing::footer() {
@@ -306,8 +306,9 @@ void tst_TableDrawing::footer() {
     // One box in twips below the body (1500 + 330 header + 2 x 330 rows = 2490), inner borders.
     QCOMPARE(boxes(page).last(), QStringLiteral("40,166-340,188 w2"));
     QCOMPARE(lines(page), (QStringList{"2100,2490-2100,2820", "3600,2490-3600,2820"}));
-    QCOMPARE(texts(page).mid(texts(page).size() - 3),
-             (QStringList{"Total@42,167,138,188", "12@142,167,238,188", "3.5@242,167,338,188 0x802"}));
+    QCOMPARE(
+        texts(page).mid(texts(page).size() - 3),
+        (QStringList{"Total@42,167,138,188", "12@142,167,238,188", "3.5@242,167,338,188 0x802"}));
     const auto* last = std::get_if<TextOp>(&page.ops()[page.ops().size() - 2]);
     QVERIFY(last && last->font.Bold());
     QCOMPARE(page.CurrentY(), 2820.0);
@@ -335,7 +336,8 @@ void tst_TableDrawing::pictures_data() {
     const PictureRef small = picture(40, 10); // 600 x 150 twips
     const PictureRef big = picture(150, 30);  // 2250 x 450 twips
     // Row 1 starts at 330 + 330 = 660, its inner left edge is 42 px = 630 twips.
-    QTest::newRow("left, centred in the row's height") << small << 0 << false << "630,750 600x150" << 22;
+    QTest::newRow("left, centred in the row's height")
+        << small << 0 << false << "630,750 600x150" << 22;
     QTest::newRow("centre") << small << 1 << false << "1050,750 600x150" << 22;
     QTest::newRow("right") << small << 2 << false << "1470,750 600x150" << 22;
     QTest::newRow("cut to the column and the row") << big << 0 << false << "630,660 1440x330" << 22;
@@ -519,7 +521,8 @@ void tst_TableDrawing::aPageThatCanNeverHoldARowEndsTheDrawing_data() {
     QTest::addColumn<int>("headerRows");
     QTest::addColumn<float>("cellYOffset");
     QTest::addColumn<int>("breaks");
-    QTest::newRow("margins and a row exceed the page") << 1000.0 << 400.0f << 400.0f << 1 << 15.0f << 1;
+    QTest::newRow("margins and a row exceed the page")
+        << 1000.0 << 400.0f << 400.0f << 1 << 15.0f << 1;
     QTest::newRow("the header fills the page") << 1300.0 << 0.0f << 0.0f << 3 << 15.0f << 1;
     QTest::newRow("a row height below 0") << 11907.0 << 0.0f << 0.0f << 1 << -200.0f << 0;
 }
@@ -604,6 +607,7 @@ void tst_TableDrawing::errors_data() {
     QTest::newRow("a footer switched on without footer lists") << 1 << 9;
     QTest::newRow("no target") << 2 << 91;
     QTest::newRow("a line thickness of 0") << 3 << 380;
+    QTest::newRow("the smallest first row there is") << 4 << 9;
 }
 
 void tst_TableDrawing::errors() {
@@ -615,10 +619,21 @@ void tst_TableDrawing::errors() {
     DrawingTarget* out = &page;
     long first = 0;
     switch (which) {
-    case 0: first = -1; break;
-    case 1: t.setHasFooter(true); break;
-    case 2: out = nullptr; break;
-    case 3: t.setLineThickness(0); break;
+    case 0:
+        first = -1;
+        break;
+    case 1:
+        t.setHasFooter(true);
+        break;
+    case 2:
+        out = nullptr;
+        break;
+    case 3:
+        t.setLineThickness(0);
+        break;
+    case 4:
+        first = LONG_MIN;
+        break;
     }
     QCOMPARE(errorOf([&] { t.DrawTable(out, first); }), number);
     QVERIFY(rowsDrawn(page).isEmpty());

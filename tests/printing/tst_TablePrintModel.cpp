@@ -165,7 +165,8 @@ void tst_TablePrintModel::negativeIndexWritesEveryElement_data() {
     QTest::newRow("a cell") << 3 << 1 << QStringList{"...", "...", "...", ".x.", "..."};
     QTest::newRow("column 2 of every row")
         << -1 << 2 << QStringList{"..x", "..x", "..x", "..x", "..x"};
-    QTest::newRow("every column of row 3") << 3 << -1 << QStringList{"...", "...", "...", "xxx", "..."};
+    QTest::newRow("every column of row 3")
+        << 3 << -1 << QStringList{"...", "...", "...", "xxx", "..."};
     QTest::newRow("every cell") << -1 << -1 << QStringList{"xxx", "xxx", "xxx", "xxx", "xxx"};
     QTest::newRow("any negative, not only -1")
         << -7 << -2 << QStringList{"xxx", "xxx", "xxx", "xxx", "xxx"};

@@ -6,8 +6,12 @@ namespace printing {
 
 namespace {
 
-QString num(double v) { return QString::number(v, 'g', 10); }
-QString point(QPointF p) { return num(p.x()) + QLatin1Char(',') + num(p.y()); }
+QString num(double v) {
+    return QString::number(v, 'g', 10);
+}
+QString point(QPointF p) {
+    return num(p.x()) + QLatin1Char(',') + num(p.y());
+}
 QString fontText(const StdFont& f) {
     QString s = f.Name() + QLatin1Char(' ') + num(f.Size());
     if (f.Bold())

@@ -77,10 +77,18 @@ double DrawingTarget::ScaleHeight() const {
     return fromTwips(pageSizeTwips().height(), m_scaleMode, true);
 }
 
-double DrawingTarget::CurrentX() const { return fromTwips(m_x, m_scaleMode, false); }
-void DrawingTarget::setCurrentX(double x) { m_x = toTwips(x, m_scaleMode, false); }
-double DrawingTarget::CurrentY() const { return fromTwips(m_y, m_scaleMode, true); }
-void DrawingTarget::setCurrentY(double y) { m_y = toTwips(y, m_scaleMode, true); }
+double DrawingTarget::CurrentX() const {
+    return fromTwips(m_x, m_scaleMode, false);
+}
+void DrawingTarget::setCurrentX(double x) {
+    m_x = toTwips(x, m_scaleMode, false);
+}
+double DrawingTarget::CurrentY() const {
+    return fromTwips(m_y, m_scaleMode, true);
+}
+void DrawingTarget::setCurrentY(double y) {
+    m_y = toTwips(y, m_scaleMode, true);
+}
 
 void DrawingTarget::setFillStyle(int style) {
     if (style < fill::Solid || style > fill::Last)

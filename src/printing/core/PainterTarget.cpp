@@ -11,20 +11,32 @@ namespace {
 
 constexpr double kLogicalDpi = 96.0;
 
-double dpiOf(int logicalDpi) { return logicalDpi > 0 ? double(logicalDpi) : kLogicalDpi; }
+double dpiOf(int logicalDpi) {
+    return logicalDpi > 0 ? double(logicalDpi) : kLogicalDpi;
+}
 
-QPointF toPixels(QPointF twips) { return twips / units::kTwipsPerPixel; }
+QPointF toPixels(QPointF twips) {
+    return twips / units::kTwipsPerPixel;
+}
 
 Qt::BrushStyle brushOf(int fillStyle) {
     switch (fillStyle) {
-    case fill::Solid: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
+    case fill::Solid:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
     }
 }
 
@@ -49,7 +61,9 @@ PainterTarget::PainterTarget(QPainter& painter, std::shared_ptr<TextMetrics> met
         m_baseClip = m_painter.clipPath();
 }
 
-void PainterTarget::clipTo(const QRectF& rect) { m_painter.setClipRect(rect, Qt::IntersectClip); }
+void PainterTarget::clipTo(const QRectF& rect) {
+    m_painter.setClipRect(rect, Qt::IntersectClip);
+}
 
 void PainterTarget::unclip() {
     if (m_baseClip)
@@ -58,7 +72,9 @@ void PainterTarget::unclip() {
         m_painter.setClipping(false);
 }
 
-PainterTarget::~PainterTarget() { m_painter.restore(); }
+PainterTarget::~PainterTarget() {
+    m_painter.restore();
+}
 
 void PainterTarget::paintLine(const LineOp& op) {
     m_painter.setPen(QPen(Qt::black, op.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

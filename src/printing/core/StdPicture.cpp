@@ -21,11 +21,19 @@ double himetricPerPixel(int dotsPerMetre) {
 
 BitmapPicture::BitmapPicture(QImage image) : m_image(std::move(image)) {}
 
-double BitmapPicture::himetricPerPixelX() const { return himetricPerPixel(m_image.dotsPerMeterX()); }
-double BitmapPicture::himetricPerPixelY() const { return himetricPerPixel(m_image.dotsPerMeterY()); }
+double BitmapPicture::himetricPerPixelX() const {
+    return himetricPerPixel(m_image.dotsPerMeterX());
+}
+double BitmapPicture::himetricPerPixelY() const {
+    return himetricPerPixel(m_image.dotsPerMeterY());
+}
 
-double BitmapPicture::Width() const { return m_image.width() * himetricPerPixelX(); }
-double BitmapPicture::Height() const { return m_image.height() * himetricPerPixelY(); }
+double BitmapPicture::Width() const {
+    return m_image.width() * himetricPerPixelX();
+}
+double BitmapPicture::Height() const {
+    return m_image.height() * himetricPerPixelY();
+}
 
 void BitmapPicture::paint(QPainter& painter, const QRectF& target,
                           const QRectF& sourceHimetric) const {
@@ -53,8 +61,12 @@ VectorPicture::VectorPicture(QSizeF sizeTwips, Painter paintTwips)
         m_size = QSizeF(0, 0);
 }
 
-double VectorPicture::Width() const { return units::twipsToHimetric(std::max(0.0, m_size.width())); }
-double VectorPicture::Height() const { return units::twipsToHimetric(std::max(0.0, m_size.height())); }
+double VectorPicture::Width() const {
+    return units::twipsToHimetric(std::max(0.0, m_size.width()));
+}
+double VectorPicture::Height() const {
+    return units::twipsToHimetric(std::max(0.0, m_size.height()));
+}
 
 void VectorPicture::paint(QPainter& painter, const QRectF& target,
                           const QRectF& sourceHimetric) const {

@@ -35,7 +35,8 @@ public:
 
     double Width() const override;
     double Height() const override;
-    void paint(QPainter& painter, const QRectF& target, const QRectF& sourceHimetric) const override;
+    void paint(QPainter& painter, const QRectF& target,
+               const QRectF& sourceHimetric) const override;
 
     const QImage& image() const { return m_image; }
 
@@ -56,7 +57,8 @@ public:
 
     double Width() const override;
     double Height() const override;
-    void paint(QPainter& painter, const QRectF& target, const QRectF& sourceHimetric) const override;
+    void paint(QPainter& painter, const QRectF& target,
+               const QRectF& sourceHimetric) const override;
 
 private:
     QSizeF m_size; // twips

@@ -23,8 +23,12 @@ namespace units {
 constexpr double kTwipsPerPixel = 15.0;
 constexpr double kTwipsPerHimetric = 1440.0 / 2540.0;
 
-inline double twipsToHimetric(double t) { return t / kTwipsPerHimetric; }
-inline double himetricToTwips(double h) { return h * kTwipsPerHimetric; }
+inline double twipsToHimetric(double t) {
+    return t / kTwipsPerHimetric;
+}
+inline double himetricToTwips(double h) {
+    return h * kTwipsPerHimetric;
+}
 
 // Twips per unit of a scale mode, across (x) or down (y); nullopt for an unknown mode.
 std::optional<double> twipsPerUnit(int scaleMode, bool vertical);
@@ -32,6 +36,8 @@ std::optional<double> twipsPerUnit(int scaleMode, bool vertical);
 } // namespace units
 
 // An A4 sheet in landscape (297 x 210 mm), in twips.
-inline QSizeF a4LandscapeTwips() { return QSizeF(16840, 11907); }
+inline QSizeF a4LandscapeTwips() {
+    return QSizeF(16840, 11907);
+}
 
 } // namespace printing

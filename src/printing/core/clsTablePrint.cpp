@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 namespace printing {
@@ -48,7 +49,9 @@ TextRect textRect(qint64 left, qint64 top, qint64 right, qint64 bottom) {
 // ---------------------------------------------------------------------------------------------
 // The model
 
-clsTablePrint::clsTablePrint() { ReDimAll(); }
+clsTablePrint::clsTablePrint() {
+    ReDimAll();
+}
 
 void clsTablePrint::ReDimAll() {
     if (m_rows < 1) {
@@ -98,14 +101,30 @@ void clsTablePrint::setHeaderRows(int headerRows) {
     ReDimAll();
 }
 
-void clsTablePrint::setMarginTop(double v) { m_marginTop = single(v); }
-void clsTablePrint::setMarginBottom(double v) { m_marginBottom = single(v); }
-void clsTablePrint::setMarginLeft(double v) { m_marginLeft = single(v); }
-void clsTablePrint::setCellXOffset(double v) { m_cellXOffset = single(v); }
-void clsTablePrint::setCellYOffset(double v) { m_cellYOffset = single(v); }
-void clsTablePrint::setLineThickness(int pixels) { m_lineThickness = int16(pixels); }
-void clsTablePrint::setHeaderLineThickness(int pixels) { m_headerLineThickness = int16(pixels); }
-void clsTablePrint::setFooterLineThickness(int pixels) { m_footerLineThickness = int16(pixels); }
+void clsTablePrint::setMarginTop(double v) {
+    m_marginTop = single(v);
+}
+void clsTablePrint::setMarginBottom(double v) {
+    m_marginBottom = single(v);
+}
+void clsTablePrint::setMarginLeft(double v) {
+    m_marginLeft = single(v);
+}
+void clsTablePrint::setCellXOffset(double v) {
+    m_cellXOffset = single(v);
+}
+void clsTablePrint::setCellYOffset(double v) {
+    m_cellYOffset = single(v);
+}
+void clsTablePrint::setLineThickness(int pixels) {
+    m_lineThickness = int16(pixels);
+}
+void clsTablePrint::setHeaderLineThickness(int pixels) {
+    m_headerLineThickness = int16(pixels);
+}
+void clsTablePrint::setFooterLineThickness(int pixels) {
+    m_footerLineThickness = int16(pixels);
+}
 
 template <class T> const T& clsTablePrint::readCell(const Matrix<T>& m, int r, int c) {
     if (r < 0 || r >= m.rows || c < 0 || c >= m.cols)
@@ -143,7 +162,9 @@ template <class T> const T& clsTablePrint::readList(const std::vector<T>& list, 
     return list[std::size_t(c)];
 }
 
-bool clsTablePrint::readSwitch(const std::vector<char>& list, int i) { return readList(list, i); }
+bool clsTablePrint::readSwitch(const std::vector<char>& list, int i) {
+    return readList(list, i);
+}
 
 void clsTablePrint::writeSwitch(std::vector<char>& list, int i, bool on) {
     if (i < 0 || std::size_t(i) >= list.size())
@@ -163,11 +184,15 @@ std::vector<FontRef>& clsTablePrint::footerFonts() {
     return *m_footerFont;
 }
 
-QString clsTablePrint::TextMatrix(int Row, int Col) const { return readCell(m_text, Row, Col); }
+QString clsTablePrint::TextMatrix(int Row, int Col) const {
+    return readCell(m_text, Row, Col);
+}
 void clsTablePrint::setTextMatrix(int Row, int Col, const QString& text) {
     writeCells(m_text, Row, Col, text);
 }
-FontRef clsTablePrint::FontMatrix(int Row, int Col) const { return readCell(m_font, Row, Col); }
+FontRef clsTablePrint::FontMatrix(int Row, int Col) const {
+    return readCell(m_font, Row, Col);
+}
 void clsTablePrint::setFontMatrix(int Row, int Col, const FontRef& font) {
     writeCells(m_font, Row, Col, font);
 }
@@ -202,25 +227,49 @@ FontRef clsTablePrint::FooterFont(int Col) const {
 void clsTablePrint::setFooterFont(int Col, const FontRef& font) {
     writeList(footerFonts(), Col, font);
 }
-int clsTablePrint::ColAlignment(int Col) const { return readList(m_colAlignment, Col); }
+int clsTablePrint::ColAlignment(int Col) const {
+    return readList(m_colAlignment, Col);
+}
 void clsTablePrint::setColAlignment(int Col, int alignment) {
     writeList(m_colAlignment, Col, alignment);
 }
-float clsTablePrint::ColWidth(int Col) const { return readList(m_colWidth, Col); }
+float clsTablePrint::ColWidth(int Col) const {
+    return readList(m_colWidth, Col);
+}
 void clsTablePrint::setColWidth(int Col, double width) {
     writeList(m_colWidth, Col, single(width));
 }
-FontRef clsTablePrint::ColFont(int Col) const { return FontMatrix(0, Col); }
-void clsTablePrint::setColFont(int Col, const FontRef& font) { setFontMatrix(-1, Col, font); }
+FontRef clsTablePrint::ColFont(int Col) const {
+    return FontMatrix(0, Col);
+}
+void clsTablePrint::setColFont(int Col, const FontRef& font) {
+    setFontMatrix(-1, Col, font);
+}
 
-bool clsTablePrint::MergeRow(int Row) const { return readSwitch(m_mergeRow, Row); }
-void clsTablePrint::setMergeRow(int Row, bool on) { writeSwitch(m_mergeRow, Row, on); }
-bool clsTablePrint::MergeHeaderRow(int Row) const { return readSwitch(m_mergeHeaderRow, Row); }
-void clsTablePrint::setMergeHeaderRow(int Row, bool on) { writeSwitch(m_mergeHeaderRow, Row, on); }
-bool clsTablePrint::MergeCol(int Col) const { return readSwitch(m_mergeCol, Col); }
-void clsTablePrint::setMergeCol(int Col, bool on) { writeSwitch(m_mergeCol, Col, on); }
-bool clsTablePrint::MergeHeaderCol(int Col) const { return readSwitch(m_mergeHeaderCol, Col); }
-void clsTablePrint::setMergeHeaderCol(int Col, bool on) { writeSwitch(m_mergeHeaderCol, Col, on); }
+bool clsTablePrint::MergeRow(int Row) const {
+    return readSwitch(m_mergeRow, Row);
+}
+void clsTablePrint::setMergeRow(int Row, bool on) {
+    writeSwitch(m_mergeRow, Row, on);
+}
+bool clsTablePrint::MergeHeaderRow(int Row) const {
+    return readSwitch(m_mergeHeaderRow, Row);
+}
+void clsTablePrint::setMergeHeaderRow(int Row, bool on) {
+    writeSwitch(m_mergeHeaderRow, Row, on);
+}
+bool clsTablePrint::MergeCol(int Col) const {
+    return readSwitch(m_mergeCol, Col);
+}
+void clsTablePrint::setMergeCol(int Col, bool on) {
+    writeSwitch(m_mergeCol, Col, on);
+}
+bool clsTablePrint::MergeHeaderCol(int Col) const {
+    return readSwitch(m_mergeHeaderCol, Col);
+}
+void clsTablePrint::setMergeHeaderCol(int Col, bool on) {
+    writeSwitch(m_mergeHeaderCol, Col, on);
+}
 
 int clsTablePrint::addNewPageListener(NewPageHandler handler) {
     const int id = m_nextListenerId++;
@@ -278,8 +327,8 @@ clsTablePrint::Measured clsTablePrint::measure(DrawingTarget& target, FontRef cu
             bodyText = std::max(bodyText, single(target.TextHeight(TextMatrix(r, c))));
             if (ResizeCellsToPicHeight) {
                 if (const PictureRef& pic = m_picture.at(r, c)) {
-                    const double h = target.ScaleY(pic->Height(), scale::Himetric,
-                                                   target.ScaleMode());
+                    const double h =
+                        target.ScaleY(pic->Height(), scale::Himetric, target.ScaleMode());
                     bodyText = std::max(bodyText, single(h));
                 }
             }
@@ -367,7 +416,7 @@ private:
     long m_lastRow = -1;
     float m_pageTop = 0;
     float m_y = 0;
-    qint64 m_top = 0; // pixel top of the cell being built; after the body, the body's bottom
+    qint64 m_top = 0;  // pixel top of the cell being built; after the body, the body's bottom
     QPointF m_picture; // picture placement, kept from one picture to the next
 };
 
@@ -396,7 +445,9 @@ void clsTablePrint::Drawing::run(long lRowToStart, long lStartPage) {
     target().setFillStyle(fill::Transparent);
 
     long page = lStartPage;
-    m_lastRow = lRowToStart - 1;
+    // A first row below the range of row indices is as wrong as -1: the first body row drawn
+    // fails with error 9.
+    m_lastRow = std::max(lRowToStart, long(INT32_MIN)) - 1;
     const long lastBodyRow = long(t.m_rows) - 1;
     bool pageAfterBreak = false;
 
@@ -441,11 +492,13 @@ void clsTablePrint::Drawing::run(long lRowToStart, long lStartPage) {
             break;
         if (raiseNewPage(m_lastRow))
             break;
-        ++page;
+        if (page < LONG_MAX)
+            ++page;
         std::fill(m_headerRunStart.begin(), m_headerRunStart.end(), -1);
         pageAfterBreak = true;
     }
-    target().setFont(m_savedFont);
+    if (m_target) // a listener that cancels may have taken the target away
+        m_target->setFont(m_savedFont);
 }
 
 // Returns true when a listener cancelled the drawing.
@@ -485,7 +538,9 @@ namespace {
 
 // What DrawText gets of a column's alignment: left, centre or right. Other bits would change
 // what DrawText does (measure only, no clipping) and are not passed on.
-int alignmentFlags(int alignment) { return alignment & (DT_CENTER | DT_RIGHT); }
+int alignmentFlags(int alignment) {
+    return alignment & (DT_CENTER | DT_RIGHT);
+}
 
 } // namespace
 
@@ -517,10 +572,9 @@ void clsTablePrint::Drawing::drawHeader() {
                 const int s = runStart < 0 ? hr : runStart;
                 const qint64 top = pixels(out.ScaleY(double(single(double(m_pageTop) + h * s)),
                                                      m_savedScale, scale::Pixels));
-                const qint64 bottom =
-                    pixels(out.ScaleY(double(single(h * (hr - s + 1))), m_savedScale,
-                                      scale::Pixels)) +
-                    top;
+                const qint64 bottom = pixels(out.ScaleY(double(single(h * (hr - s + 1))),
+                                                        m_savedScale, scale::Pixels)) +
+                                      top;
                 runStart = -1;
                 m_fonts.to(out, t.HeaderFont(hr, c));
                 if (t.m_mergeHeaderRow[std::size_t(hr)]) {
@@ -571,7 +625,7 @@ void clsTablePrint::Drawing::drawBody() {
         for (long r = m_firstRow; r <= m_lastRow; ++r) {
             const int row = int(r);
             DrawingTarget& out = target();
-            m_fonts.to(out, t.FontMatrix(row, c));
+            m_fonts.to(out, t.FontMatrix(row, c)); // error 9 for a row before the first
             bottom += rowPx;
             bool cellEnds = true;
             const bool waits = t.m_mergeCol[std::size_t(c)] && r < m_lastRow &&
@@ -632,10 +686,17 @@ void clsTablePrint::Drawing::placePicture(const PictureRef& pic, int c, qint64 t
     // From the top of the cell: for a cell merged down its column, the run's first row.
     m_picture.setY(single(double(cellTopY) + double(dy)));
     switch (t.m_colAlignment[std::size_t(c)]) {
-    case 0: m_picture.setX(single(out.ScaleX(double(cellLeft), scale::Pixels, m_savedScale))); break;
-    case 2: m_picture.setX(single(double(x) + colWidth - cxo - double(width))); break;
-    case 1: m_picture.setX(single(double(x) + (colWidth - double(width)) / 2.0)); break;
-    default: break; // keeps the previous picture's x
+    case 0:
+        m_picture.setX(single(out.ScaleX(double(cellLeft), scale::Pixels, m_savedScale)));
+        break;
+    case 2:
+        m_picture.setX(single(double(x) + colWidth - cxo - double(width)));
+        break;
+    case 1:
+        m_picture.setX(single(double(x) + (colWidth - double(width)) / 2.0));
+        break;
+    default:
+        break; // keeps the previous picture's x
     }
     try {
         out.PaintPicture(pic, m_picture.x(), m_picture.y(), double(width), double(height));

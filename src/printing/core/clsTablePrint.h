@@ -51,9 +51,9 @@ public:
     bool ResizeCellsToPicHeight = false; // let the body pictures' heights count in the row height
 
     int Rows() const { return m_rows; }
-    void setRows(int rows);             // below 0: error 380
+    void setRows(int rows); // below 0: error 380
     int Cols() const { return m_cols; }
-    void setCols(int cols);             // below 1: error 380
+    void setCols(int cols); // below 1: error 380
     int HeaderRows() const { return m_headerRows; }
     void setHeaderRows(int headerRows); // below 1: error 380
     bool HasFooter() const { return m_hasFooter; }
@@ -100,11 +100,11 @@ public:
     void setColFont(int Col, const FontRef& font);
 
     // Merge switches: one element each; a negative index is error 9 here.
-    bool MergeRow(int Row) const;       // body row: equal neighbouring columns form one cell
+    bool MergeRow(int Row) const; // body row: equal neighbouring columns form one cell
     void setMergeRow(int Row, bool on);
     bool MergeHeaderRow(int Row) const; // header row: the same along the header row
     void setMergeHeaderRow(int Row, bool on);
-    bool MergeCol(int Col) const;       // body column: equal consecutive rows form one cell
+    bool MergeCol(int Col) const; // body column: equal consecutive rows form one cell
     void setMergeCol(int Col, bool on);
     bool MergeHeaderCol(int Col) const; // header column: equal consecutive header rows
     void setMergeHeaderCol(int Col, bool on);
