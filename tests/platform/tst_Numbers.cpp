@@ -29,6 +29,8 @@ private Q_SLOTS:
     void generalSingle();
     void toInt16_data();
     void toInt16();
+    void toInt32_data();
+    void toInt32();
 };
 
 void tst_Numbers::parse_data() {
@@ -145,6 +147,25 @@ void tst_Numbers::toInt16() {
     QFETCH(int, expected);
     const auto v = numbers::toInt16(value);
     QCOMPARE(v ? int(*v) : -99999, expected);
+}
+
+void tst_Numbers::toInt32_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("expected"); // -99999: refused
+
+    QTest::newRow("half to even, down") << 42.5 << qint64(42);
+    QTest::newRow("half to even, up") << -43.5 << qint64(-44);
+    QTest::newRow("largest") << 2147483647.4 << qint64(2147483647);
+    QTest::newRow("rounds past the largest") << 2147483647.5 << qint64(-99999);
+    QTest::newRow("smallest") << -2147483648.0 << qint64(-2147483648LL);
+    QTest::newRow("infinite") << HUGE_VAL << qint64(-99999);
+}
+
+void tst_Numbers::toInt32() {
+    QFETCH(double, value);
+    QFETCH(qint64, expected);
+    const auto v = numbers::toInt32(value);
+    QCOMPARE(v ? qint64(*v) : qint64(-99999), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Numbers)

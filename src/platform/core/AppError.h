@@ -21,9 +21,12 @@ public:
     enum Number {
         InvalidProcedureCall = 5,
         Overflow = 6,
+        SubscriptOutOfRange = 9,
         DivisionByZero = 11,
         TypeMismatch = 13,
+        ObjectNotSet = 91,
         InvalidUseOfNull = 94,
+        InvalidPropertyValue = 380,
         DatabaseError = 3000,
         FileError = 3100,
     };
@@ -31,6 +34,13 @@ public:
     static AppError invalidUseOfNull() { return {InvalidUseOfNull, QStringLiteral("Invalid use of Null")}; }
     static AppError overflow() { return {Overflow, QStringLiteral("Overflow")}; }
     static AppError divisionByZero() { return {DivisionByZero, QStringLiteral("Division by zero")}; }
+    static AppError subscriptOutOfRange() { return {SubscriptOutOfRange, QStringLiteral("Subscript out of range")}; }
+    static AppError invalidPropertyValue() {
+        return {InvalidPropertyValue, QStringLiteral("Invalid property value")};
+    }
+    static AppError objectNotSet() {
+        return {ObjectNotSet, QStringLiteral("Object variable or With block variable not set")};
+    }
     static AppError invalidProcedureCall() {
         return {InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument")};
     }

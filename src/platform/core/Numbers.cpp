@@ -61,13 +61,28 @@ std::optional<double> fromVariant(const QVariant& v) {
     }
 }
 
-std::optional<qint16> toInt16(double v) {
+namespace {
+
+// Rounds half to even (the current rounding mode) into [lo, hi]; nullopt outside or non-finite.
+std::optional<double> roundedWithin(double v, double lo, double hi) {
     if (!std::isfinite(v))
         return std::nullopt;
-    const double r = std::nearbyint(v); // current rounding mode: half to even
-    if (r < -32768 || r > 32767)
+    const double r = std::nearbyint(v);
+    if (r < lo || r > hi)
         return std::nullopt;
-    return static_cast<qint16>(r);
+    return r;
+}
+
+} // namespace
+
+std::optional<qint16> toInt16(double v) {
+    const auto r = roundedWithin(v, -32768.0, 32767.0);
+    return r ? std::optional<qint16>(static_cast<qint16>(*r)) : std::nullopt;
+}
+
+std::optional<qint32> toInt32(double v) {
+    const auto r = roundedWithin(v, -2147483648.0, 2147483647.0);
+    return r ? std::optional<qint32>(static_cast<qint32>(*r)) : std::nullopt;
 }
 
 } // namespace numbers

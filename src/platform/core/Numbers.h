@@ -26,5 +26,7 @@ std::optional<double> fromVariant(const QVariant& v);
 // Converts to a 16-bit signed integer the way the program always did: rounding half to
 // even; nullopt when out of range.
 std::optional<qint16> toInt16(double v);
+// The same for 32-bit signed integers.
+std::optional<qint32> toInt32(double v);
 
 } // namespace numbers
