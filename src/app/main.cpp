@@ -2,6 +2,7 @@
 #include "LibraryWindows.h"
 #include "ManualInstaller.h"
 #include "MessageService.h"
+#include "PrintingWindows.h"
 #include "ProgramStyle.h"
 #include "QtMessageService.h"
 #include "SingleInstance.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
 
     registerLibraryWindows(WindowRegistry::instance());
     registerVolumeWindows(WindowRegistry::instance());
+    registerPrintingWindows(WindowRegistry::instance());
 
     int result = 0;
     {

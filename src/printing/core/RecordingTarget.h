@@ -3,6 +3,7 @@
 #include "DrawingTarget.h"
 
 #include <QList>
+#include <functional>
 
 class QPainter;
 
@@ -28,13 +29,23 @@ public:
 
 protected:
     QSizeF pageSizeTwips() const override { return m_page; }
-    void paintLine(const LineOp& op) override { m_ops.append(op); }
-    void paintBox(const BoxOp& op) override { m_ops.append(op); }
-    void paintText(const TextOp& op) override { m_ops.append(op); }
-    void paintPrint(const PrintOp& op) override { m_ops.append(op); }
-    void paintPicture(const PictureOp& op) override { m_ops.append(op); }
+    void paintLine(const LineOp& op) override { record(op); }
+    void paintBox(const BoxOp& op) override { record(op); }
+    void paintText(const TextOp& op) override { record(op); }
+    void paintPrint(const PrintOp& op) override { record(op); }
+    void paintPicture(const PictureOp& op) override { record(op); }
+
+public:
+    // Called after each recorded operation (a preview repaints then).
+    std::function<void()> onRecorded;
 
 private:
+    void record(DrawOp op) {
+        m_ops.append(std::move(op));
+        if (onRecorded)
+            onRecorded();
+    }
+
     QSizeF m_page;
     QList<DrawOp> m_ops;
 };

@@ -1,0 +1,93 @@
+#include "PrintJob.h"
+
+#include "DataFolder.h"
+#include "MessageService.h"
+#include "Printers.h"
+#include "RecordingTarget.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace printing {
+namespace {
+
+QPageLayout a4Landscape() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+}
+
+PrintOutcome failed(const QString& why) { return {PrintOutcome::Status::Failed, why}; }
+
+// Paints every page onto a device that the painter is already active on.
+void paintPages(QPainter& painter, QPagedPaintDevice& device, int pageCount, const PageAt& pageAt) {
+    for (int i = 0; i < pageCount; ++i) {
+        if (i > 0)
+            device.newPage();
+        pageAt(i).replay(painter);
+    }
+}
+
+} // namespace
+
+PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageLayout(a4Landscape());
+        writer.setTitle(QStringLiteral("Tolvaster"));
+        writer.setCreator(QStringLiteral("Tolvaster"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return failed(QStringLiteral("The file \"%1\" cannot be written.")
+                              .arg(QDir::toNativeSeparators(path)));
+        paintPages(painter, writer, pageCount, pageAt);
+        painter.end();
+    }
+    if (!file.commit())
+        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return {PrintOutcome::Status::Printed, {}};
+}
+
+PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt) {
+    if (printers::isPdf(deviceName)) {
+        msg::FileRequest request;
+        request.mode = msg::FileRequest::Mode::Save;
+        request.title = printers::kPrintToPdf;
+        request.directory = dataFolder::filePath(QStringLiteral("Report.pdf"));
+        request.filter = QStringLiteral("PDF files (*.pdf)");
+        const auto path = msg::chooseFile(request);
+        if (!path)
+            return {PrintOutcome::Status::Cancelled, {}};
+        QString file = *path;
+        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            file += QStringLiteral(".pdf");
+        return writePdf(file, pageCount, pageAt);
+    }
+
+    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+    if (info.isNull())
+        return failed(QStringLiteral("The printer \"%1\" is not available.").arg(deviceName));
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(a4Landscape());
+    printer.setDocName(QStringLiteral("Tolvaster"));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return failed(QStringLiteral("The printer \"%1\" cannot be used.").arg(deviceName));
+    paintPages(painter, printer, pageCount, pageAt);
+    painter.end();
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return failed(QStringLiteral("The job could not be sent to the printer \"%1\".").arg(deviceName));
+    return {PrintOutcome::Status::Printed, {}};
+}
+
+} // namespace printing

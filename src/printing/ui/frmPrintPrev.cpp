@@ -1,0 +1,145 @@
+#include "frmPrintPrev.h"
+
+#include "MessageService.h"
+#include "PreviewPages.h"
+#include "PrintJob.h"
+#include "Printers.h"
+#include "SheetScroller.h"
+#include "WindowRegistry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kPageStep = 15;
+
+QLabel* addLabel(QWidget* parent, const QString& text, double left, double top, double width,
+                 double height) {
+    auto* label = new QLabel(text, parent);
+    setTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, double left) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    setTwipsGeometry(button, left, 8040, 1035, 390);
+    return button;
+}
+
+// After printing the focus goes back to the volume calculator's grid, when it is open.
+void focusVolumeGrid() {
+    QWidget* volume = WindowRegistry::instance().loaded(QStringLiteral("frmVolume"));
+    if (!volume)
+        return;
+    if (auto* grid = volume->findChild<QWidget*>(QStringLiteral("dgData"))) {
+        volume->activateWindow();
+        grid->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace
+
+frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmPrintPrev"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setClientSizeTwips(14670, 8715);
+
+    auto* cmdPrint = addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 6203);
+    cmdPrint->setDefault(true);
+    cmdPrint->setAutoDefault(true);
+
+    // The frame's sunken border is 30 twips on each side; inside it the page and both bars.
+    m_picScroll = new QFrame(this);
+    m_picScroll->setObjectName(QStringLiteral("picScroll"));
+    m_picScroll->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_picScroll->setLineWidth(2);
+    setTwipsGeometry(m_picScroll, 120, 120, 14415, 7575);
+    auto* viewport = new QWidget(m_picScroll);
+    viewport->setGeometry(m_picScroll->contentsRect());
+
+    m_pages = new printing::PreviewPages(viewport);
+    m_pages->move(0, 0);
+    m_scroller = new SheetScroller(viewport, m_pages, {m_pages->sizeTwips(), true, kPageStep});
+    m_pages->onResized = [this] { PlaceScrollBars(); };
+
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 8355);
+    cmdCancel->setAutoDefault(false);
+
+    m_cmbPrinter = new QComboBox(this);
+    m_cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
+    m_cmbPrinter->setEditable(false);
+    setTwipsGeometry(m_cmbPrinter, 2370, 7875, 2550, 315);
+    addLabel(this, QStringLiteral("Select Printer:"), 1245, 7875, 1125, 315);
+    addLabel(this, QStringLiteral("Please use paper of size A4 or greater"), 1275, 8355, 3030, 315);
+
+    setTabOrder(cmdPrint, m_scroller->horizontalBar());
+    setTabOrder(m_scroller->horizontalBar(), m_scroller->verticalBar());
+    setTabOrder(m_scroller->verticalBar(), cmdCancel);
+    setTabOrder(cmdCancel, m_cmbPrinter);
+
+    PlaceScrollBars();
+    loadPrinters();
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrintPrev::cmdPrint_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPrintPrev::cmdCancel_Click);
+    connect(m_cmbPrinter, &QComboBox::activated, this, &frmPrintPrev::cmbPrinter_Click);
+    cmdPrint->setFocus();
+}
+
+frmPrintPrev::~frmPrintPrev() { m_pages->onResized = nullptr; }
+
+printing::DrawingTarget& frmPrintPrev::picTarget() { return m_pages->firstPage(); }
+
+printing::DrawingTarget& frmPrintPrev::addPage() { return m_pages->addPage(); }
+
+void frmPrintPrev::clearPages() { m_pages->clear(); }
+
+void frmPrintPrev::PlaceScrollBars() {
+    // The layout is made for the page stack as it is; the window's own size plays no part.
+    if (!m_scroller)
+        return;
+    m_scroller->setSheetSize(m_pages->sizeTwips());
+    m_scroller->place();
+}
+
+void frmPrintPrev::loadPrinters() {
+    const QStringList names = printers::available();
+    m_cmbPrinter->addItems(names);
+    m_cmbPrinter->setCurrentIndex(std::max(0, int(names.indexOf(printers::currentName()))));
+}
+
+void frmPrintPrev::cmbPrinter_Click(int index) {
+    if (index >= 0 && index < m_cmbPrinter->count())
+        printers::setCurrent(m_cmbPrinter->itemText(index));
+}
+
+void frmPrintPrev::cmdPrint_Click() {
+    m_pages->firstPage(); // a preview with nothing drawn yet prints one blank page
+    const auto remembered = printers::currentOrientation();
+    printers::setCurrentOrientation(QPageLayout::Landscape);
+    const printing::PrintOutcome outcome = printing::printPages(
+        printers::currentName(), m_pages->pageCount(),
+        [this](int i) -> const printing::RecordingTarget& { return m_pages->page(i); });
+    printers::setCurrentOrientation(remembered);
+
+    switch (outcome.status) {
+    case printing::PrintOutcome::Status::Cancelled:
+        return;
+    case printing::PrintOutcome::Status::Failed:
+        msg::show(outcome.error, windowTitle(), msg::Icon::Critical);
+        return;
+    case printing::PrintOutcome::Status::Printed:
+        focusVolumeGrid();
+        closeWindow();
+        return;
+    }
+}
+
+void frmPrintPrev::cmdCancel_Click() { closeWindow(); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FormBase.h"
+
+class QComboBox;
+class QFrame;
+class QPushButton;
+class SheetScroller;
+
+namespace printing {
+class DrawingTarget;
+class PreviewPages;
+} // namespace printing
+
+// The print preview: the report's pages on white A4 landscape sheets in a scrollable frame,
+// a printer list, "&Print" and "&Cancel". The window draws nothing itself.
+class frmPrintPrev : public FormBase {
+    Q_OBJECT
+public:
+    explicit frmPrintPrev(QWidget* parent = nullptr);
+    ~frmPrintPrev() override;
+
+    // The first page; a report draws on it, and on further pages it adds.
+    printing::DrawingTarget& picTarget();
+    printing::DrawingTarget& addPage();
+    // Discards what the pages show, so that a new report starts on a blank first page.
+    void clearPages();
+    printing::PreviewPages& pages() { return *m_pages; }
+
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+
+private:
+    void PlaceScrollBars();
+    void loadPrinters();
+    void cmbPrinter_Click(int index);
+
+    QFrame* m_picScroll;
+    printing::PreviewPages* m_pages;
+    SheetScroller* m_scroller = nullptr;
+    QComboBox* m_cmbPrinter;
+};

@@ -1,0 +1,249 @@
+// The print preview: its layout and scroll ranges, the printer list, printing to PDF and the
+// ways a print can fail or be cancelled.
+#include "DrawingTarget.h"
+#include "PreviewPages.h"
+#include "Printers.h"
+#include "PrintingWindows.h"
+#include "ScriptedMessages.h"
+#include "ScrollLayout.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+#include "frmPrintPrev.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QRect twipsRect(double l, double t, double w, double h) { return twips::toPixels(l, t, w, h); }
+
+int pdfPageCount(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = f.readAll();
+    if (!data.startsWith("%PDF"))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(data).count(page));
+}
+
+} // namespace
+
+class tst_PrintPreview : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void layoutAndScrollRanges();
+    void morePagesLengthenTheVerticalRange();
+    void printerList_data();
+    void printerList();
+    void chosenPrinterHoldsAfterCancel();
+    void printToPdfWritesEveryPageAndCloses();
+    void failedOrCancelledPrintKeepsThePreviewOpen_data();
+    void failedOrCancelledPrintKeepsThePreviewOpen();
+    void enterPrints();
+    void printingDoesNotOpenAClosedVolumeWindow();
+
+private:
+    frmPrintPrev* openPreview();
+    QTemporaryDir m_dir;
+};
+
+void tst_PrintPreview::init() {
+    printers::installSystemPrinters({[] { return QStringList(); }, [] { return QString(); }});
+    printers::resetCurrent();
+    registerPrintingWindows(WindowRegistry::instance());
+}
+
+void tst_PrintPreview::cleanup() {
+    WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
+    WindowRegistry::instance().remove(QStringLiteral("frmVolume"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+frmPrintPrev* tst_PrintPreview::openPreview() {
+    auto* w = qobject_cast<frmPrintPrev*>(WindowRegistry::instance().show(QStringLiteral("frmPrintPrev")));
+    if (w)
+        QTest::qWaitForWindowExposed(w);
+    return w;
+}
+
+void tst_PrintPreview::layoutAndScrollRanges() {
+    frmPrintPrev* w = openPreview();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Print Preview"));
+    QVERIFY(!w->parentWidget());
+    QCOMPARE(w->size(), twipsRect(0, 0, 14670, 8715).size());
+
+    auto* frame = w->findChild<QFrame*>(QStringLiteral("picScroll"));
+    QVERIFY(frame);
+    QCOMPARE(frame->geometry(), twipsRect(120, 120, 14415, 7575));
+    QCOMPARE(frame->contentsRect().size(), twipsRect(0, 0, 14355, 7515).size());
+    auto* page = w->findChild<QWidget*>(QStringLiteral("picTarget"));
+    QCOMPARE(page->geometry(), twipsRect(0, 0, 16840, 11907));
+
+    // The ranges follow the shared layout rule with the style's bar thickness, plus one step.
+    auto* h = w->findChild<QScrollBar*>(QStringLiteral("hscScroll"));
+    auto* v = w->findChild<QScrollBar*>(QStringLiteral("vscScroll"));
+    const double bar = twips::fromPixels(h->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const auto expected = scroll::placeScrollBars(
+        {QSizeF(twips::fromPixels(page->parentWidget()->width()),
+                twips::fromPixels(page->parentWidget()->height())),
+         QSizeF(16840, 11907), bar, bar, true});
+    QVERIFY(expected);
+    QCOMPARE(h->maximum(), int(expected->horizontalMax));
+    QCOMPARE(v->maximum(), int(expected->verticalMax));
+    QCOMPARE(h->pageStep(), 15);
+    QCOMPARE(v->geometry().height(), page->parentWidget()->height());
+    QCOMPARE(h->geometry().right() + 1, v->geometry().left());
+
+    v->setValue(v->maximum());
+    QCOMPARE(page->y(), twips::toPixels(-120.0 * v->maximum()));
+
+    // Resizing the window moves nothing.
+    const QRect before = frame->geometry();
+    w->resize(w->width() + 200, w->height() + 100);
+    QCOMPARE(frame->geometry(), before);
+}
+
+void tst_PrintPreview::morePagesLengthenTheVerticalRange() {
+    frmPrintPrev* w = openPreview();
+    auto* v = w->findChild<QScrollBar*>(QStringLiteral("vscScroll"));
+    QWidget* viewport = w->findChild<QWidget*>(QStringLiteral("picTarget"))->parentWidget();
+    const double bar = twips::fromPixels(v->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const QSizeF inner(twips::fromPixels(viewport->width()), twips::fromPixels(viewport->height()));
+    w->picTarget();
+    const int onePage = v->maximum();
+    w->addPage();
+    w->addPage();
+    QCOMPARE(w->pages().pageCount(), 3);
+    const QSizeF three(16840, 3 * 11907 + 2 * printing::PreviewPages::kGapTwips);
+    QCOMPARE(w->pages().sizeTwips(), three);
+    QCOMPARE(v->maximum(), int(scroll::placeScrollBars({inner, three, bar, bar, true})->verticalMax));
+    QVERIFY(v->maximum() > onePage);
+    w->clearPages();
+    QCOMPARE(v->maximum(), onePage);
+}
+
+void tst_PrintPreview::printerList_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("systemDefault");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("selected");
+
+    const QString pdf = printers::kPrintToPdf;
+    QTest::newRow("no printer") << QStringList() << QString() << QStringList{pdf} << pdf;
+    QTest::newRow("printers, in the system's order")
+        << QStringList{QStringLiteral("Office"), QStringLiteral("Lab")} << QStringLiteral("Lab")
+        << QStringList{QStringLiteral("Office"), QStringLiteral("Lab"), pdf} << QStringLiteral("Lab");
+}
+
+void tst_PrintPreview::printerList() {
+    QFETCH(QStringList, installed);
+    QFETCH(QString, systemDefault);
+    printers::installSystemPrinters({[installed] { return installed; }, [systemDefault] { return systemDefault; }});
+    frmPrintPrev* w = openPreview();
+    auto* combo = w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"));
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QTEST(items, "listed");
+    QTEST(combo->currentText(), "selected");
+    QVERIFY(!combo->isEditable());
+}
+
+void tst_PrintPreview::chosenPrinterHoldsAfterCancel() {
+    printers::installSystemPrinters({[] { return QStringList{QStringLiteral("Office")}; },
+                                     [] { return QStringLiteral("Office"); }});
+    frmPrintPrev* w = openPreview();
+    auto* combo = w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"));
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    QPointer<frmPrintPrev> guard(w);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    QCOMPARE(printers::currentName(), printers::kPrintToPdf);
+
+    w = openPreview();
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"))->currentText(), printers::kPrintToPdf);
+}
+
+void tst_PrintPreview::printToPdfWritesEveryPageAndCloses() {
+    frmPrintPrev* w = openPreview();
+    w->picTarget().Print(QStringLiteral("first"));
+    w->addPage().Print(QStringLiteral("second"));
+    const QString path = m_dir.filePath(QStringLiteral("report"));
+    printers::setCurrentOrientation(QPageLayout::Portrait);
+
+    ScriptedMessages messages;
+    messages.expectFile(printers::kPrintToPdf, path);
+    QPointer<frmPrintPrev> guard(w);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    VERIFY_MESSAGES(messages);
+    QCOMPARE(pdfPageCount(path + QStringLiteral(".pdf")), 2);
+    QCOMPARE(printers::currentOrientation(), QPageLayout::Portrait);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+}
+
+void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen_data() {
+    QTest::addColumn<bool>("cancelDialog");
+    QTest::newRow("file cannot be written") << false;
+    QTest::newRow("file dialog cancelled") << true;
+}
+
+void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen() {
+    QFETCH(bool, cancelDialog);
+    frmPrintPrev* w = openPreview();
+    ScriptedMessages messages;
+    const QString badPath = m_dir.filePath(QStringLiteral("no such folder/report.pdf"));
+    messages.expectFile(printers::kPrintToPdf,
+                        cancelDialog ? std::nullopt : std::optional<QString>(badPath));
+    if (!cancelDialog)
+        messages.expect(QStringLiteral("cannot be written"));
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    VERIFY_MESSAGES(messages);
+    if (!cancelDialog) {
+        QCOMPARE(messages.shown.last().icon, msg::Icon::Critical);
+        QCOMPARE(messages.shown.last().title, QStringLiteral("Print Preview"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(WindowRegistry::instance().loaded(QStringLiteral("frmPrintPrev")));
+    QVERIFY(!QFile::exists(badPath));
+}
+
+void tst_PrintPreview::enterPrints() {
+    frmPrintPrev* w = openPreview();
+    ScriptedMessages messages;
+    messages.expectFile(printers::kPrintToPdf, std::nullopt);
+    w->activateWindow();
+    QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::Key_Return);
+    VERIFY_MESSAGES(messages);
+}
+
+void tst_PrintPreview::printingDoesNotOpenAClosedVolumeWindow() {
+    int created = 0;
+    WindowRegistry::instance().add(QStringLiteral("frmVolume"), WindowRegistry::Kind::TopLevel,
+                                   [&created] { ++created; return new QWidget(); });
+    frmPrintPrev* w = openPreview();
+    ScriptedMessages messages;
+    messages.expectFile(printers::kPrintToPdf, m_dir.filePath(QStringLiteral("a.pdf")));
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    VERIFY_MESSAGES(messages);
+    QCOMPARE(created, 0);
+}
+
+QTEST_MAIN(tst_PrintPreview)
+#include "tst_PrintPreview.moc"
