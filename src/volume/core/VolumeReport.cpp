@@ -1,0 +1,172 @@
+#include "VolumeReport.h"
+
+#include "DrawingTarget.h"
+#include "Numbers.h"
+#include "clsTablePrint.h"
+
+#include <algorithm>
+
+namespace volume {
+namespace {
+
+using printing::DrawingTarget;
+using printing::FontRef;
+using printing::clsTablePrint;
+
+constexpr int kLeft = 0;
+constexpr int kRight = 2;
+
+QString fieldText(const ShapeRow& row, Column column) {
+    switch (column) {
+    case Section: return row.section_no ? QString::number(*row.section_no) : QString();
+    case Part: return row.cavity.value_or(QString());
+    case Code: return row.code.value_or(QString());
+    default: break;
+    }
+    const std::optional<double>* value = row.number(column);
+    return value && *value ? numbers::general(**value) : QString();
+}
+
+// A continued table goes on at the top of a fresh page, level with the tables of page one.
+clsTablePrint::NewPageHandler continueOnNextPage(
+    const std::function<DrawingTarget&()>& addPage) {
+    return [addPage](DrawingTarget*& objOutput, bool& topMarginAlreadySet, bool&, long) {
+        objOutput = &addPage();
+        objOutput->setCurrentY(reportLayout::kTablesTop);
+        topMarginAlreadySet = true;
+    };
+}
+
+void drawSectionsTable(const VolumeReportInput& input, DrawingTarget*& target,
+                       const std::function<DrawingTarget&()>& addPage) {
+    const QList<ShapeRow> rows = sortedBySectionAndPart(input.rows);
+    clsTablePrint table;
+    table.setCellXOffset(30);
+    table.setCellYOffset(15);
+    table.setHeaderRows(1);
+    table.setCols(kColumnCount);
+    table.setRows(int(rows.size()));
+    table.setHasFooter(false);
+    table.setFontMatrix(-1, -1, input.gridFont);
+    FontRef headerFont = printing::copyFont(input.gridFont);
+    if (headerFont)
+        headerFont->setBold(true);
+    table.setHeaderFont(-1, -1, headerFont);
+    table.setHeaderLineThickness(2);
+    for (int c = 0; c < kColumnCount; ++c)
+        table.setColAlignment(c, c <= Code ? kLeft : kRight);
+    table.setMarginTop(reportLayout::kTablesTop);
+    table.setMarginBottom(reportLayout::kBottomMargin);
+    table.setMarginLeft(reportLayout::kMargin);
+    table.PrintHeaderOnEveryPage = true;
+    for (int c = 0; c < kColumnCount && c < input.gridColumns.size(); ++c) {
+        table.setHeaderText(0, c, input.gridColumns[c].caption);
+        table.setColWidth(c, input.gridColumns[c].widthTwips);
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            table.setTextMatrix(r, c, fieldText(rows[r], Column(c)));
+
+    table.addNewPageListener(continueOnNextPage(addPage));
+    target->setCurrentY(reportLayout::kTablesTop);
+    table.DrawTable(target, 0, 1);
+}
+
+void drawTotalsTable(const VolumeReportInput& input, DrawingTarget*& target,
+                     const std::function<DrawingTarget&()>& addPage) {
+    constexpr int kTotalsColumns = 4;
+    clsTablePrint table;
+    table.setHasFooter(true);
+    table.setCellXOffset(30);
+    table.setCellYOffset(15);
+    table.setHeaderRows(1);
+    table.setMarginLeft(reportLayout::kMargin);
+    table.setMarginBottom(reportLayout::kBottomMargin);
+    table.setCols(kTotalsColumns);
+    table.setRows(int(input.totalsRows.size()) - 1);
+    table.setFontMatrix(-1, -1, input.totalsFont);
+    FontRef boldFont = printing::copyFont(input.totalsFont);
+    if (boldFont)
+        boldFont->setBold(true);
+    table.setHeaderFont(-1, -1, boldFont);
+    table.setFooterFont(-1, boldFont);
+    table.setHeaderLineThickness(2);
+    table.setFooterLineThickness(2);
+    for (int c = 0; c < kTotalsColumns; ++c)
+        table.setColAlignment(c, c == 0 ? kLeft : kRight);
+    for (int c = 0; c < kTotalsColumns && c < input.totalsColumns.size(); ++c) {
+        table.setHeaderText(0, c, input.totalsColumns[c].caption);
+        table.setColWidth(c, input.totalsColumns[c].widthTwips);
+    }
+    table.setColWidth(kTotalsColumns - 1, table.ColWidth(kTotalsColumns - 1) + 50);
+
+    for (int r = 0; r < table.Rows(); ++r)
+        for (int c = 0; c < kTotalsColumns; ++c)
+            table.setTextMatrix(r, c, input.totalsRows[r].value(c));
+    const QStringList& total = input.totalsRows.last();
+    for (int c = 0; c < kTotalsColumns; ++c)
+        table.setFooterText(c, total.value(c));
+
+    table.addNewPageListener(continueOnNextPage(addPage));
+    table.DrawTable(target, 0, 1);
+}
+
+// Each label is followed at once by its value in bold. The label's width is measured in the
+// weight the font has at that moment: bold from the previous value, after the first item.
+void drawTitleLine(const VolumeReportInput& input, DrawingTarget& page) {
+    const FontRef font = printing::makeFont(QStringLiteral("Arial"), 11);
+    page.setFont(font);
+    const QString labels[4] = {QStringLiteral("Name: "), QStringLiteral("No. Of Stations: "),
+                               QStringLiteral("Equalizing Stations: "),
+                               QStringLiteral("Bar/Wire Diameter: ")};
+    const QString values[4] = {input.productName, QString::number(input.stations),
+                               QString::number(input.equalizingStation),
+                               numbers::generalSingle(input.wireDia)};
+    for (int i = 0; i < 4; ++i) {
+        const double x = reportLayout::kTitleX[i];
+        const double width = page.TextWidth(labels[i]);
+        page.setCurrentX(x);
+        page.setCurrentY(reportLayout::kTitleTop);
+        font->setBold(false);
+        page.Print(labels[i]);
+        page.setCurrentX(x + width);
+        page.setCurrentY(reportLayout::kTitleTop);
+        font->setBold(true);
+        page.Print(values[i]);
+    }
+}
+
+} // namespace
+
+QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows) {
+    // Null sections and parts come first, as an empty value sorts before any other.
+    std::stable_sort(rows.begin(), rows.end(), [](const ShapeRow& a, const ShapeRow& b) {
+        if (a.section_no != b.section_no)
+            return a.section_no < b.section_no;
+        const QString pa = a.cavity.value_or(QString());
+        const QString pb = b.cavity.value_or(QString());
+        if (a.cavity.has_value() != b.cavity.has_value())
+            return !a.cavity.has_value();
+        return QString::compare(pa, pb, Qt::CaseInsensitive) < 0;
+    });
+    return rows;
+}
+
+void Print_Product(const VolumeReportInput& input, DrawingTarget& firstPage,
+                   const std::function<DrawingTarget&()>& addPage) {
+    DrawingTarget* target = &firstPage;
+    drawSectionsTable(input, target, addPage);
+    const double tableRight = target->CurrentX();
+    target->setCurrentY(target->CurrentY() + reportLayout::kTableGap);
+
+    // With no totals at all (a station never filled) there is no totals table to print.
+    if (!input.totalsRows.isEmpty())
+        drawTotalsTable(input, target, addPage);
+
+    if (input.profile)
+        firstPage.PaintPicture(input.profile, tableRight + reportLayout::kMargin,
+                               reportLayout::kTablesTop);
+    drawTitleLine(input, firstPage);
+}
+
+} // namespace volume

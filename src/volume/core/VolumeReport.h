@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ShapeRow.h"
+#include "StdFont.h"
+#include "StdPicture.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace printing {
+class DrawingTarget;
+}
+
+namespace volume {
+
+// One column of a printed table: its header text and width in twips.
+struct ReportColumn {
+    QString caption;
+    double widthTwips = 0;
+};
+
+// What the volume report prints, gathered from the volume calculator as the user sees it.
+struct VolumeReportInput {
+    QString productName;
+    int stations = 0;
+    int equalizingStation = 0;
+    float wireDia = 0;
+
+    QList<ShapeRow> rows;                 // the station's rows, unsaved edits included
+    QList<ReportColumn> gridColumns;      // the nine grid columns as shown
+    printing::FontRef gridFont;
+
+    QList<ReportColumn> totalsColumns;    // the four totals columns as shown
+    QList<QStringList> totalsRows;        // the totals list's rows; the last one is "Total"
+    printing::FontRef totalsFont;
+
+    printing::PictureRef profile;         // the station's drawing; none: nothing painted
+};
+
+// Page layout of the report, in twips.
+namespace reportLayout {
+inline constexpr double kMargin = 567;       // left margin, and the gap beside the drawing
+inline constexpr double kTitleTop = 1134;
+inline constexpr double kTablesTop = 1701;
+inline constexpr double kTableGap = 1134;    // between the sections and the totals table
+inline constexpr double kBottomMargin = 567; // keeps rows off the paper's unprintable edge
+inline constexpr double kTitleX[4] = {567, 3402, 6237, 9639};
+} // namespace reportLayout
+
+// The rows in the order the report and the drawing list them: by section, then by part text.
+QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows);
+
+// Draws the report: the title line, the sections table, the totals table below it and the
+// drawing beside it. A table that does not fit continues on the page `addPage` gives.
+// Errors of the table (AppError) reach the caller.
+void Print_Product(const VolumeReportInput& input, printing::DrawingTarget& firstPage,
+                   const std::function<printing::DrawingTarget&()>& addPage);
+
+} // namespace volume
