@@ -187,8 +187,8 @@ std::optional<double> scaleFor(const FirstPass& pass, QSizeF size, Problems& pro
         return byHeight;
     }
     if (pass.anyDrawn && !pass.anySolid)
-        problems.add(QStringLiteral("This station has cavities only: they are drawn to the scale "
-                                    "of a solid part, and there is none."));
+        problems.add(QStringLiteral("This station has cavities only. Cavities are drawn to the "
+                                    "scale of the solid parts: add a solid part to see them."));
     else if (pass.anySolid)
         problems.add(QStringLiteral("No solid part of this station has a diameter or a height: "
                                     "the profile cannot be drawn to scale."));
