@@ -1,17 +1,24 @@
 // Turns the Markdown user manual into an A4 PDF: make_manual <manual.md> <out.pdf>
 // Needs a Qt platform for fonts; the build runs it with QT_QPA_PLATFORM=offscreen.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextStream>
 #include <QTextTable>
+#include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -41,6 +48,32 @@ int main(int argc, char* argv[]) {
     font.setPointSizeF(10.5);
     doc.setDefaultFont(font);
     doc.setMarkdown(markdown);
+
+    // Pictures, named relative to the manual's own folder, keep their proportions and take at
+    // most the width of the text.
+    const double textWidth = doc.pageSize().width() > 0 ? doc.pageSize().width() : 600;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            const QImage picture(QDir(QFileInfo(source).absolutePath()).filePath(image.name()));
+            if (picture.isNull()) {
+                std::fprintf(stderr, "make_manual: cannot read the picture %s\n",
+                             qPrintable(image.name()));
+                return 1;
+            }
+            doc.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
+            const double width = std::min<double>(picture.width() * 0.75, textWidth);
+            image.setWidth(width);
+            image.setHeight(width * picture.height() / picture.width());
+            QTextCursor cursor(&doc);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    }
 
     // Tables: single thin rules and some air inside the cells.
     const QList<QTextFrame*> frames = doc.rootFrame()->childFrames();

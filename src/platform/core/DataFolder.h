@@ -13,4 +13,10 @@ QString filePath(const QString& name);  // a plain file name inside the folder
 // Returns an empty text when nothing usable remains.
 QString plainFileName(const QString& text);
 
+// Turns a name that is not a path (a product's name) into a plain file name, keeping what it
+// can: "/" and "\" become "_", control characters are dropped, runs of dots shrink to one,
+// leading dots and blanks go, and the name is cut to a length every file system takes.
+// Returns an empty text when nothing usable remains.
+QString fileNameFor(const QString& name);
+
 } // namespace dataFolder

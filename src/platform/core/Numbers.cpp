@@ -18,7 +18,7 @@ std::optional<double> parse(const QString& text) {
     return v;
 }
 
-static QString formatSignificant(double v, int digits) {
+QString significant(double v, int digits) {
     if (!std::isfinite(v))
         return {};
     if (v == 0)
@@ -39,9 +39,9 @@ static QString formatSignificant(double v, int digits) {
     return s;
 }
 
-QString general(double v) { return formatSignificant(v, 15); }
+QString general(double v) { return significant(v, 15); }
 
-QString generalSingle(double v) { return formatSignificant(static_cast<float>(v), 7); }
+QString generalSingle(double v) { return significant(static_cast<float>(v), 7); }
 
 std::optional<double> fromVariant(const QVariant& v) {
     if (v.isNull() || !v.isValid())

@@ -19,6 +19,8 @@ inline double toSingle(double v) { return static_cast<double>(static_cast<float>
 QString general(double v);
 // General format for single-precision values: at most 7 significant digits.
 QString generalSingle(double v);
+// General format rounded to `digits` significant digits.
+QString significant(double v, int digits);
 
 // Reads a database value as a number: Null or text that is not a number gives nullopt.
 std::optional<double> fromVariant(const QVariant& v);

@@ -245,10 +245,12 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
     rowChanged(rowIndex);
 
     // The first value of a new row only starts it.
-    if (!newRow)
-        recalculate(rowIndex, column);
+    const bool redraw = !newRow && recalculate(rowIndex, column);
+    // The totals first: the drawing writes the volume and weight labels again after them.
     if (column == Section || m_volumeWritten)
         Q_EMIT totalsChanged();
+    if (redraw)
+        Q_EMIT redrawRequested();
     return true;
 }
 
@@ -258,20 +260,20 @@ bool VolumeSheet::pickCode(int rowIndex, const QString& code) {
     return userEdit(rowIndex, Code, code);
 }
 
-void VolumeSheet::recalculate(int rowIndex, Column changed) {
+bool VolumeSheet::recalculate(int rowIndex, Column changed) {
     ShapeRow& r = m_rows[rowIndex];
     if (changed == Code) {
         clearDimensions(rowIndex, true);
-        return;
+        return false;
     }
     if (changed == Volume && !r.volume) {
         clearDimensions(rowIndex, true);
-        return;
+        return false;
     }
     if (changed >= Diameter1 && changed <= Angle && !*r.number(changed) && r.volume)
         write(rowIndex, Volume, std::nullopt);
     if (!r.code || !r.section_no || !r.cavity)
-        return;
+        return false;
 
     bool computed = false;
     if (changed == Part) {
@@ -289,8 +291,7 @@ void VolumeSheet::recalculate(int rowIndex, Column changed) {
         computed = applyResult(rowIndex, Calc_Volume(workingOf(r), *r.cavity),
                                QStringLiteral("Calc Volume"));
     }
-    if (computed && m_rows[rowIndex].volume.value_or(0) != 0)
-        Q_EMIT redrawRequested();
+    return computed && m_rows[rowIndex].volume.value_or(0) != 0;
 }
 
 bool VolumeSheet::applyResult(int rowIndex, const CalcResult& result, const QString& step) {

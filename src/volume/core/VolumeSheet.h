@@ -65,7 +65,8 @@ Q_SIGNALS:
     void redrawRequested();
 
 private:
-    void recalculate(int rowIndex, Column changed);
+    // True when the profile must be drawn again.
+    bool recalculate(int rowIndex, Column changed);
     bool applyResult(int rowIndex, const CalcResult& result, const QString& step);
     void write(int rowIndex, Column column, std::optional<double> value);
     void clearDimensions(int rowIndex, bool includingVolume);

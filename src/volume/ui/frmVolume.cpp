@@ -1,11 +1,14 @@
 #include "frmVolume.h"
 
 #include "CurrentProduct.h"
+#include "DataFolder.h"
 #include "FloatTotals.h"
 #include "MessageService.h"
 #include "Numbers.h"
+#include "ProfilePicture.h"
 #include "SectionTotals.h"
 #include "ShapePictures.h"
+#include "SheetScroller.h"
 #include "Twips.h"
 #include "VolumeGrid.h"
 #include "VolumeSheet.h"
@@ -13,16 +16,17 @@
 #include "frmFloat.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QSaveFile>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace volume;
@@ -30,6 +34,7 @@ using namespace volume;
 namespace {
 
 const QString kFloat = QStringLiteral("frmFloat");
+const QString kSavePicture = QStringLiteral("Save Picture");
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
                  int h) {
@@ -83,26 +88,23 @@ bool frmVolume::productCanOpen() {
 
 frmVolume::frmVolume(QWidget* parent)
     : FormBase(parent), m_sheet(new VolumeSheet(this)), m_product(currentProduct().gProdName),
-      m_eqStation(currentProduct().gEqStation), m_curStation(currentProduct().gEqStation) {
+      m_eqStation(currentProduct().gEqStation), m_curStation(currentProduct().gEqStation),
+      m_density(numbers::fromVariant(currentProduct().gDensity)) {
     setWindowTitle(QStringLiteral("Volume & Weight Calculations"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
-    m_sheet->setProduct(m_product, numbers::fromVariant(currentProduct().gDensity),
-                        currentProduct().gWireDia);
+    m_sheet->setProduct(m_product, m_density, currentProduct().gWireDia);
 
-    // The whole sheet scrolls when the window is smaller than it.
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* sheetArea = new QWidget;
+    // The whole sheet lies on one fixed-size picture that the two bars move when the window
+    // is smaller than it.
+    auto* sheetArea = new QWidget(this);
     sheetArea->setObjectName(QStringLiteral("picTarget"));
-    sheetArea->setFixedSize(twips::toPixels(15060), twips::toPixels(9210));
-    scroll->setWidget(sheetArea);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    sheetArea->setGeometry(twips::toPixels(-15, -15, 15060, 9210));
 
     buildHeader(sheetArea);
     buildGrid(sheetArea);
     buildLower(sheetArea);
+
+    m_scroller = new SheetScroller(this, sheetArea, {QSizeF(15060, 9210), false, 5});
 
     connect(m_sheet, &VolumeSheet::totalsChanged, this, &frmVolume::Update_Total);
     connect(m_sheet, &VolumeSheet::redrawRequested, this, &frmVolume::Draw_Prod);
@@ -157,10 +159,9 @@ void frmVolume::buildHeader(QWidget* area) {
     connect(save, &QPushButton::clicked, this, &frmVolume::Save);
     auto* refresh = addButton(header, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
                               12075, 90, 1095);
-    refresh->setEnabled(false);
-    auto* savePic = addButton(header, QStringLiteral("cmdSavePic"), QStringLiteral("Save Picture"),
-                              13230, 90, 1170);
-    savePic->setEnabled(false);
+    connect(refresh, &QPushButton::clicked, this, &frmVolume::refresh);
+    auto* savePic = addButton(header, QStringLiteral("cmdSavePic"), kSavePicture, 13230, 90, 1170);
+    connect(savePic, &QPushButton::clicked, this, &frmVolume::savePicture);
 }
 
 void frmVolume::buildGrid(QWidget* area) {
@@ -188,11 +189,14 @@ void frmVolume::buildGrid(QWidget* area) {
     frame->setObjectName(QStringLiteral("frVol"));
     frame->setFrameShape(QFrame::StyledPanel);
     setTwipsGeometry(frame, 9570, 705, 5370, 8160);
-    auto* picture = new QLabel(frame);
-    picture->setObjectName(QStringLiteral("pbProduct"));
-    picture->setAutoFillBackground(true);
-    picture->setBackgroundRole(QPalette::Base);
-    setTwipsGeometry(picture, 105, 210, 5145, 7740);
+    m_pbProduct = new ProfilePicture(frame);
+    m_pbProduct->setObjectName(QStringLiteral("pbProduct"));
+    setTwipsGeometry(m_pbProduct, 105, 210, kProfileWidthTwips, kProfileHeightTwips);
+
+    // The per-section sums of the last drawing; kept, never shown.
+    m_fgTotal = new QTableWidget(0, 3, area);
+    m_fgTotal->setObjectName(QStringLiteral("fgTotal"));
+    m_fgTotal->hide();
 }
 
 void frmVolume::buildLower(QWidget* area) {
@@ -298,6 +302,7 @@ void frmVolume::tabClicked(int index) {
     m_lbCutoffTot->clear();
     m_curStation = station;
     equalizingTotalsStep();
+    clearProfile();
     loadStation(station);
     m_lvTotal->clear();
     if (!m_sheet->rows().isEmpty()) {
@@ -366,8 +371,70 @@ void frmVolume::showTotals(const TotalsResult& totals) {
         msg::showError(*totals.error, QStringLiteral("Update Total"));
 }
 
-// The station's profile drawing; drawn by the profile module.
-void frmVolume::Draw_Prod() {}
+void frmVolume::Draw_Prod() {
+    const std::optional<ProfileDrawing> drawing = volume::Draw_Prod({m_sheet->rows(), m_density});
+    if (!drawing)
+        return; // a station without rows keeps the picture and the labels as they are
+    m_fgTotal->setRowCount(0);
+    for (const ProfileGroup& group : drawing->groups) {
+        const int row = m_fgTotal->rowCount();
+        m_fgTotal->insertRow(row);
+        const QStringList cells{group.character, numbers::general(group.volume),
+                                group.weight ? numbers::general(*group.weight) : QString()};
+        for (int c = 0; c < cells.size(); ++c)
+            m_fgTotal->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    m_lbVolTot->setText(drawing->volumeText);
+    m_lbWtTot->setText(drawing->weightText);
+    m_pbProduct->setDrawing(*drawing);
+
+    // A problem is told once: redrawing after every edit does not repeat it until the drawing
+    // has succeeded or the problem is another one.
+    if (drawing->problem != m_drawProblemShown && !drawing->problem.isEmpty())
+        msg::show(drawing->problem, QStringLiteral("Draw Prod"), msg::Icon::Exclamation);
+    m_drawProblemShown = drawing->problem;
+}
+
+void frmVolume::clearProfile() {
+    m_pbProduct->clear();
+    m_fgTotal->setRowCount(0);
+    m_drawProblemShown.clear();
+}
+
+const std::optional<ProfileDrawing>& frmVolume::profileDrawing() const {
+    return m_pbProduct->drawing();
+}
+
+void frmVolume::refresh() {
+    // Asked for by the user: a problem still there is told again.
+    m_drawProblemShown.clear();
+    Draw_Prod();
+}
+
+void frmVolume::savePicture() {
+    const QString name = dataFolder::fileNameFor(m_product);
+    if (name.isEmpty()) {
+        msg::show(QStringLiteral("The picture cannot be saved: the product's name gives no "
+                                 "usable file name. Rename the product with \"Edit Product "
+                                 "Details\"."),
+                  kSavePicture, msg::Icon::Exclamation);
+        return;
+    }
+    // The picture as it is shown, not drawn again. A file that cannot be written leaves any
+    // earlier one of that name as it was.
+    const QString path = QDir(dataFolder::path()).filePath(name + QStringLiteral(".bmp"));
+    const QImage image = m_pbProduct->picture();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
+        file.cancelWriting();
+        msg::show(QStringLiteral("The picture could not be written to\n%1\n\n%2")
+                      .arg(QDir::toNativeSeparators(path), file.errorString()),
+                  kSavePicture, msg::Icon::Critical);
+        return;
+    }
+    msg::show(QStringLiteral("The picture was saved as\n%1").arg(QDir::toNativeSeparators(path)),
+              kSavePicture, msg::Icon::Information);
+}
 
 void frmVolume::showShape(const QString& code) {
     const QPixmap picture = shapePicture(code);
@@ -440,6 +507,12 @@ bool frmVolume::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return FormBase::eventFilter(watched, event);
+}
+
+void frmVolume::resizeEvent(QResizeEvent* event) {
+    FormBase::resizeEvent(event);
+    if (m_scroller)
+        m_scroller->place();
 }
 
 void frmVolume::closeEvent(QCloseEvent* event) {

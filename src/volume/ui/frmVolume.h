@@ -1,14 +1,20 @@
 #pragma once
 
 #include "FormBase.h"
+#include "ProfileDrawing.h"
 #include "ShapeRepository.h"
+
+#include <optional>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabBar;
+class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ProfilePicture;
+class SheetScroller;
 class VolumeGrid;
 
 namespace volume {
@@ -34,8 +40,21 @@ public:
     bool Save();
     void selectStation(int station);
 
+    // The profile the picture `pbProduct` shows (nullopt while it is clear), in twips, for
+    // painting it elsewhere with volume::paint(); the picture is profileSizeTwips() large.
+    const std::optional<volume::ProfileDrawing>& profileDrawing() const;
+    static QSizeF profileSizeTwips() {
+        return {volume::kProfileWidthTwips, volume::kProfileHeightTwips};
+    }
+
+    // Draws the station's profile again, as "Refresh" does.
+    void refresh();
+    // Writes what the profile picture shows to "<product>.bmp" in the data folder.
+    void savePicture();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -47,6 +66,7 @@ private:
     void equalizingTotalsStep();
     void Update_Total();
     void Draw_Prod();
+    void clearProfile();
     void showTotals(const volume::TotalsResult& totals);
     void showShape(const QString& code);
     void selectShapeInList(const QString& code);
@@ -60,7 +80,10 @@ private:
     QString m_product;
     int m_eqStation;
     int m_curStation;
+    std::optional<double> m_density;
     bool m_noticeShown = false;
+    // The drawing problem last shown, so that the next redraws do not show it again.
+    QString m_drawProblemShown;
 
     QTabBar* m_tsVol = nullptr;
     VolumeGrid* m_dgData = nullptr;
@@ -72,4 +95,7 @@ private:
     QLabel* m_lbWtTot = nullptr;
     QLabel* m_lbCutoffTot = nullptr;
     QPushButton* m_cmdMiss = nullptr;
+    ProfilePicture* m_pbProduct = nullptr;
+    QTableWidget* m_fgTotal = nullptr;
+    SheetScroller* m_scroller = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "CurrentProduct.h"
+#include "DataFolder.h"
 #include "Database.h"
 #include "ProductRepository.h"
+#include "ProfilePicture.h"
 #include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -10,9 +12,13 @@
 #include "frmVolume.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -23,11 +29,30 @@ namespace {
 const QString kProduct = QStringLiteral("O'Neil");
 
 void addShape(int station, int section, const QString& part, const QString& code, double d1,
-              double height, double volume) {
+              double height, double volume, const QVariant& d2 = {},
+              const QString& product = kProduct) {
     database::exec(database::main(),
                    QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
-                                  "code, d1, height, volume) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {kProduct, station, section, part, code, d1, height, volume});
+                                  "code, d1, d2, height, volume) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {product, station, section, part, code, d1, d2, height, volume});
+}
+
+void click(const frmVolume& form, const char* button) {
+    QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+void removeBitmaps() {
+    QDir folder(dataFolder::path());
+    for (const QString& name : folder.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+        folder.remove(name);
+}
+
+// Every .bmp file in the data folder and the folder above it.
+QStringList bitmapsAround() {
+    QStringList found;
+    for (const QString& dir : {dataFolder::path(), dataFolder::path() + QStringLiteral("/..")})
+        found << QDir(dir).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+    return found;
 }
 
 void makeCurrent(const QString& name) {
@@ -219,6 +244,177 @@ private Q_SLOTS:
         QCOMPARE(totals->topLevelItem(0)->text(3), QString());
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbCutoffTot"))->text(), QString());
         QVERIFY(form.sheet()->userEdit(0, Height, QStringLiteral("20"))); // no second message
+        VERIFY_MESSAGES(messages);
+    }
+
+    void drawsTheStationAndKeepsItUntilTheStationChanges() {
+        ScriptedMessages messages;
+        frmVolume form;
+        // Two solid parts stacked under each other, with the axis and the frame.
+        QVERIFY(form.profileDrawing());
+        QCOMPARE(form.profileDrawing()->primitives.size(), 4);
+        QCOMPARE(form.profileDrawing()->primitives[3].box.top(),
+                 200 + 10 * form.profileDrawing()->scale);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(), QStringLiteral("1500"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbWtTot"))->text(), QStringLiteral("1.5"));
+        auto* fgTotal = form.findChild<QTableWidget*>(QStringLiteral("fgTotal"));
+        QCOMPARE(fgTotal->rowCount(), 2);
+        QVERIFY(fgTotal->isHidden());
+        QCOMPARE(form.findChild<ProfilePicture*>(QStringLiteral("pbProduct"))->drawing()->scale,
+                 form.profileDrawing()->scale);
+
+        // An edit draws again.
+        QVERIFY(form.sheet()->userEdit(1, Height, QStringLiteral("20")));
+        QCOMPARE(form.profileDrawing()->scale, 7340.0 / 30);
+
+        // Deleting the last rows leaves the last drawing; another station clears it.
+        form.sheet()->deleteRows({0, 1});
+        QVERIFY(form.profileDrawing());
+        form.selectStation(1); // saves station 2 first
+        QVERIFY(!form.profileDrawing());
+        QCOMPARE(fgTotal->rowCount(), 0);
+        click(form, "cmdRefresh"); // an empty station: nothing to draw
+        QVERIFY(!form.profileDrawing());
+        VERIFY_MESSAGES(messages);
+    }
+
+    void aDrawingProblemIsToldOnce() {
+        addShape(2, 3, QStringLiteral("A"), QStringLiteral("G"), 10, 10, 700, 6);
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Section 3, part A (shape G)"));
+        frmVolume form;
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.last().title, QStringLiteral("Draw Prod"));
+        // What can be drawn is: both solid parts and the G's first box.
+        QCOMPARE(form.profileDrawing()->primitives.size(), 5);
+
+        // Redrawing after each edit does not tell it again ...
+        QVERIFY(form.sheet()->userEdit(0, Height, QStringLiteral("20")));
+        QVERIFY(form.sheet()->userEdit(0, Height, QStringLiteral("30")));
+        QCOMPARE(messages.shown.size(), 1);
+        // ... "Refresh" does.
+        messages.expect(QStringLiteral("Section 3, part A (shape G)"));
+        click(form, "cmdRefresh");
+        VERIFY_MESSAGES(messages);
+
+        // Mended, the drawing is complete and nothing is told.
+        QVERIFY(form.sheet()->userEdit(2, Diameter2, QStringLiteral("3")));
+        QCOMPARE(form.profileDrawing()->primitives.size(), 6);
+        click(form, "cmdRefresh");
+        QCOMPARE(messages.shown.size(), 2);
+        VERIFY_MESSAGES(messages);
+    }
+
+    void savePictureWritesWhatThePictureShows_data() {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("quote") << kProduct << "O'Neil.bmp";
+        QTest::newRow("slashes") << "Bolt 1/2\\3 M8" << "Bolt 1_2_3 M8.bmp";
+        QTest::newRow("climbing out") << "../../escape" << "_._escape.bmp";
+        QTest::newRow("control characters") << "tab\tand\nline" << "tabandline.bmp";
+    }
+    void savePictureWritesWhatThePictureShows() {
+        QFETCH(QString, product);
+        QFETCH(QString, file);
+        if (product != kProduct) {
+            testDatabase::addProduct(product, 3, 2, 0.001, 10);
+            addShape(2, 1, QStringLiteral("A"), QStringLiteral("C"), 10, 10, 785, {}, product);
+            makeCurrent(product);
+        }
+        removeBitmaps();
+        ScriptedMessages messages;
+        messages.expect(file);
+        frmVolume form;
+        click(form, "cmdSavePic");
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(bitmapsAround(), QStringList{file});
+
+        const QString path = QDir(dataFolder::path()).filePath(file);
+        QImage saved(path, "BMP");
+        QVERIFY(!saved.isNull());
+        auto* picture = form.findChild<ProfilePicture*>(QStringLiteral("pbProduct"));
+        QCOMPARE(saved.size(), picture->size());
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), picture->picture());
+        const QColor ink = picture->palette().color(QPalette::Text);
+        const QPoint frameEdge(0, picture->height() / 2);
+        QCOMPARE(saved.pixelColor(frameEdge), ink);
+
+        // Saving again replaces the file.
+        messages.expect(file);
+        click(form, "cmdSavePic");
+        QCOMPARE(bitmapsAround(), QStringList{file});
+        VERIFY_MESSAGES(messages);
+    }
+
+    void savePictureRefusesANameWithoutAFileName() {
+        currentProduct().gProdName = QStringLiteral("..");
+        removeBitmaps();
+        ScriptedMessages messages;
+        frmVolume form;
+        messages.expect(QStringLiteral("no usable file name"));
+        click(form, "cmdSavePic");
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(bitmapsAround(), QStringList{});
+    }
+
+    void aPictureThatCannotBeWrittenIsReported() {
+        // A folder where the file should go: it cannot be replaced by a picture.
+        removeBitmaps();
+        QVERIFY(QDir(dataFolder::path()).mkpath(QStringLiteral("O'Neil.bmp")));
+        ScriptedMessages messages;
+        frmVolume form;
+        messages.expect(QStringLiteral("could not be written"));
+        click(form, "cmdSavePic");
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.last().icon, msg::Icon::Critical);
+        QVERIFY(QFileInfo(QDir(dataFolder::path()).filePath(QStringLiteral("O'Neil.bmp"))).isDir());
+        QCOMPARE(QDir(dataFolder::path()).entryList({QStringLiteral("*.bmp*")}, QDir::Files),
+                 QStringList{});
+        QVERIFY(form.profileDrawing());
+        QVERIFY(QDir(dataFolder::path()).rmdir(QStringLiteral("O'Neil.bmp")));
+    }
+
+    void theSheetScrollsInsideTheWindow() {
+        ScriptedMessages messages;
+        frmVolume form;
+        // Bars 17 pixels (255 twips) thick.
+        form.setStyleSheet(QStringLiteral("QScrollBar { width: 17px; height: 17px; }"));
+        auto* hsc = form.findChild<QScrollBar*>(QStringLiteral("hscScroll"));
+        auto* vsc = form.findChild<QScrollBar*>(QStringLiteral("vscScroll"));
+        auto* sheet = form.findChild<QWidget*>(QStringLiteral("picTarget"));
+        QVERIFY(hsc && vsc && sheet);
+        QCOMPARE(sheet->pos(), QPoint(-1, -1)); // -15, -15 twips until a bar moves
+
+        // 11880 x 6990 twips.
+        form.resize(792, 466);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(hsc->maximum(), 29);
+        QCOMPARE(vsc->maximum(), 21);
+        QCOMPARE(hsc->geometry(), QRect(0, 466 - 17, 792 - 17, 17));
+        QCOMPARE(vsc->geometry(), QRect(792 - 17, 0, 17, 466));
+        QCOMPARE(hsc->pageStep(), 5);
+        vsc->setValue(10);
+        hsc->setValue(3);
+        QCOMPARE(sheet->pos(), QPoint(-24, -80));
+
+        // The laid-out size 15240 x 9510: one step sideways, none down; the sheet follows
+        // the bars that the lower maxima move back.
+        form.resize(1016, 634);
+        QCOMPARE(hsc->maximum(), 1);
+        QCOMPARE(vsc->maximum(), 0);
+        QCOMPARE(sheet->pos(), QPoint(-8, 0));
+
+        // Larger than the sheet: nothing to scroll.
+        form.resize(1200, 700);
+        QCOMPARE(hsc->maximum(), 0);
+        QCOMPARE(sheet->pos(), QPoint(0, 0));
+
+        // Thinner than a bar: everything stays as it was.
+        const QRect bar = vsc->geometry();
+        form.resize(10, 10);
+        QCOMPARE(vsc->geometry(), bar);
+        QCOMPARE(sheet->pos(), QPoint(0, 0));
         VERIFY_MESSAGES(messages);
     }
 
