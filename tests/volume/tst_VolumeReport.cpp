@@ -29,7 +29,7 @@ ShapeRow row(qint64 section, const QString& part, const QString& code, double d1
 volume::VolumeReportInput sampleInput() {
     volume::VolumeReportInput in;
     in.productName = QStringLiteral("O'Neil M8");
-    in.stations = 4;
+    in.stations = QStringLiteral("4");
     in.equalizingStation = 2;
     in.wireDia = 7.3f;
     in.rows = {row(2, QStringLiteral("A"), QStringLiteral("C"), 12, 5, 565.71),
@@ -90,6 +90,7 @@ class tst_VolumeReport : public QObject {
 private Q_SLOTS:
     void onePage();
     void titleLine();
+    void aNumberTooWideIsRoundedNotClipped();
     void longSheetContinuesOnFurtherPages();
     void totalsWithoutRows_data();
     void totalsWithoutRows();
@@ -105,7 +106,7 @@ void tst_VolumeReport::onePage() {
     QCOMPARE(texts.mid(0, 9), QStringList({"Section", "Part", "Code", "Diameter 1", "Diameter 2",
                                             "Height", "Radius", "Angle", "Volume"}));
     QCOMPARE(texts.mid(9, 3), QStringList({"1", "1", "2"}));
-    QCOMPARE(texts.mid(12, 3), QStringList({"A+", "b", "A"}));
+    QCOMPARE(texts.mid(12, 3), QStringList({"A+", "b", "A"})); // "A+" < "b" as text
     QCOMPARE(texts.mid(21, 3), QStringList({"", "", ""})); // Diameter 2 is Null everywhere
     QCOMPARE(texts.mid(33, 3), QStringList({"-37.71", "1005.71", "565.71"}));
 
@@ -148,6 +149,17 @@ void tst_VolumeReport::titleLine() {
                           QStringLiteral("2@%1,1134 bold").arg(6237 + 21 * bold),
                           QStringLiteral("Bar/Wire Diameter: @9639,1134"),
                           QStringLiteral("7.3@%1,1134 bold").arg(9639 + 19 * bold)}));
+}
+
+void tst_VolumeReport::aNumberTooWideIsRoundedNotClipped() {
+    volume::VolumeReportInput in = sampleInput();
+    in.rows = {row(1, QStringLiteral("A+"), QStringLiteral("C"), 4, 3, -600.0 / 7)};
+    in.gridColumns[8].widthTwips = 600; // 8 characters of 60 twips fit beside the offsets
+    Pages pages;
+    volume::Print_Product(in, pages.first(), pages.adder());
+    const QStringList texts = textsOnly(pages.first());
+    QCOMPARE(texts[9 + 8], QStringLiteral("-85.7143"));
+    QCOMPARE(texts[9 + 3], QStringLiteral("4")); // numbers that fit keep every digit
 }
 
 void tst_VolumeReport::longSheetContinuesOnFurtherPages() {

@@ -16,6 +16,17 @@ void StdFont::setSize(double points) {
     m_size = points;
 }
 
+FontRef makeFont(const QFont& font) {
+    double points = font.pointSizeF();
+    if (!(points > 0))
+        points = font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : 8.0;
+    auto f = std::make_shared<StdFont>(font.family(), points, font.bold());
+    f->setItalic(font.italic());
+    f->setUnderline(font.underline());
+    f->setStrikethrough(font.strikeOut());
+    return f;
+}
+
 QFont StdFont::toQFont() const {
     QFont f(m_name);
     f.setPointSizeF(m_size);

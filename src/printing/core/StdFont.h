@@ -47,6 +47,10 @@ inline FontRef makeFont(const QString& name, double size, bool bold = false) {
     return std::make_shared<StdFont>(name, size, bold);
 }
 
+// A new font object with a Qt font's typeface, size (points; a pixel size is taken at 96 dpi),
+// weight and style.
+FontRef makeFont(const QFont& font);
+
 // A new font object with the same settings, not shared with the original.
 inline FontRef copyFont(const FontRef& font) {
     return font ? std::make_shared<StdFont>(*font) : FontRef{};

@@ -77,7 +77,13 @@ void VectorPicture::paint(QPainter& painter, const QRectF& target,
                         units::himetricToTwips(sourceHimetric.width()),
                         units::himetricToTwips(sourceHimetric.height()));
     painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
+    // A line on the picture's own edge is drawn centred on it; one device pixel of room keeps
+    // it whole wherever the picture lands between pixels.
+    const QTransform device = painter.combinedTransform();
+    const double onePixelX = 1.0 / std::max(1e-9, std::hypot(device.m11(), device.m12()));
+    const double onePixelY = 1.0 / std::max(1e-9, std::hypot(device.m21(), device.m22()));
+    painter.setClipRect(target.adjusted(-onePixelX, -onePixelY, onePixelX, onePixelY),
+                        Qt::IntersectClip);
     painter.translate(target.topLeft());
     painter.scale(target.width() / source.width(), target.height() / source.height());
     painter.translate(-source.topLeft());

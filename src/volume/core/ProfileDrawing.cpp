@@ -11,18 +11,6 @@ namespace volume {
 
 namespace {
 
-// Rows in the order section_no, Part text; Nulls first, the sheet's order kept among equals.
-QList<ShapeRow> drawingOrder(QList<ShapeRow> rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const ShapeRow& a, const ShapeRow& b) {
-        if (a.section_no != b.section_no)
-            return a.section_no < b.section_no; // nullopt sorts first
-        if (a.cavity.has_value() != b.cavity.has_value())
-            return !a.cavity.has_value();
-        return a.cavity && QString::compare(*a.cavity, *b.cavity, Qt::CaseSensitive) < 0;
-    });
-    return rows;
-}
-
 QString sectionText(const ShapeRow& r) {
     return QString::number(*r.section_no);
 }
@@ -256,7 +244,7 @@ void stack(const QList<ShapeRow>& rows, double s, double xc, QList<Primitive>& o
 std::optional<ProfileDrawing> Draw_Prod(const ProfileInput& in) {
     if (in.rows.isEmpty())
         return std::nullopt;
-    const QList<ShapeRow> rows = drawingOrder(in.rows);
+    const QList<ShapeRow> rows = sortedBySectionAndPart(in.rows);
 
     ProfileDrawing out;
     out.size = in.size;

@@ -1,5 +1,7 @@
 #include "ShapeRow.h"
 
+#include <algorithm>
+
 namespace volume {
 
 const std::optional<double>* ShapeRow::number(Column c) const {
@@ -16,6 +18,17 @@ const std::optional<double>* ShapeRow::number(Column c) const {
 
 std::optional<double>* ShapeRow::number(Column c) {
     return const_cast<std::optional<double>*>(std::as_const(*this).number(c));
+}
+
+QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const ShapeRow& a, const ShapeRow& b) {
+        if (a.section_no != b.section_no)
+            return a.section_no < b.section_no; // nullopt sorts first
+        if (a.cavity.has_value() != b.cavity.has_value())
+            return !a.cavity.has_value();
+        return a.cavity && QString::compare(*a.cavity, *b.cavity, Qt::CaseSensitive) < 0;
+    });
+    return rows;
 }
 
 } // namespace volume

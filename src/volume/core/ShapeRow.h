@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -22,5 +23,9 @@ struct ShapeRow {
     const std::optional<double>* number(Column c) const;
     bool operator==(const ShapeRow&) const = default;
 };
+
+// The rows in the order the drawing and the report list them: by section number, then by Part
+// text; Nulls first, the sheet's order kept among equals.
+QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows);
 
 } // namespace volume

@@ -16,7 +16,18 @@ using printing::clsTablePrint;
 constexpr int kLeft = 0;
 constexpr int kRight = 2;
 
-QString fieldText(const ShapeRow& row, Column column) {
+using TextWidth = std::function<double(const QString&)>;
+
+// A number too wide for its cell is rounded to fewer significant digits instead of being
+// clipped, which would cut off its sign and leading digits.
+QString fittingNumber(double value, double room, const TextWidth& width) {
+    QString text = numbers::general(value);
+    for (int digits = 14; digits >= 1 && width && width(text) > room; --digits)
+        text = numbers::significant(value, digits);
+    return text;
+}
+
+QString fieldText(const ShapeRow& row, Column column, double room, const TextWidth& width) {
     switch (column) {
     case Section: return row.section_no ? QString::number(*row.section_no) : QString();
     case Part: return row.cavity.value_or(QString());
@@ -24,7 +35,7 @@ QString fieldText(const ShapeRow& row, Column column) {
     default: break;
     }
     const std::optional<double>* value = row.number(column);
-    return value && *value ? numbers::general(**value) : QString();
+    return value && *value ? fittingNumber(**value, room, width) : QString();
 }
 
 // A continued table goes on at the top of a fresh page, level with the tables of page one.
@@ -63,9 +74,20 @@ void drawSectionsTable(const VolumeReportInput& input, DrawingTarget*& target,
         table.setHeaderText(0, c, input.gridColumns[c].caption);
         table.setColWidth(c, input.gridColumns[c].widthTwips);
     }
+    const FontRef targetFont = target->Font();
+    TextWidth width;
+    if (input.gridFont) {
+        target->setFont(input.gridFont);
+        width = [target](const QString& text) { return target->TextWidth(text); };
+    }
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < kColumnCount; ++c)
-            table.setTextMatrix(r, c, fieldText(rows[r], Column(c)));
+        for (int c = 0; c < kColumnCount; ++c) {
+            // The cell's inner width, less a pixel for rounding to whole pixels.
+            const double room = table.ColWidth(c) - 2 * table.CellXOffset() - 15;
+            table.setTextMatrix(r, c, fieldText(rows[r], Column(c), room, width));
+        }
+    if (targetFont)
+        target->setFont(targetFont);
 
     table.addNewPageListener(continueOnNextPage(addPage));
     target->setCurrentY(reportLayout::kTablesTop);
@@ -119,7 +141,7 @@ void drawTitleLine(const VolumeReportInput& input, DrawingTarget& page) {
     const QString labels[4] = {QStringLiteral("Name: "), QStringLiteral("No. Of Stations: "),
                                QStringLiteral("Equalizing Stations: "),
                                QStringLiteral("Bar/Wire Diameter: ")};
-    const QString values[4] = {input.productName, QString::number(input.stations),
+    const QString values[4] = {input.productName, input.stations,
                                QString::number(input.equalizingStation),
                                numbers::generalSingle(input.wireDia)};
     for (int i = 0; i < 4; ++i) {
@@ -137,20 +159,6 @@ void drawTitleLine(const VolumeReportInput& input, DrawingTarget& page) {
 }
 
 } // namespace
-
-QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows) {
-    // Null sections and parts come first, as an empty value sorts before any other.
-    std::stable_sort(rows.begin(), rows.end(), [](const ShapeRow& a, const ShapeRow& b) {
-        if (a.section_no != b.section_no)
-            return a.section_no < b.section_no;
-        const QString pa = a.cavity.value_or(QString());
-        const QString pb = b.cavity.value_or(QString());
-        if (a.cavity.has_value() != b.cavity.has_value())
-            return !a.cavity.has_value();
-        return QString::compare(pa, pb, Qt::CaseInsensitive) < 0;
-    });
-    return rows;
-}
 
 void Print_Product(const VolumeReportInput& input, DrawingTarget& firstPage,
                    const std::function<DrawingTarget&()>& addPage) {

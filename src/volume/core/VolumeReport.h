@@ -24,7 +24,7 @@ struct ReportColumn {
 // What the volume report prints, gathered from the volume calculator as the user sees it.
 struct VolumeReportInput {
     QString productName;
-    int stations = 0;
+    QString stations;          // as stored, shown as text
     int equalizingStation = 0;
     float wireDia = 0;
 
@@ -48,9 +48,6 @@ inline constexpr double kTableGap = 1134;    // between the sections and the tot
 inline constexpr double kBottomMargin = 567; // keeps rows off the paper's unprintable edge
 inline constexpr double kTitleX[4] = {567, 3402, 6237, 9639};
 } // namespace reportLayout
-
-// The rows in the order the report and the drawing list them: by section, then by part text.
-QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows);
 
 // Draws the report: the title line, the sections table, the totals table below it and the
 // drawing beside it. A table that does not fit continues on the page `addPage` gives.

@@ -11,9 +11,11 @@
 #include "SheetScroller.h"
 #include "Twips.h"
 #include "VolumeGrid.h"
+#include "VolumeReportSource.h"
 #include "VolumeSheet.h"
 #include "WindowRegistry.h"
 #include "frmFloat.h"
+#include "frmPrintPrev.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -202,7 +204,7 @@ void frmVolume::buildGrid(QWidget* area) {
 void frmVolume::buildLower(QWidget* area) {
     auto* print = addButton(area, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 120, 3795,
                             1815);
-    print->setEnabled(false);
+    connect(print, &QPushButton::clicked, this, &frmVolume::Print_Product);
     m_cmdMiss = addButton(area, QStringLiteral("cmdMiss"), QStringLiteral("Calc &Missing"), 120,
                           4290, 1815);
     m_cmdMiss->setEnabled(false);
@@ -409,6 +411,23 @@ void frmVolume::refresh() {
     // Asked for by the user: a problem still there is told again.
     m_drawProblemShown.clear();
     Draw_Prod();
+}
+
+void frmVolume::Print_Product() {
+    auto& registry = WindowRegistry::instance();
+    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(QStringLiteral("frmPrintPrev")));
+    if (!preview)
+        return;
+    try {
+        const volume::VolumeReportInput input = reportInputOf(*this);
+        // A new report replaces what the preview showed.
+        preview->clearPages();
+        registry.show(QStringLiteral("frmPrintPrev"));
+        volume::Print_Product(input, preview->picTarget(),
+                              [preview]() -> printing::DrawingTarget& { return preview->addPage(); });
+    } catch (const AppError& e) {
+        msg::showError(e, QStringLiteral("Print Prod"));
+    }
 }
 
 void frmVolume::savePicture() {

@@ -47,6 +47,9 @@ public:
         return {volume::kProfileWidthTwips, volume::kProfileHeightTwips};
     }
 
+    // Draws the station's report into the print preview and shows it ("&Print").
+    void Print_Product();
+
     // Draws the station's profile again, as "Refresh" does.
     void refresh();
     // Writes what the profile picture shows to "<product>.bmp" in the data folder.

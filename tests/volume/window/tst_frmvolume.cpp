@@ -8,6 +8,9 @@
 #include "TestDatabase.h"
 #include "VolumeSheet.h"
 #include "VolumeWindows.h"
+#include "PreviewPages.h"
+#include "PrintingWindows.h"
+#include "frmPrintPrev.h"
 #include "WindowRegistry.h"
 #include "frmVolume.h"
 
@@ -77,6 +80,7 @@ private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
         registerVolumeWindows(WindowRegistry::instance());
+        registerPrintingWindows(WindowRegistry::instance());
     }
 
     void init() {
@@ -415,6 +419,44 @@ private Q_SLOTS:
         form.resize(10, 10);
         QCOMPARE(vsc->geometry(), bar);
         QCOMPARE(sheet->pos(), QPoint(0, 0));
+        VERIFY_MESSAGES(messages);
+    }
+
+    void printShowsTheStationsReportInThePreview() {
+        ScriptedMessages messages;
+        frmVolume form;
+        form.sheet()->userEdit(0, Diameter1, QStringLiteral("12")); // unsaved edits are printed
+        click(form, "cmdPrint");
+        auto* preview = WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->pages().pageCount(), 1);
+
+        auto contents = [&] {
+            QStringList out;
+            for (const printing::DrawOp& op : preview->pages().page(0).ops()) {
+                if (const auto* t = std::get_if<printing::TextOp>(&op))
+                    out << t->text;
+                else if (const auto* p = std::get_if<printing::PrintOp>(&op))
+                    out << QStringLiteral("print:") + p->text;
+                else if (std::holds_alternative<printing::PictureOp>(op))
+                    out << QStringLiteral("picture");
+            }
+            return out;
+        };
+        const QStringList first = contents();
+        QVERIFY(first.contains(QStringLiteral("Diameter 1")));
+        QVERIFY(first.contains(QStringLiteral("12")));
+        QVERIFY(first.contains(QStringLiteral("CutOff Length")));
+        QVERIFY(first.contains(QStringLiteral("Total")));
+        QVERIFY(first.contains(QStringLiteral("print:O'Neil")));
+        QCOMPARE(first.count(QStringLiteral("picture")), 1);
+
+        // Printing again while the preview is open draws the report afresh, not over the old one.
+        click(form, "cmdPrint");
+        QCOMPARE(preview->pages().pageCount(), 1);
+        QCOMPARE(contents(), first);
+        WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
         VERIFY_MESSAGES(messages);
     }
 

@@ -1,0 +1,63 @@
+#include "VolumeReportSource.h"
+
+#include "CurrentProduct.h"
+#include "ProfilePainter.h"
+#include "Twips.h"
+#include "VolumeSheet.h"
+#include "frmVolume.h"
+
+#include <QHeaderView>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace {
+
+// The profile as a vector picture, so that it prints sharply: its lines one screen pixel wide
+// (1/96 inch) on any device.
+printing::PictureRef profilePicture(const volume::ProfileDrawing& drawing) {
+    return printing::makeVector(drawing.size, [drawing](QPainter& painter) {
+        const QPaintDevice* device = painter.device();
+        const double penWidth = device ? std::max(1.0, device->logicalDpiX() / 96.0) : 1.0;
+        volume::paint(painter, drawing, Qt::black, penWidth);
+    });
+}
+
+} // namespace
+
+volume::VolumeReportInput reportInputOf(const frmVolume& form) {
+    volume::VolumeReportInput in;
+    const CurrentProduct& product = currentProduct();
+    in.productName = product.gProdName;
+    in.stations = product.gNoOfStations.toString();
+    in.equalizingStation = product.gEqStation;
+    in.wireDia = product.gWireDia;
+
+    in.rows = form.sheet()->rows();
+    if (auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"))) {
+        for (int c = 0; c < volume::kColumnCount; ++c)
+            in.gridColumns.append(
+                {grid->model()->headerData(c, Qt::Horizontal).toString(),
+                 twips::fromPixels(grid->columnWidth(c))});
+        in.gridFont = printing::makeFont(grid->font());
+    }
+
+    if (auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"))) {
+        const int columns = totals->columnCount();
+        for (int c = 0; c < columns; ++c)
+            in.totalsColumns.append({totals->headerItem()->text(c),
+                                     twips::fromPixels(totals->columnWidth(c))});
+        for (int i = 0; i < totals->topLevelItemCount(); ++i) {
+            QStringList texts;
+            for (int c = 0; c < columns; ++c)
+                texts << totals->topLevelItem(i)->text(c);
+            in.totalsRows.append(texts);
+        }
+        in.totalsFont = printing::makeFont(totals->font());
+    }
+
+    if (const auto& drawing = form.profileDrawing())
+        in.profile = profilePicture(*drawing);
+    return in;
+}
