@@ -155,11 +155,15 @@ void tst_VolumeReport::aNumberTooWideIsRoundedNotClipped() {
     volume::VolumeReportInput in = sampleInput();
     in.rows = {row(1, QStringLiteral("A+"), QStringLiteral("C"), 4, 3, -600.0 / 7)};
     in.gridColumns[8].widthTwips = 600; // 8 characters of 60 twips fit beside the offsets
+    in.totalsColumns[1].widthTwips = 600;
+    in.totalsRows = {{"1", "866.438857142857", "6.8", "11"}, {"Total", "866.438857142857", "6.8", "11"}};
     Pages pages;
     volume::Print_Product(in, pages.first(), pages.adder());
     const QStringList texts = textsOnly(pages.first());
     QCOMPARE(texts[9 + 8], QStringLiteral("-85.7143"));
     QCOMPARE(texts[9 + 3], QStringLiteral("4")); // numbers that fit keep every digit
+    // The totals list's texts: the body in the list's font, the footer in bold (wider).
+    QCOMPARE(texts.mid(18 + 4), QStringList({"1", "866.4389", "6.8", "11", "Total", "866.439", "6.8", "11"}));
 }
 
 void tst_VolumeReport::longSheetContinuesOnFurtherPages() {

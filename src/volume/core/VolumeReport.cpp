@@ -38,6 +38,34 @@ QString fieldText(const ShapeRow& row, Column column, double room, const TextWid
     return value && *value ? fittingNumber(**value, room, width) : QString();
 }
 
+// A text as shown, but a number too wide for its cell is rounded like above.
+QString fittingText(const QString& text, double room, const TextWidth& width) {
+    if (!width || width(text) <= room)
+        return text;
+    const std::optional<double> value = numbers::parse(text);
+    return value ? fittingNumber(*value, room, width) : text;
+}
+
+// Measures texts in a font on the target, and gives the target its own font back afterwards.
+class Measure {
+public:
+    Measure(DrawingTarget& target, const FontRef& font) : m_target(target), m_saved(target.Font()) {
+        if (font) {
+            target.setFont(font);
+            width = [this](const QString& text) { return m_target.TextWidth(text); };
+        }
+    }
+    ~Measure() {
+        if (m_saved)
+            m_target.setFont(m_saved);
+    }
+    TextWidth width;
+
+private:
+    DrawingTarget& m_target;
+    FontRef m_saved;
+};
+
 // A continued table goes on at the top of a fresh page, level with the tables of page one.
 clsTablePrint::NewPageHandler continueOnNextPage(
     const std::function<DrawingTarget&()>& addPage) {
@@ -74,20 +102,15 @@ void drawSectionsTable(const VolumeReportInput& input, DrawingTarget*& target,
         table.setHeaderText(0, c, input.gridColumns[c].caption);
         table.setColWidth(c, input.gridColumns[c].widthTwips);
     }
-    const FontRef targetFont = target->Font();
-    TextWidth width;
-    if (input.gridFont) {
-        target->setFont(input.gridFont);
-        width = [target](const QString& text) { return target->TextWidth(text); };
+    {
+        const Measure measure(*target, input.gridFont);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < kColumnCount; ++c) {
+                // The cell's inner width, less a pixel for rounding to whole pixels.
+                const double room = table.ColWidth(c) - 2 * table.CellXOffset() - 15;
+                table.setTextMatrix(r, c, fieldText(rows[r], Column(c), room, measure.width));
+            }
     }
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < kColumnCount; ++c) {
-            // The cell's inner width, less a pixel for rounding to whole pixels.
-            const double room = table.ColWidth(c) - 2 * table.CellXOffset() - 15;
-            table.setTextMatrix(r, c, fieldText(rows[r], Column(c), room, width));
-        }
-    if (targetFont)
-        target->setFont(targetFont);
 
     table.addNewPageListener(continueOnNextPage(addPage));
     target->setCurrentY(reportLayout::kTablesTop);
@@ -122,12 +145,17 @@ void drawTotalsTable(const VolumeReportInput& input, DrawingTarget*& target,
     }
     table.setColWidth(kTotalsColumns - 1, table.ColWidth(kTotalsColumns - 1) + 50);
 
-    for (int r = 0; r < table.Rows(); ++r)
-        for (int c = 0; c < kTotalsColumns; ++c)
-            table.setTextMatrix(r, c, input.totalsRows[r].value(c));
+    auto room = [&table](int c) { return table.ColWidth(c) - 2 * table.CellXOffset() - 15; };
+    {
+        const Measure body(*target, input.totalsFont);
+        for (int r = 0; r < table.Rows(); ++r)
+            for (int c = 0; c < kTotalsColumns; ++c)
+                table.setTextMatrix(r, c, fittingText(input.totalsRows[r].value(c), room(c), body.width));
+    }
+    const Measure footer(*target, boldFont);
     const QStringList& total = input.totalsRows.last();
     for (int c = 0; c < kTotalsColumns; ++c)
-        table.setFooterText(c, total.value(c));
+        table.setFooterText(c, fittingText(total.value(c), room(c), footer.width));
 
     table.addNewPageListener(continueOnNextPage(addPage));
     table.DrawTable(target, 0, 1);
