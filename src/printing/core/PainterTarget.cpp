@@ -135,7 +135,12 @@ void PainterTarget::paintPrint(const PrintOp& op) {
 void PainterTarget::paintPicture(const PictureOp& op) {
     if (!op.picture)
         return;
-    const QRectF target(toPixels(op.at), op.sourceTwips / units::kTwipsPerPixel);
+    // The picture's corner goes onto the device's pixel grid, so that a bitmap is not resampled
+    // and a line along the picture's own edge lands on the pixels inside it.
+    const QTransform toDevice = m_painter.combinedTransform();
+    QPointF corner = toDevice.map(toPixels(op.at));
+    corner = toDevice.inverted().map(QPointF(std::round(corner.x()), std::round(corner.y())));
+    const QRectF target(corner, op.sourceTwips / units::kTwipsPerPixel);
     const QRectF source(0, 0, units::twipsToHimetric(op.sourceTwips.width()),
                         units::twipsToHimetric(op.sourceTwips.height()));
     m_painter.save();
