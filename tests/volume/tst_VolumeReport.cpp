@@ -172,19 +172,24 @@ void tst_VolumeReport::longSheetContinuesOnFurtherPages() {
     for (int i = 0; i < 120; ++i)
         in.rows.append(row(1 + i / 10, QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
                            QStringLiteral("C"), 10, 1, 78.57));
+    in.totalsRows.clear();
+    for (int s = 1; s <= 40; ++s)
+        in.totalsRows.append({QStringLiteral("S%1").arg(s, 2, 10, QLatin1Char('0')), "785.7", "6.2", "10"});
+    in.totalsRows.append({"Total", "31428", "246.7", "400"});
     Pages pages;
     volume::Print_Product(in, pages.first(), pages.adder());
     QVERIFY(pages.all.size() >= 3);
 
-    // Every row printed exactly once, in order; every page repeats the header.
+    // Every row printed exactly once, in order; every page of rows repeats the header.
     QStringList parts;
     for (const auto& page : pages.all) {
         const QStringList texts = textsOnly(*page);
-        const qsizetype start = texts.indexOf(QStringLiteral("Part"));
-        QVERIFY(start >= 0);
+        const qsizetype before = parts.size();
         for (const QString& t : texts)
             if (t.startsWith(QLatin1Char('P')) && t[1].isDigit())
                 parts << t;
+        if (parts.size() > before)
+            QCOMPARE(texts.count(QStringLiteral("Part")), 1);
         // Nothing on a continuation page above the tables' top, where page one has its title.
         if (page.get() != &pages.first())
             QVERIFY(topmostTextTwips(*page) >= 1701);
@@ -200,8 +205,22 @@ void tst_VolumeReport::longSheetContinuesOnFurtherPages() {
         for (const DrawOp& op : page->ops())
             if (const auto* t = std::get_if<TextOp>(&op))
                 QVERIFY(t->rect.bottom * 15.0 <= 11907 - 567 + 15 || t->text == QStringLiteral("Total"));
-    // The totals table follows on the last page.
-    QVERIFY(textsOnly(*pages.all.back()).contains(QStringLiteral("CutOff Length")));
+    // The totals table follows, continued with its headings; each line once, "Total" last.
+    QStringList totals;
+    for (const auto& page : pages.all) {
+        const QStringList texts = textsOnly(*page);
+        const qsizetype lines = std::count_if(texts.begin(), texts.end(), [](const QString& t) {
+            return t.size() == 3 && t.startsWith(QLatin1Char('S'));
+        });
+        if (lines > 0)
+            QCOMPARE(texts.count(QStringLiteral("CutOff Length")), 1);
+        for (const QString& t : texts)
+            if (t.size() == 3 && t.startsWith(QLatin1Char('S')))
+                totals << t;
+    }
+    QCOMPARE(totals.size(), 40);
+    QCOMPARE(QSet<QString>(totals.begin(), totals.end()).size(), 40);
+    QVERIFY(textsOnly(*pages.all.back()).contains(QStringLiteral("Total")));
 }
 
 void tst_VolumeReport::totalsWithoutRows_data() {

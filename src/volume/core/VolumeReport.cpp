@@ -137,6 +137,8 @@ void drawTotalsTable(const VolumeReportInput& input, DrawingTarget*& target,
     table.setFooterFont(-1, boldFont);
     table.setHeaderLineThickness(2);
     table.setFooterLineThickness(2);
+    // Continued on a further page, the totals keep their column headings as the sections do.
+    table.PrintHeaderOnEveryPage = true;
     for (int c = 0; c < kTotalsColumns; ++c)
         table.setColAlignment(c, c == 0 ? kLeft : kRight);
     for (int c = 0; c < kTotalsColumns && c < input.totalsColumns.size(); ++c) {
