@@ -11,15 +11,15 @@ using namespace volume;
 
 namespace {
 
-// A sheet with one complete row per spec: {section, part, code, d1, d2, height, volume}.
-struct RowSpec {
+// A sheet with one complete row per entry: {section, part, code, d1, d2, height, volume}.
+struct RowValues {
     qint64 section;
     QString part;
     QString code;
     std::optional<double> d1, d2, height, volume;
 };
 
-ShapeRow makeRow(const RowSpec& s) {
+ShapeRow makeRow(const RowValues& s) {
     ShapeRow r;
     r.section_no = s.section;
     r.cavity = s.part;
