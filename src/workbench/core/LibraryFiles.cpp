@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace libraryFiles {
@@ -72,15 +71,8 @@ QString pathOf(const QString& name) {
 }
 
 QString storableName(const QString& fileName) {
-    QString name = fileName;
-    name.remove(QChar(0));
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
-    name.replace(dots, QStringLiteral("."));
-    if (name.isEmpty() || name == QLatin1String("."))
-        name = QStringLiteral("picture");
-    return name;
+    const QString name = dataFolder::fileNameFor(fileName);
+    return name.isEmpty() ? QStringLiteral("picture") : name;
 }
 
 QString uniqueName(const QString& name, const std::function<bool(const QString&)>& taken) {

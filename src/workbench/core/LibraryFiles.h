@@ -20,7 +20,8 @@ bool isPlainName(const QString& name);
 // The picture's path in the library folder; empty for a name that is not plain.
 QString pathOf(const QString& name);
 
-// A chosen file's own name made plain: folder separators become "_", runs of dots one dot.
+// A chosen file's own name made plain (as product names are for exports); "picture" when
+// nothing usable is left.
 QString storableName(const QString& fileName);
 // `name` when `taken` says it is free, otherwise the first free of "<base>_2.<ext>",
 // "<base>_3.<ext>", ...
