@@ -37,6 +37,26 @@ QWidget* WindowRegistry::frameOf(QWidget* window) const {
     return window;
 }
 
+QMdiSubWindow* WindowRegistry::addMdiChild(QWidget* w, const Options& options) {
+    if (!m_area) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return nullptr;
+    }
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (options.fixedBorder)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+    QMdiSubWindow* sub = m_area->addSubWindow(w, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(w->windowIcon());
+    if (options.fixedBorder)
+        sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    sub->setWindowTitle(w->windowTitle());
+    sub->hide();
+    return sub;
+}
+
 QWidget* WindowRegistry::load(const QString& name) {
     auto it = m_entries.find(name);
     if (it == m_entries.end())
@@ -52,22 +72,10 @@ QWidget* WindowRegistry::load(const QString& name) {
 
     switch (it->kind) {
     case Kind::MdiChild:
-        if (m_area) {
-            Qt::WindowFlags flags = Qt::SubWindow;
-            if (it->options.fixedBorder)
-                flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint;
-            QMdiSubWindow* sub = m_area->addSubWindow(w, flags);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->setWindowIcon(w->windowIcon());
-            if (it->options.fixedBorder)
-                sub->setOption(QMdiSubWindow::RubberBandResize, false);
-            QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-            sub->setWindowTitle(w->windowTitle());
-            sub->hide();
-        } else {
+        if (m_area)
+            addMdiChild(w, it->options);
+        else
             w->setAttribute(Qt::WA_DeleteOnClose);
-        }
         break;
     case Kind::Owned:
         w->setParent(m_owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 struct WindowOptions {
@@ -53,6 +54,11 @@ public:
     bool close(const QString& name);
     // Forgets a window that has closed itself and waits for its deletion.
     void forget(QWidget* window);
+
+    // Puts a window that is not registered (one of several of its kind) into the main window's
+    // MDI area, framed as the options say; the frame deletes itself when closed. Without an
+    // MDI area the window stays on its own. Returns the frame, hidden.
+    QMdiSubWindow* addMdiChild(QWidget* window, const Options& options);
 
     // The widget that is moved and sized as the window (an MDI frame or the window itself).
     QWidget* frameOf(QWidget* window) const;
