@@ -30,9 +30,10 @@ deps:
 bench-deps: deps
 	$(call install_missing,$(BENCH_PKGS))
 
+# The program's own target only: the tests are built by `make test`.
 release: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tolvaster
 
 run: release
 	./$(RELEASE_DIR)/src/app/tolvaster

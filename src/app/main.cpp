@@ -1,5 +1,6 @@
-#include "MainDatabase.h"
 #include "LibraryWindows.h"
+#include "MainDatabase.h"
+#include "FormingWindows.h"
 #include "ManualInstaller.h"
 #include "MessageService.h"
 #include "PrintingWindows.h"
@@ -37,12 +38,16 @@ int main(int argc, char* argv[]) {
 
     registerLibraryWindows(WindowRegistry::instance());
     registerVolumeWindows(WindowRegistry::instance());
+    registerFormingWindows(WindowRegistry::instance());
     registerPrintingWindows(WindowRegistry::instance());
 
     int result = 0;
     {
         frmMain mainWindow;
         mainWindow.showMaximized();
+        // Said once, before anything can be edited: edits made now cannot be saved.
+        if (const QString notice = mainDatabase::readOnlyNotice(); !notice.isEmpty())
+            msg::show(notice, msg::kAppTitle, msg::Icon::Exclamation);
         result = QApplication::exec();
     }
     mainDatabase::close();

@@ -58,9 +58,15 @@ private Q_SLOTS:
     void fileThatIsNotOursIsRefusedAndUntouched();
     void folderInPlaceOfFileIsRefused();
     void readOnlyOpenOfMissingFileCreatesNothing();
+    void olderFileIsUpgradedStepByStepKeepingRows();
+    void failedUpgradeLeavesFileAsItWas_data();
+    void failedUpgradeLeavesFileAsItWas();
+    void writabilityIsReported();
 
 private:
     database::Schema schema() const;
+    database::Schema upgradingSchema() const;
+    void makeVersion1File();
     void closeConnection();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -97,6 +103,39 @@ database::Schema tst_Database::schema() const {
     s.createFiles = {m_dir->filePath(QStringLiteral("schema.sql")),
                      m_dir->filePath(QStringLiteral("seed.sql"))};
     return s;
+}
+
+// Version 1 had no notes, a part table whose names were case-sensitive, and stock rows that
+// refer to parts. Version 2 adds the notes; version 3 rebuilds the part table with names
+// unique without regard to case and a colour filled from the notes of version 2.
+database::Schema tst_Database::upgradingSchema() const {
+    writeFile(m_dir->filePath(QStringLiteral("to2.sql")),
+              "CREATE TABLE note (text TEXT);\n"
+              "INSERT INTO note (text) VALUES ('grey');\n");
+    writeFile(m_dir->filePath(QStringLiteral("to3.sql")),
+              "CREATE TABLE part_new (\n"
+              "    name TEXT NOT NULL COLLATE NOCASE UNIQUE,\n"
+              "    mass REAL,\n"
+              "    colour TEXT\n"
+              ");\n"
+              "INSERT INTO part_new (name, mass, colour)\n"
+              "    SELECT name, mass, (SELECT text FROM note) FROM part;\n"
+              "DROP TABLE part;\n"
+              "ALTER TABLE part_new RENAME TO part;\n");
+    database::Schema s = schema();
+    s.upgrades = {{2, {m_dir->filePath(QStringLiteral("to2.sql"))}},
+                  {3, {m_dir->filePath(QStringLiteral("to3.sql"))}}};
+    return s;
+}
+
+void tst_Database::makeVersion1File() {
+    makeSqliteFile(m_path,
+                   {QStringLiteral("CREATE TABLE part (name TEXT NOT NULL UNIQUE, mass REAL)"),
+                    QStringLiteral("CREATE TABLE stock (part TEXT NOT NULL REFERENCES part(name) "
+                                   "ON DELETE CASCADE, count INTEGER)"),
+                    QStringLiteral("INSERT INTO part VALUES ('bolt', 12.5), ('washer', 0.4)"),
+                    QStringLiteral("INSERT INTO stock VALUES ('bolt', 100), ('washer', 7)"),
+                    QStringLiteral("PRAGMA user_version = 1")});
 }
 
 void tst_Database::closeConnection() {
@@ -250,6 +289,113 @@ void tst_Database::readOnlyOpenOfMissingFileCreatesNothing() {
     }
     QVERIFY(thrown);
     QVERIFY(!QFile::exists(m_path));
+}
+
+void tst_Database::olderFileIsUpgradedStepByStepKeepingRows() {
+    makeVersion1File();
+    {
+        QSqlDatabase db = database::open(kConnection, m_path, upgradingSchema());
+        QCOMPARE(scalar(db, QStringLiteral("PRAGMA user_version")), kVersion);
+
+        // The user's rows are all there, with what each step added; the seed was not run.
+        QSqlQuery q = database::exec(
+            db, QStringLiteral("SELECT p.name, p.mass, p.colour, s.count FROM part p "
+                               "JOIN stock s ON s.part = p.name ORDER BY p.name"));
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toString());
+        QCOMPARE(rows, QStringList({QStringLiteral("bolt 12.5 grey 100"),
+                                    QStringLiteral("washer 0.4 grey 7")}));
+        // The rebuilt table holds the new rule, and foreign keys are enforced again.
+        QVERIFY_THROWS_EXCEPTION(
+            AppError,
+            database::exec(db, QStringLiteral("INSERT INTO part (name) VALUES ('BOLT')")));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, database::exec(db, QStringLiteral("INSERT INTO stock VALUES ('nut', 1)")));
+    }
+    closeConnection();
+
+    // An upgraded file opens again as it is.
+    QCOMPARE(scalar(database::open(kConnection, m_path, upgradingSchema()),
+                    QStringLiteral("SELECT count(*) FROM note")),
+             1);
+}
+
+void tst_Database::failedUpgradeLeavesFileAsItWas_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("the last step fails halfway") << "bad step"
+                                                 << "upgrade to version 3 failed";
+    QTest::newRow("a step is not built in") << "missing step"
+                                            << "version 3";
+    QTest::newRow("opened read-only") << "read-only"
+                                      << "cannot be written";
+    QTest::newRow("file without write permission") << "0444"
+                                                   << "cannot be written";
+}
+
+void tst_Database::failedUpgradeLeavesFileAsItWas() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+
+    makeVersion1File();
+    database::Schema s = upgradingSchema();
+    bool readOnly = false;
+    if (kind == QLatin1String("bad step")) {
+        // Its first statements run; the error comes after them.
+        writeFile(m_dir->filePath(QStringLiteral("to3.sql")), "UPDATE part SET mass = 0;\n"
+                                                              "DELETE FROM stock;\n"
+                                                              "INSERT INTO nowhere VALUES (1);\n");
+    } else if (kind == QLatin1String("missing step")) {
+        s.upgrades.removeLast();
+    } else if (kind == QLatin1String("read-only")) {
+        readOnly = true;
+    } else if (kind == QLatin1String("0444")) {
+        if (geteuid() == 0)
+            QSKIP("the superuser writes every file");
+        QVERIFY(
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const QByteArray before = readAll(m_path);
+    const QDateTime modified = QFileInfo(m_path).lastModified();
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+
+    bool thrown = false;
+    try {
+        database::open(kConnection, m_path, s, readOnly);
+    } catch (const AppError& e) {
+        thrown = true;
+        QVERIFY2(e.description().contains(m_path), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(why), qPrintable(e.description()));
+    }
+    QVERIFY2(thrown, "the upgrade was reported as done");
+    QVERIFY(!QSqlDatabase::database(kConnection, false).isOpen());
+    QCOMPARE(readAll(m_path), before);
+    QCOMPARE(QFileInfo(m_path).lastModified(), modified);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+
+    // Once the cause is gone, the same file upgrades with all its rows.
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QSqlDatabase db = database::open(kConnection, m_path, upgradingSchema());
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM stock")), 2);
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM part WHERE mass > 0")), 2);
+}
+
+void tst_Database::writabilityIsReported() {
+    QVERIFY(database::isWritable(database::open(kConnection, m_path, schema())));
+    closeConnection();
+    const QByteArray before = readAll(m_path);
+    {
+        QSqlDatabase db = database::open(kConnection, m_path, schema(), true);
+        QVERIFY(!database::isWritable(db));
+        // Asking changed nothing, and reading still works.
+        QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM part")), 2);
+    }
+    closeConnection();
+    QCOMPARE(readAll(m_path), before);
 }
 
 QTEST_GUILESS_MAIN(tst_Database)

@@ -27,6 +27,10 @@ private Q_SLOTS:
     void general();
     void generalSingle_data();
     void generalSingle();
+    void fitting_data();
+    void fitting();
+    void fittingText_data();
+    void fittingText();
     void toInt16_data();
     void toInt16();
     void toInt32_data();
@@ -121,6 +125,64 @@ void tst_Numbers::generalSingle() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(numbers::generalSingle(value), text);
+}
+
+namespace {
+
+// One unit per character: the room is the number of characters that fit.
+double characters(const QString& text) { return text.size(); }
+
+} // namespace
+
+void tst_Numbers::fitting_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<QString>("text");
+
+    const double height = 1.2345678901234567;
+    QTest::newRow("fits: the general format") << height << 20.0 << "1.23456789012346";
+    QTest::newRow("just fits") << height << 16.0 << "1.23456789012346";
+    QTest::newRow("one character short") << height << 15.0 << "1.2345678901235";
+    QTest::newRow("rounded up on the way") << height << 9.0 << "1.2345679";
+    QTest::newRow("rounding drops a trailing zero") << 2.5049999 << 4.0 << "2.5";
+    QTest::newRow("totals list: 2485.0841...") << 2485.084123456789 << 8.0 << "2485.084";
+    QTest::newRow("whole part only") << 2485.084123456789 << 4.0 << "2485";
+    QTest::newRow("rounded to a shorter whole number") << 2499.6 << 4.0 << "2500";
+    QTest::newRow("negative: the sign takes its room") << -2485.084123456789 << 8.0 << "-2485.08";
+    QTest::newRow("large: exponent form when shorter") << 123456789012.0 << 8.0 << "1.23E+11";
+    QTest::newRow("small: exponent form") << 0.000012345678 << 8.0 << "1.23E-05";
+    QTest::newRow("small: fixed digits when they fit") << 0.0012345678 << 6.0 << "0.0012";
+    // Nothing fits: the narrowest rounding, never a cut text.
+    QTest::newRow("no room: the narrowest text") << 2485.084123456789 << 2.0 << "2485";
+    QTest::newRow("no room for a large number") << 123456789012.0 << 3.0 << "1E+11";
+    QTest::newRow("zero") << 0.0 << 0.0 << "0";
+}
+
+void tst_Numbers::fitting() {
+    QFETCH(double, value);
+    QFETCH(double, room);
+    QFETCH(QString, text);
+    QCOMPARE(numbers::fitting(value, room, characters), text);
+}
+
+void tst_Numbers::fittingText_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("fits as it is") << "5.086334E+07" << 12.0 << "5.086334E+07";
+    QTest::newRow("single-precision exponent form, rounded") << "5.086334E+07" << 8.0
+                                                             << "50863340";
+    QTest::newRow("seven digits rounded") << "12.72727" << 5.0 << "12.73";
+    QTest::newRow("not a number stays") << "Total" << 2.0 << "Total";
+    QTest::newRow("empty stays") << "" << 0.0 << "";
+}
+
+void tst_Numbers::fittingText() {
+    QFETCH(QString, shown);
+    QFETCH(double, room);
+    QFETCH(QString, text);
+    QCOMPARE(numbers::fittingText(shown, room, characters), text);
 }
 
 void tst_Numbers::toInt16_data() {

@@ -221,6 +221,8 @@ void TestCalcDimen::errors() {
     QVERIFY(r.error);
     QCOMPARE(r.error->number(), int(AppError::Overflow));
     QVERIFY2(r.writes.isEmpty(), qPrintable(describe(r.writes)));
+    // The row was taken over before the error: the sheet's follow-up still runs.
+    QVERIFY(r.inCascade());
 }
 
 void TestCalcDimen::noNonFiniteOrNegativeDimension_data() {

@@ -92,7 +92,17 @@ void TestCalcMissing::refused_data() {
         << calcMissing;
     QTest::newRow("cavity where the section lacks volume")
         << wk("B", 10, 0) << true << QVariant(2000.0) << 1000.0
-        << "No volume is left for this cavity: the equalizing section holds 2000, the other parts "
+        << "A cavity cannot add the 1000 this section lacks: the equalizing section holds 2000, "
+           "the other parts of this section 1000"
+        << calcMissing;
+    QTest::newRow("cavity: sums shown as the sheet shows them")
+        << wk("B", 10, 0) << true << QVariant(1000.1 + 0.2) << 500.2 + 0.1
+        << "A cavity cannot add the 500 this section lacks: the equalizing section holds 1000.3, "
+           "the other parts of this section 500.3"
+        << calcMissing;
+    QTest::newRow("cavity where the section holds its volume exactly")
+        << wk("B", 10, 0) << true << QVariant(1000.0) << 1000.0
+        << "No volume is left for this cavity: the equalizing section holds 1000, the other parts "
            "of this section 1000"
         << calcMissing;
     QTest::newRow("diameter 1 not given yet") << wk("B", 0, 0) << false << QVariant(2000.0) << 0.0

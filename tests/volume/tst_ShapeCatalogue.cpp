@@ -345,8 +345,6 @@ void TestShapeCatalogue::failedChecks_data() {
     QTest::newRow("Z height within rounding of |D2-D1|/2")
         << wk("Z", 10, 20, 5.000000005) << "H > Abs(D2 - D1) / 2  is required" << incorrect
         << Icon::Critical << rhv;
-    QTest::newRow("W radius exactly |D2-D1|/2 needs ArcSin(1)")
-        << wk("W", 10, 20, 0, 5) << "R >= Abs(D2 - D1)/2 is required" << app << Icon::None << rhv;
     QTest::newRow("W radius within rounding of |D2-D1|/2")
         << wk("W", 10, 20, 0, 5.0000001) << "R >= Abs(D2 - D1)/2 is required" << app << Icon::None
         << rhv;
@@ -363,14 +361,9 @@ void TestShapeCatalogue::failedChecks_data() {
     QTest::newRow("Z equal diameters, radius")
         << wk("Z", 10, 10, 0, 5) << "R > Abs(D2 - D1) / 2  is required" << incorrect
         << Icon::Critical << rhv;
-    QTest::newRow("X equal diameters, radius")
-        << wk("X", 10, 10, 0, 5) << "R > Abs((D2-D1)/2) is required" << app << Icon::None << rhv;
     QTest::newRow("Y equal diameters, radius")
         << wk("Y", 10, 10, 0, 5) << "R > Abs((D2-D1)/2) is required" << app << Icon::Critical
         << rhv;
-    QTest::newRow("X radius dwarfing D2-D1 gives no height")
-        << wk("X", 10, 10.000000001, 0, 1e6) << "R > Abs((D2-D1)/2) is required" << app
-        << Icon::None << rhv;
     QTest::newRow("X negative height would give a negative radius")
         << wk("X", 10, 20, -2) << "H < Abs((D2-D1)/2) is required" << app << Icon::Critical << rhv;
     QTest::newRow("Y negative height would give a negative radius")
@@ -414,6 +407,17 @@ void TestShapeCatalogue::errors_data() {
         << wk("N", 10, 20, 0, 0, 1e-320) << "1" << int(AppError::Overflow);
     QTest::newRow("Null part") << wk("B", 10, 0, 20) << QString()
                                << int(AppError::InvalidUseOfNull);
+
+    // Typed values that pass every check but bring ArcSin to exactly +-1: its division by zero.
+    const int byZero = int(AppError::DivisionByZero);
+    QTest::newRow("W radius exactly |D2-D1|/2") << wk("W", 10, 20, 0, 5) << "1" << byZero;
+    QTest::newRow("W radius exactly |D2-D1|/2, D1 > D2") << wk("W", 20, 10, 0, 5) << "1" << byZero;
+    QTest::newRow("W radius exactly |D2-D1|/2, cavity") << wk("W", 8, 20, 0, 6) << "1-" << byZero;
+    QTest::newRow("X equal diameters, radius: no height") << wk("X", 10, 10, 0, 5) << "1" << byZero;
+    QTest::newRow("X radius dwarfing D2-D1: no height")
+        << wk("X", 10, 10.000000001, 0, 1e6) << "1" << byZero;
+    QTest::newRow("X height at the foot of its range")
+        << wk("X", 10, 20, 1e-12) << "1" << byZero;
 }
 
 void TestShapeCatalogue::errors() {
@@ -461,7 +465,11 @@ void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue() {
                                                   .arg(r)
                                                   .arg(n)
                                                   .arg(describe(res.writes));
-                        QVERIFY2(res.kind != Kind::Error, qPrintable(where));
+                        // The one error left: W and X at ArcSin(+-1), which passes their checks.
+                        const bool arcSinOfOne =
+                            (code == QLatin1String("W") || code == QLatin1String("X")) &&
+                            res.error && res.error->number() == int(AppError::DivisionByZero);
+                        QVERIFY2(res.kind != Kind::Error || arcSinOfOne, qPrintable(where));
                         for (const FieldWrite& w : res.writes) {
                             if (!w.value)
                                 continue;

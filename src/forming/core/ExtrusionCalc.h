@@ -32,8 +32,8 @@ struct ExtrusionResult {
     std::optional<double> pinPressure;    // N/mm2 ("be", "fe")
     std::optional<double> load;           // tonnes
     std::optional<double> energy;         // J
-    QString firstBrokenRule; // message a click shows; empty when all rules hold
-    QString limitNote;       // shown on a click after the results; may be empty
+    QString firstBrokenRule;              // message a click shows; empty when all rules hold
+    QString limitNote;                    // shown on a click after the results; may be empty
     QVector<QPair<QString, QString>> constantsUsed; // name, value text, for the printed sheet
 };
 

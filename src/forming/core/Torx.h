@@ -11,10 +11,10 @@ namespace forming {
 // a = 0 means the row has no dimensions (listed, but not usable in a calculation).
 struct TorxSize {
     QString sz;
-    double a = 0;                 // point to point A
-    double b = 0;                 // across the flutes B; 0 when not stored
-    std::optional<double> area;   // mm2, from a CAD profile, when stored
-    std::optional<double> perim;  // mm, when stored
+    double a = 0;                // point to point A
+    double b = 0;                // across the flutes B; 0 when not stored
+    std::optional<double> area;  // mm2, from a CAD profile, when stored
+    std::optional<double> perim; // mm, when stored
 };
 
 // The sizes whose designation begins with `prefix` ('E' external, 'T' internal), in display

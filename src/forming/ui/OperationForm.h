@@ -1,24 +1,156 @@
 #pragma once
 
+#include "CalculationSheet.h"
 #include "FormBase.h"
 #include "LoadRow.h"
 
-// The part of an operation form that the calculation list relies on. The list creates a new
-// form for every opening, hands it the row (a copy: the list cannot change while the form is
-// open), sets its Tag ("oe3"), frames and shows it. When the form closes it reports the inputs
-// as the user left them and then that it is gone; both signals carry the form's row number.
+#include <QHash>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+class NumericTextBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QuantityLabel;
+
+// The window of one forming operation, opened by the calculation list for one of its rows.
+// The list creates a new form for every opening, hands it the row (a copy: the list cannot
+// change while the form is open), sets its Tag ("oe3"), frames and shows it. When the form
+// closes it reports the inputs as the user left them and then that it is gone; both signals
+// carry the form's row number.
+//
+// What every operation form shares lives here: the program icon, the material combo preset to
+// the current product's material, the drawing, the three command buttons, the die buttons,
+// the first activation (Tag, code settings, drawing, restore, Calculate without messages), the
+// printed calculation sheet and the closing of the die windows. A form adds its own boxes
+// through addInputBox / addResultBox and fills in the steps below.
 class OperationForm : public FormBase {
     Q_OBJECT
 public:
-    using FormBase::FormBase;
+    // formName: the form's name in the table of operation-form layouts; it gives the client
+    // size and the form's own placement.
+    explicit OperationForm(const QString& formName, QWidget* parent = nullptr);
 
     void setLoadRow(const forming::LoadRow& row) { m_row = row; }
     const forming::LoadRow& loadRow() const { return m_row; }
+
+    // The operation code and row number read from the Tag on the first activation.
+    const QString& code() const { return m_code; }
+    int rowNumber() const { return m_rowNumber; }
+
+    // The form's Calculate behaviour. A click shows the first broken rule and any limit note;
+    // the automatic run of the first activation shows nothing.
+    void Calculate(bool showMessages);
+    // Builds the calculation sheet and shows it in the print preview.
+    void Print();
+
+    // The sheet as the form shows it now.
+    forming::CalculationSheet calculationSheet() const;
+
+    // Names of the windows the die buttons open and the closing form closes.
+    static inline const QString kSingleCaseDie = QStringLiteral("frmDie_Single_Case");
+    static inline const QString kDoubleCaseDie = QStringLiteral("frmDie_Double_Case");
+    static inline const QString kDieSelect = QStringLiteral("frmDieSelect");
 
 Q_SIGNALS:
     void inputsStored(int rowNumber, const forming::OperationInputs& inputs);
     void formClosed(int rowNumber);
 
+protected:
+    // The steps of the first activation that each form fills in, in this order.
+    virtual void applyCode(const QString& code) { Q_UNUSED(code); }
+    virtual QString drawingName() const { return m_code.toUpper(); }
+    virtual void restoreInputs(const forming::LoadRow& row) = 0;
+
+    // Fills the result boxes (already emptied) and returns the first broken rule and a limit
+    // note (either may be empty). Runs for every Calculate.
+    struct Messages {
+        QString firstBrokenRule;
+        QString limitNote;
+    };
+    virtual Messages calculateResults() = 0;
+
+    // What closing the form writes back into elements 1 to 8 of its row.
+    virtual forming::OperationInputs currentInputs() const = 0;
+
+    // The parts of the sheet that only the form knows: the material lines (the values its
+    // formulas read), option inputs, and the constants its last calculation used.
+    virtual QStringList sheetMaterialLines() const;
+    virtual QVector<forming::SheetRow> sheetOptionRows() const { return {}; }
+    virtual QVector<forming::SheetRow> sheetConstants() const { return {}; }
+
+    // Builders. An input box is a NumericTextBox (the key filter and select-all on focus); a
+    // result box is locked. Both get their quantity label to the left, in the same row.
+    NumericTextBox* addInputBox(QWidget* group, const QString& objectName, const QString& name,
+                                const QString& letter, const QString& unit);
+    // unitBesideBox: the unit stands in a label of its own right of the box.
+    QLineEdit* addResultBox(QWidget* group, const QString& objectName, const QString& name,
+                            const QString& unit, bool unitBesideBox = false);
+    // Places a box and its label: the label from labelLeft up to the box, all in twips inside
+    // the box's group.
+    void placeRow(QWidget* box, double labelLeft, double left, double top, double width,
+                  double height = 315);
+    QuantityLabel* labelOf(QWidget* box) const;
+
+    // Writes a computed value into a result box in the general number format; a value that is
+    // missing, or a box out of use, leaves the box empty.
+    static void showResult(QLineEdit* box, const std::optional<double>& value);
+
+    // A box in or out of use: enabled and white, or disabled in the button-face colour.
+    static void setInUse(QWidget* box, bool inUse);
+    // Selects the combo's item of that text (without regard to case) and shows the text as
+    // given, also when the list has no such item.
+    static void setComboText(QComboBox* combo, const QString& text);
+
+    void showDrawing(const QString& name);
+    static QString drawingPath(const QString& name);
+
+    QComboBox* dcbMaterial() const { return m_dcbMaterial; }
+    QLabel* materialLabel() const { return m_lblMaterial; }
+    QLabel* image() const { return m_image; }
+    QPushButton* cmdCalc() const { return m_cmdCalc; }
+    QPushButton* cmdPrint() const { return m_cmdPrint; }
+    QPushButton* cmdExit() const { return m_cmdExit; }
+    QGroupBox* dieGroup() const { return m_dieGroup; }
+    QPushButton* butSCD() const { return m_butSCD; }
+    QPushButton* butDCD() const { return m_butDCD; }
+
+    void firstActivation() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void openDieForm(const QString& name);
+    void updateDieButtons();
+    void emptyResults();
+
     forming::LoadRow m_row;
+    QString m_formName;
+    QString m_code;
+    int m_rowNumber = 0;
+    bool m_restored = false;
+    bool m_closed = false;
+    QString m_drawingName;
+    QString m_product;
+
+    QComboBox* m_dcbMaterial;
+    QLabel* m_lblMaterial;
+    QLabel* m_image;
+    QPushButton* m_cmdCalc;
+    QPushButton* m_cmdPrint;
+    QPushButton* m_cmdExit;
+    QGroupBox* m_dieGroup;
+    QPushButton* m_butSCD;
+    QPushButton* m_butDCD;
+    struct BoxEntry {
+        QuantityLabel* label;
+        QLineEdit* box;
+        QString unit;
+    };
+    QVector<BoxEntry> m_inputs;
+    QVector<BoxEntry> m_results;
+    QHash<QWidget*, QLabel*> m_unitsBeside;
 };

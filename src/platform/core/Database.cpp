@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSqlError>
 
+#include <algorithm>
+
 namespace database {
 
 namespace {
@@ -40,6 +42,58 @@ QString readResource(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
+void runScripts(QSqlDatabase db, const QStringList& files) {
+    for (const QString& script : files)
+        runScript(db, readResource(script));
+}
+
+void setUserVersion(QSqlDatabase db, int version) {
+    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+// The scripts of each step from `from` to schema.version, checked before anything is run.
+QList<Upgrade> upgradeSteps(const Schema& schema, int from) {
+    QList<Upgrade> steps;
+    for (int to = from + 1; to <= schema.version; ++to) {
+        const auto it = std::find_if(schema.upgrades.cbegin(), schema.upgrades.cend(),
+                                     [to](const Upgrade& u) { return u.toVersion == to; });
+        if (it == schema.upgrades.cend())
+            throw AppError(AppError::DatabaseError,
+                           QStringLiteral("no upgrade to version %1 is built in.").arg(to));
+        steps.append(*it);
+    }
+    return steps;
+}
+
+void upgrade(QSqlDatabase db, const QString& filePath, const Schema& schema, int from) {
+    const QList<Upgrade> steps = upgradeSteps(schema, from);
+    if (!isWritable(db))
+        throw fileError(filePath,
+                        QStringLiteral("it was written by an older version of Tolvaster and must "
+                                       "be upgraded, but it cannot be written. Make the file and "
+                                       "its folder writable, then start Tolvaster again."));
+    // A step may rebuild a table; with foreign keys on, dropping the old table would delete
+    // the rows that refer to it. They are checked as a whole before the commit instead.
+    exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
+    Transaction t(db);
+    for (const Upgrade& step : steps) {
+        try {
+            runScripts(db, step.files);
+        } catch (const AppError& e) {
+            throw fileError(filePath, QStringLiteral("its upgrade to version %1 failed, and it was "
+                                                     "left as it was: %2")
+                                          .arg(step.toVersion)
+                                          .arg(e.description()));
+        }
+    }
+    if (exec(db, QStringLiteral("PRAGMA foreign_key_check")).next())
+        throw AppError(AppError::DatabaseError,
+                       QStringLiteral("the upgrade left rows that refer to missing rows."));
+    setUserVersion(db, schema.version);
+    t.commit();
+    exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
 } // namespace
 
 AppError errorOf(const QSqlQuery& q) {
@@ -50,15 +104,22 @@ AppError errorOf(const QSqlQuery& q) {
     return {AppError::DatabaseError, text};
 }
 
+Statement::Statement(QSqlDatabase db, const QString& sql) : m_query(db) {
+    if (!m_query.prepare(sql))
+        throw errorOf(m_query);
+}
+
+QSqlQuery& Statement::run(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        m_query.bindValue(i, values.at(i));
+    if (!m_query.exec())
+        throw errorOf(m_query);
+    return m_query;
+}
+
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw errorOf(q);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw errorOf(q);
-    return q;
+    Statement statement(db, sql);
+    return statement.run(values);
 }
 
 void runScript(QSqlDatabase db, const QString& script) {
@@ -100,15 +161,16 @@ QSqlDatabase open(const QString& connectionName, const QString& filePath, const 
         const int version = userVersion(db);
         if (version == 0 && tableCount(db) == 0 && !readOnly) {
             Transaction t(db);
-            for (const QString& script : schema.createFiles)
-                runScript(db, readResource(script));
-            exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schema.version));
+            runScripts(db, schema.createFiles);
+            setUserVersion(db, schema.version);
             t.commit();
         } else if (version > schema.version) {
             throw fileError(filePath,
                             QStringLiteral("it was written by a newer version of Tolvaster."));
         } else if (version == 0) {
             throw fileError(filePath, QStringLiteral("it is not a Tolvaster database."));
+        } else if (version < schema.version) {
+            upgrade(db, filePath, schema, version);
         }
     } catch (const AppError& e) {
         db.close();
@@ -119,7 +181,22 @@ QSqlDatabase open(const QString& connectionName, const QString& filePath, const 
     return db;
 }
 
-QSqlDatabase main() { return QSqlDatabase::database(kMain, false); }
+QSqlDatabase main() {
+    return QSqlDatabase::database(kMain, false);
+}
+
+bool isWritable(QSqlDatabase db) {
+    // Writing the version it already has, then rolling back: SQLite refuses the write of a file
+    // it cannot change, and a rolled-back write leaves the file as it was.
+    try {
+        const int version = userVersion(db);
+        Transaction t(db);
+        setUserVersion(db, version);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
+}
 
 Transaction::Transaction(QSqlDatabase db) : m_db(db) {
     if (!m_db.transaction())

@@ -12,24 +12,48 @@ namespace database {
 
 inline const QString kMain = QStringLiteral("main");
 
+// The scripts that bring a file of version toVersion - 1 to toVersion.
+struct Upgrade {
+    int toVersion = 0;
+    QStringList files; // resource paths of SQL scripts, run in order
+};
+
 struct Schema {
-    int version = 0;          // stored in PRAGMA user_version
-    QStringList createFiles;  // resource paths of SQL scripts run on a new file, in order
+    int version = 0;         // stored in PRAGMA user_version
+    QStringList createFiles; // resource paths of SQL scripts run on a new file, in order
+    QList<Upgrade> upgrades; // one per version above 1, up to version
 };
 
 // Opens (and on first start creates) the database file. A file that exists but is not a
-// readable SQLite database is never touched: the error names the file.
-// Throws AppError on failure.
+// readable SQLite database is never touched: the error names the file. A file of an older
+// version is upgraded step by step in one transaction, so it is either fully upgraded or left
+// as it was; one that needs an upgrade but cannot be written is refused untouched, and so is
+// one of a newer version. Throws AppError on failure.
 QSqlDatabase open(const QString& connectionName, const QString& filePath, const Schema& schema,
                   bool readOnly = false);
 
-QSqlDatabase main();  // the program's main connection
+QSqlDatabase main(); // the program's main connection
+
+// Whether changes can be saved to the connection's file: false when it was opened read-only
+// or the file (or its folder, where the journal goes) cannot be written. Leaves the file as it is.
+bool isWritable(QSqlDatabase db);
 
 // Runs the statements of an SQL script (split at ";" ending a line).
 void runScript(QSqlDatabase db, const QString& script);
 
 // Prepares and runs a statement with bound values; throws AppError on failure.
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+
+// A statement prepared once and run for many rows, each time with its own bound values: a
+// batch then parses its SQL once instead of once per row. Throws AppError on failure.
+class Statement {
+public:
+    Statement(QSqlDatabase db, const QString& sql);
+    QSqlQuery& run(const QVariantList& values);
+
+private:
+    QSqlQuery m_query;
+};
 
 // Null for an empty optional.
 template <class T> QVariant orNull(const std::optional<T>& v) {

@@ -43,6 +43,34 @@ QString general(double v) { return significant(v, 15); }
 
 QString generalSingle(double v) { return significant(static_cast<float>(v), 7); }
 
+QString fitting(double v, double room, const TextWidth& width) {
+    QString text = general(v);
+    if (!width || text.isEmpty() || width(text) <= room)
+        return text;
+    // Fewer digits are not always narrower: the exponent form takes over once the digits
+    // no longer reach the decimal point ("2.49E+03" for 2485 at three digits).
+    QString narrowest = text;
+    double narrowestWidth = width(text);
+    for (int digits = 14; digits >= 1; --digits) {
+        const QString candidate = significant(v, digits);
+        const double w = width(candidate);
+        if (w <= room)
+            return candidate;
+        if (w < narrowestWidth) {
+            narrowest = candidate;
+            narrowestWidth = w;
+        }
+    }
+    return narrowest;
+}
+
+QString fittingText(const QString& text, double room, const TextWidth& width) {
+    if (!width || width(text) <= room)
+        return text;
+    const std::optional<double> value = parse(text);
+    return value ? fitting(*value, room, width) : text;
+}
+
 std::optional<double> fromVariant(const QVariant& v) {
     if (v.isNull() || !v.isValid())
         return std::nullopt;

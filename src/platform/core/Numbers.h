@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 // Number parsing and the general text format used everywhere numbers are shown.
@@ -21,6 +22,17 @@ QString general(double v);
 QString generalSingle(double v);
 // General format rounded to `digits` significant digits.
 QString significant(double v, int digits);
+
+// The width a text takes where it is shown (any unit, the same as the room it must fit).
+using TextWidth = std::function<double(const QString&)>;
+
+// The text of a number for a cell or box `room` wide: the general format when it fits, else
+// rounded to as many significant digits as fit; when no rounding fits, the narrowest of them.
+// Never elided or cut. Without a measuring function: the general format.
+QString fitting(double v, double room, const TextWidth& width);
+// The same for a number already shown as text: a text that fits, and a text that is not a
+// number, stay as they are.
+QString fittingText(const QString& text, double room, const TextWidth& width);
 
 // Reads a database value as a number: Null or text that is not a number gives nullopt.
 std::optional<double> fromVariant(const QVariant& v);

@@ -1,5 +1,6 @@
 #include "FormBase.h"
 
+#include "ChildFrame.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -30,17 +31,30 @@ bool FormBase::closeWindow() {
 
 void FormBase::placeTwips(double left, double top, double width, double height) {
     QWidget* f = frame();
-    QRect r = f->geometry();
-    r.moveTo(twips::toPixels(left), twips::toPixels(top));
+    QSize size = f->size();
     if (width >= 0)
-        r.setWidth(twips::toPixels(width));
+        size.setWidth(twips::toPixels(width));
     if (height >= 0)
-        r.setHeight(twips::toPixels(height));
-    f->setGeometry(r);
+        size.setHeight(twips::toPixels(height));
+    // A fixed-border frame takes a new size only through its client area.
+    if (auto* child = qobject_cast<ChildFrame*>(f))
+        child->setFrameSize(size);
+    else
+        f->resize(size);
+    f->move(twips::toPixels(left), twips::toPixels(top));
 }
 
 void FormBase::setClientSizeTwips(double width, double height) {
     setFixedSize(twips::toPixels(width), twips::toPixels(height));
+}
+
+void FormBase::setLaidOutSizeTwips(double width, double height) {
+    m_laidOutSize = QSize(twips::toPixels(width), twips::toPixels(height));
+    updateGeometry();
+}
+
+QSize FormBase::sizeHint() const {
+    return m_laidOutSize.isValid() ? m_laidOutSize : QWidget::sizeHint();
 }
 
 void setTwipsGeometry(QWidget* w, double left, double top, double width, double height) {

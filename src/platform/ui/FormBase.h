@@ -21,8 +21,12 @@ public:
 
     // Places the window in twips (width or height below 0: unchanged).
     void placeTwips(double left, double top, double width = -1, double height = -1);
-    // Sets the client area in twips.
+    // Fixes the client area in twips (a fixed-border window).
     void setClientSizeTwips(double width, double height);
+    // The client area a sizable window is laid out for, in twips: its size when it opens or
+    // is restored from maximised. The window can still be made larger or smaller.
+    void setLaidOutSizeTwips(double width, double height);
+    QSize sizeHint() const override;
 
 protected:
     // Runs once, when the window is first shown (after its Tag has been set).
@@ -32,6 +36,7 @@ protected:
 private:
     QString m_tag;
     bool m_activated = false;
+    QSize m_laidOutSize;
 };
 
 // Places a control in twips inside its parent.

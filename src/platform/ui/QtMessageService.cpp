@@ -4,8 +4,12 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +17,31 @@ QWidget* boxParent() {
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     return QApplication::activeWindow();
+}
+
+// The width a box needs for its whole title: the caption in the bold face window managers use
+// for title bars (at least 10 points, larger than the program's own text), with room for the
+// window icon and three title-bar buttons.
+int titleWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 10.0));
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(title) + 8 * fm.height();
+}
+
+// Message and input boxes size themselves to their contents, and their layouts set their
+// minimum width: a spacer in the layout makes room for the title too.
+void keepTitleReadable(QDialog& box) {
+    auto* spacer = new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                   QSizePolicy::Minimum);
+    // Across all columns of a grid, so that no one column takes the width.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (QLayout* layout = box.layout())
+        layout->addItem(spacer);
+    else
+        delete spacer;
 }
 
 QMessageBox::Icon toQt(msg::Icon icon) {
@@ -39,6 +68,7 @@ msg::Answer QtMessageService::show(const msg::Message& m) {
         break;
     case msg::Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
+    keepTitleReadable(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return msg::Answer::Yes;
     case QMessageBox::No: return msg::Answer::No;
@@ -51,13 +81,15 @@ msg::Answer QtMessageService::show(const msg::Message& m) {
 
 std::optional<QString> QtMessageService::input(const QString& prompt, const QString& title,
                                                const QString& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(boxParent(), title.isEmpty() ? msg::kAppTitle : title, prompt,
-                              QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(boxParent());
+    dialog.setWindowTitle(title.isEmpty() ? msg::kAppTitle : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.sizeHint(); // builds the layout
+    keepTitleReadable(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& request) {

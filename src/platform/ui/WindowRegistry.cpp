@@ -1,5 +1,7 @@
 #include "WindowRegistry.h"
 
+#include "ChildFrame.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -29,6 +31,14 @@ QStringList WindowRegistry::loadedNames() const {
     return names;
 }
 
+void WindowRegistry::setMdiArea(QMdiArea* area) {
+    m_area = area;
+    // A maximised window leaves the windows shown after it as they are: a fixed-border window
+    // opens at its own size in front of it.
+    if (area)
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+}
+
 QWidget* WindowRegistry::frameOf(QWidget* window) const {
     if (!window)
         return nullptr;
@@ -42,19 +52,13 @@ QMdiSubWindow* WindowRegistry::addMdiChild(QWidget* w, const Options& options) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         return nullptr;
     }
-    Qt::WindowFlags flags = Qt::SubWindow;
-    if (options.fixedBorder)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint;
-    QMdiSubWindow* sub = m_area->addSubWindow(w, flags);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(w->windowIcon());
-    if (options.fixedBorder)
-        sub->setOption(QMdiSubWindow::RubberBandResize, false);
-    QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-    sub->setWindowTitle(w->windowTitle());
-    sub->hide();
-    return sub;
+    auto* frame = new ChildFrame(w, options);
+    m_area->addSubWindow(frame);
+    // The form's size plus the frame; for a sizable window its normal size, also when it
+    // opens maximised.
+    frame->resize(frame->sizeHint());
+    frame->hide();
+    return frame;
 }
 
 QWidget* WindowRegistry::load(const QString& name) {

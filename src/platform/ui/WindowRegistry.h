@@ -31,7 +31,7 @@ public:
 
     static WindowRegistry& instance();
 
-    void setMdiArea(QMdiArea* area) { m_area = area; }
+    void setMdiArea(QMdiArea* area);
     void setOwner(QWidget* owner) { m_owner = owner; }
     QWidget* owner() const { return m_owner; }
 
@@ -56,8 +56,9 @@ public:
     void forget(QWidget* window);
 
     // Puts a window that is not registered (one of several of its kind) into the main window's
-    // MDI area, framed as the options say; the frame deletes itself when closed. Without an
-    // MDI area the window stays on its own. Returns the frame, hidden.
+    // MDI area in a ChildFrame: a fixed-border window keeps its size and state, a sizable one
+    // starts at its laid-out size (its sizeHint). The frame deletes itself when closed. Without
+    // an MDI area the window stays on its own and nullptr is returned. Returns the frame, hidden.
     QMdiSubWindow* addMdiChild(QWidget* window, const Options& options);
 
     // The widget that is moved and sized as the window (an MDI frame or the window itself).

@@ -68,7 +68,15 @@ CREATE TABLE LOAD_PRESS (
 );
 CREATE INDEX load_press_product ON LOAD_PRESS (name, srno);
 
--- Torx sizes, external (E...) and internal (T...), read in insertion (rowid) order.
+-- Torx (hexalobular) sizes, external (E...) and internal (T...), listed by seq. a is the
+-- point-to-point size A and b the size across the flutes B, in mm; area (mm2) and perim (mm)
+-- are optional exact values of the profile. A size without a is listed but cannot be computed.
+-- The dimensions and seq of the built-in sizes are set by main_torx_sizes.sql.
 CREATE TABLE TORX (
-    sz TEXT NOT NULL
+    sz    TEXT NOT NULL,
+    a     REAL,
+    b     REAL,
+    area  REAL,
+    perim REAL,
+    seq   INTEGER
 );

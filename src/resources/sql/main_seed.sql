@@ -63,7 +63,8 @@ INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) VALUES ('Copper', 530, 0
 -- Brass 70/30 annealed, published flow curve: k 900, n 0.49.
 INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) VALUES ('Brass 70/30', 900, 0.49, 390, 0.8);
 
--- Torx sizes, read in insertion order: external E sizes, then internal T sizes.
+-- Torx sizes: external E sizes, then internal T sizes. Their display order and dimensions are
+-- set by main_torx_sizes.sql, which the upgrade of an older file runs as well.
 INSERT INTO TORX (sz) VALUES ('E4');
 INSERT INTO TORX (sz) VALUES ('E5');
 INSERT INTO TORX (sz) VALUES ('E6');

@@ -63,6 +63,10 @@ CalcResult Calc_Missing(const Working& row, bool cavity,
             .arg(numbers::general(*equalizingSectionVolume), numbers::general(otherRowsOfSection));
     if (!cavity && !(needed > 0))
         return refused(row, QStringLiteral("No volume is left for this part") + held);
+    if (cavity && needed > 0)
+        return refused(row, QStringLiteral("A cavity cannot add the %1 this section lacks")
+                                    .arg(numbers::general(needed)) +
+                                held);
     if (cavity && !(needed < 0))
         return refused(row, QStringLiteral("No volume is left for this cavity") + held);
 
@@ -94,7 +98,9 @@ CalcResult Calc_Missing(const Working& row, bool cavity,
                        dimen.message->title);
     }
     case Kind::Error:
+        // Nothing of the row changed: no follow-up.
         dimen.writes.clear();
+        dimen.errorKeepsCascade = false;
         return dimen;
     }
     return dimen;

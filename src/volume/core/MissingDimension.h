@@ -18,7 +18,8 @@ namespace volume {
 // equalizingSectionVolume: nullopt when the equalizing station has no such section.
 // Done: writes volume := needed first, then Calc_Dimen's writes.
 // CheckFailed: nothing is written; `message` says why (no such section, a shape without a
-// missing-dimension rule, no volume left for the part, a dimension not given yet, or
+// missing-dimension rule, no volume left for the part, a cavity where the section lacks volume,
+// a dimension not given yet, or
 // Calc_Dimen's own check). Error: an overflow, shown titled "Calc Missing".
 CalcResult Calc_Missing(const Working& row, bool cavity,
                         std::optional<double> equalizingSectionVolume, double otherRowsOfSection);

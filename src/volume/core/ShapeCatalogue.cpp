@@ -324,11 +324,12 @@ std::optional<CalcResult> computeVolume(Working& w) {
         if (code == QLatin1String("W")) {
             // Distance of the arc's centre from the axis, kept in single precision; the arc
             // radius rl - c equals R only up to that rounding, so near H = delta/2 the root
-            // below can turn negative and the ArcSin argument reach 1.
+            // below can turn negative and the ArcSin argument pass 1. An argument of exactly 1
+            // (R = delta/2: the arc is a quarter circle) is ArcSin's own division by zero.
             const double c = numbers::toSingle((rs + rl) / 2 - H * H / (2 * (rl - rs)));
             const double arcR = rl - c;
             const double inner = arcR * arcR - H * H;
-            if (!(inner > 0) || !(std::fabs(H / arcR) < 1))
+            if (!(inner >= 0) || !(std::fabs(H / arcR) <= 1))
                 return bad();
             V = kPi * ((2 * c * c + rl * rl - 2 * rl * c) * H - H * H * H / 3 +
                        2 * c * ((H / 2) * std::sqrt(inner) + (arcR * arcR / 2) * ArcSin(H / arcR)));
@@ -358,14 +359,15 @@ std::optional<CalcResult> computeVolume(Working& w) {
             return bad();
         R = H / 2 + (sq(D2 - D1) / 8) / H;
     }
-    // H comes out 0 when R dwarfs D2 - D1 (or they are equal), R negative for a negative
-    // typed height: both would need ArcSin of +-1 or more.
-    if (!(H > 0) || !(R > 0))
+    // R comes out negative for a negative typed height, which would need ArcSin beyond 1.
+    if (H < 0 || !(R > 0))
         return bad();
     if (code == QLatin1String("X")) {
+        // H comes out 0 when R dwarfs D2 - D1 (or they are equal), and a tiny H makes R dwarf
+        // H: the argument is then exactly 1, ArcSin's own division by zero.
         const double x = (R - H) / R;
         const double inner = R * R - (R - H) * (R - H);
-        if (!(std::fabs(x) < 1) || inner < 0)
+        if (!(std::fabs(x) <= 1) || inner < 0)
             return bad();
         const double rs = e.rs;
         V = kPi *
@@ -374,6 +376,8 @@ std::optional<CalcResult> computeVolume(Working& w) {
                  (kPi * R * R / 4 - ((R - H) / 2) * std::sqrt(inner) - (R * R / 2) * ArcSin(x)) -
              R * R * R / 3 + (R - H) * (R - H) * (R - H) / 3);
     } else {
+        if (!(H > 0))
+            return bad();
         const double x = (H - R) / R;
         const double inner = R * R - (H - R) * (H - R);
         if (!(std::fabs(x) < 1) || inner < 0)
@@ -439,7 +443,9 @@ std::optional<CalcResult> refuseHeight(const Working& w, double h) {
 
 } // namespace
 
-CalcResult Calc_Dimen(const Working& in) {
+namespace {
+
+CalcResult solveDimension(const Working& in) {
     Working w = in;
     if (w.volume == 0)
         return withKind(Kind::Done, w);
@@ -593,6 +599,15 @@ CalcResult Calc_Dimen(const Working& in) {
     CalcResult r = withKind(Kind::Unsolvable, w);
     r.message = ShapeMessage{
         QStringLiteral("Can't calculate missing dimension for this shape"), {}, Icon::None};
+    return r;
+}
+
+} // namespace
+
+CalcResult Calc_Dimen(const Working& in) {
+    // The row is taken over before anything is computed, so an error keeps the cascade.
+    CalcResult r = solveDimension(in);
+    r.errorKeepsCascade = r.kind == Kind::Error;
     return r;
 }
 

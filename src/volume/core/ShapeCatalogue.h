@@ -67,9 +67,16 @@ struct CalcResult {
     // be left in radians where the routine stopped before converting it back).
     Working working;
     std::optional<AppError> error;
+    // An error that came after the routine took the row over (Calc_Dimen's): the follow-up
+    // still runs after the error box.
+    bool errorKeepsCascade = false;
 
-    // True when the sheet's follow-up (mark unsaved, redraw) must run: Done and Unsolvable.
-    bool inCascade() const { return kind == Kind::Done || kind == Kind::Unsolvable; }
+    // True when the sheet's follow-up (mark unsaved, redraw) must run: Done and Unsolvable,
+    // and an Error that keeps the cascade.
+    bool inCascade() const {
+        return kind == Kind::Done || kind == Kind::Unsolvable ||
+               (kind == Kind::Error && errorKeepsCascade);
+    }
 };
 
 // A part whose text ends in "+" or "-" is a cavity; its volume is stored negative.
@@ -90,7 +97,9 @@ double ArcCos(double x);
 // Done writes: radius, height, d1, d2, angle, each only when not 0, then volume always (the
 // cavity's volume negated, the angle in degrees).
 // A derived dimension is never negative, NaN or infinite: where it would be, the branch's check
-// message is shown. A result that still overflows gives Kind::Error and writes nothing.
+// message is shown. A result that still overflows gives Kind::Error and writes nothing, and so
+// does an ArcSin argument of exactly +-1 (W with R = |D2 - D1|/2; X whose height comes out 0,
+// or so small beside R that the argument rounds to 1): Division by zero.
 CalcResult Calc_Volume(const Working& w, const QString& cavity);
 
 // The dimension missing from a typed volume (height; and radius for D, angle for N and O).
@@ -99,7 +108,8 @@ CalcResult Calc_Volume(const Working& w, const QString& cavity);
 // dimension; the typed volume itself is never written. V = 0 gives Done with no writes.
 // T, W, X, Y, Z and unknown codes give Kind::Unsolvable with "Can't calculate missing
 // dimension for this shape". A failed check writes Null into volume only. A derived height
-// that would not be above 0 takes "Incorrect input values" (no icon, program title).
+// that would not be above 0 takes "Incorrect input values" (no icon, program title). Its
+// errors (an overflow) keep the cascade: the sheet redraws after the error box.
 CalcResult Calc_Dimen(const Working& w);
 
 } // namespace volume

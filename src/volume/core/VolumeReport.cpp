@@ -16,17 +16,10 @@ using printing::clsTablePrint;
 constexpr int kLeft = 0;
 constexpr int kRight = 2;
 
-using TextWidth = std::function<double(const QString&)>;
+using numbers::TextWidth;
 
-// A number too wide for its cell is rounded to fewer significant digits instead of being
-// clipped, which would cut off its sign and leading digits.
-QString fittingNumber(double value, double room, const TextWidth& width) {
-    QString text = numbers::general(value);
-    for (int digits = 14; digits >= 1 && width && width(text) > room; --digits)
-        text = numbers::significant(value, digits);
-    return text;
-}
-
+// A number too wide for its cell is rounded to the digits that fit, as on screen, instead of
+// being clipped, which would cut off its sign and leading digits.
 QString fieldText(const ShapeRow& row, Column column, double room, const TextWidth& width) {
     switch (column) {
     case Section: return row.section_no ? QString::number(*row.section_no) : QString();
@@ -35,15 +28,7 @@ QString fieldText(const ShapeRow& row, Column column, double room, const TextWid
     default: break;
     }
     const std::optional<double>* value = row.number(column);
-    return value && *value ? fittingNumber(**value, room, width) : QString();
-}
-
-// A text as shown, but a number too wide for its cell is rounded like above.
-QString fittingText(const QString& text, double room, const TextWidth& width) {
-    if (!width || width(text) <= room)
-        return text;
-    const std::optional<double> value = numbers::parse(text);
-    return value ? fittingNumber(*value, room, width) : text;
+    return value && *value ? numbers::fitting(**value, room, width) : QString();
 }
 
 // Measures texts in a font on the target, and gives the target its own font back afterwards.
@@ -152,12 +137,13 @@ void drawTotalsTable(const VolumeReportInput& input, DrawingTarget*& target,
         const Measure body(*target, input.totalsFont);
         for (int r = 0; r < table.Rows(); ++r)
             for (int c = 0; c < kTotalsColumns; ++c)
-                table.setTextMatrix(r, c, fittingText(input.totalsRows[r].value(c), room(c), body.width));
+                table.setTextMatrix(
+                    r, c, numbers::fittingText(input.totalsRows[r].value(c), room(c), body.width));
     }
     const Measure footer(*target, boldFont);
     const QStringList& total = input.totalsRows.last();
     for (int c = 0; c < kTotalsColumns; ++c)
-        table.setFooterText(c, fittingText(total.value(c), room(c), footer.width));
+        table.setFooterText(c, numbers::fittingText(total.value(c), room(c), footer.width));
 
     table.addNewPageListener(continueOnNextPage(addPage));
     table.DrawTable(target, 0, 1);

@@ -23,8 +23,6 @@ constexpr ColumnInfo kColumns[kColumnCount] = {
     {"Volume", 1140},
 };
 
-void refuse(const QString& text) { msg::show(text, {}, msg::Icon::Exclamation); }
-
 // A typed shape code: one letter of the catalogue in capitals, or Null.
 std::optional<QString> normalisedCode(const QString& text) {
     const QString code = text.trimmed().toUpper();
@@ -103,6 +101,12 @@ int VolumeSheet::columnCount(const QModelIndex& parent) const {
 QVariant VolumeSheet::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() >= Diameter1)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role == kValueRole) {
+        const ShapeRow* r = row(index.row());
+        const std::optional<double>* v =
+            r ? r->number(static_cast<Column>(index.column())) : nullptr;
+        return v && *v ? QVariant(**v) : QVariant();
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const ShapeRow* r = row(index.row());
@@ -165,6 +169,11 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
     if (rowIndex < 0 || rowIndex > m_rows.size())
         return false;
     const QString text = typed.trimmed();
+    auto refused = [&](const QString& why) {
+        msg::show(why, {}, msg::Icon::Exclamation);
+        Q_EMIT valueRefused(rowIndex, column);
+        return false;
+    };
 
     // Read and check the typed value before anything changes.
     std::optional<qint64> section;
@@ -174,10 +183,8 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
     case Section:
         if (!text.isEmpty()) {
             const auto v = numbers::parse(text);
-            if (!v || *v != std::floor(*v) || std::abs(*v) > 32767) {
-                refuse(QStringLiteral("Section must be a whole number"));
-                return false;
-            }
+            if (!v || *v != std::floor(*v) || std::abs(*v) > 32767)
+                return refused(QStringLiteral("Section must be a whole number"));
             section = static_cast<qint64>(*v);
         }
         break;
@@ -192,14 +199,10 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
     default:
         if (!text.isEmpty()) {
             number = numbers::parse(text);
-            if (!number) {
-                refuse(QStringLiteral("%1 must be a number").arg(columnCaption(column)));
-                return false;
-            }
-            if (*number < 0 && column != Volume) {
-                refuse(QStringLiteral("%1 cannot be negative").arg(columnCaption(column)));
-                return false;
-            }
+            if (!number)
+                return refused(QStringLiteral("%1 must be a number").arg(columnCaption(column)));
+            if (*number < 0 && column != Volume)
+                return refused(QStringLiteral("%1 cannot be negative").arg(columnCaption(column)));
         }
         break;
     }
@@ -297,7 +300,7 @@ bool VolumeSheet::recalculate(int rowIndex, Column changed) {
 bool VolumeSheet::applyResult(int rowIndex, const CalcResult& result, const QString& step) {
     if (result.error) {
         msg::showError(*result.error, step);
-        return false;
+        return result.inCascade();
     }
     if (result.message)
         msg::show(result.message->text, result.message->title, result.message->icon);

@@ -19,6 +19,9 @@ struct TotalsResult;
 class VolumeSheet : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The raw value of a number cell, as a double (the shown text is the general format).
+    static constexpr int kValueRole = Qt::UserRole;
+
     explicit VolumeSheet(QObject* parent = nullptr);
 
     void setProduct(const QString& name, std::optional<double> density, float wireDia);
@@ -63,6 +66,8 @@ Q_SIGNALS:
     void totalsChanged();
     // The profile must be drawn again.
     void redrawRequested();
+    // A typed value was refused (after its message box); the row is unchanged.
+    void valueRefused(int row, int column);
 
 private:
     // True when the profile must be drawn again.

@@ -1,11 +1,13 @@
 #include "VolumeGrid.h"
 
+#include "FittingNumberDelegate.h"
 #include "SheetRules.h"
 #include "Twips.h"
 #include "VolumeSheet.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 using namespace volume;
 
@@ -33,11 +35,16 @@ VolumeGrid::VolumeGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(twips::toPixels(255) + 4);
     verticalHeader()->setFixedWidth(twips::toPixels(300));
     setTabKeyNavigation(true);
+    auto* numbers = new FittingNumberDelegate(this);
+    for (int c = Diameter1; c <= Volume; ++c)
+        setItemDelegateForColumn(c, numbers);
 }
 
 void VolumeGrid::setSheet(VolumeSheet* sheet) {
     m_sheet = sheet;
     setModel(sheet);
+    connect(sheet, &VolumeSheet::valueRefused, this,
+            [this](int row, int column) { m_refused = model()->index(row, column); });
     for (int c = 0; c < kColumnCount; ++c)
         setColumnWidth(c, twips::toPixels(VolumeSheet::columnWidthTwips(static_cast<Column>(c))));
 }
@@ -46,6 +53,11 @@ void VolumeGrid::moveTo(int row, int column, bool track) {
     FlagGuard guard(m_trackCursor, track && m_trackCursor);
     row = std::clamp(row, 0, model()->rowCount() - 1);
     setCurrentIndex(model()->index(row, std::clamp(column, 0, kColumnCount - 1)));
+}
+
+void VolumeGrid::showFirstRows() {
+    scrollToTop();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 bool VolumeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -62,12 +74,35 @@ bool VolumeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         if (!rules::editMayStart(static_cast<Column>(index.column()), key, code))
             return false;
     }
-    return QTableView::edit(index, trigger, event);
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened && state() == EditingState)
+        m_editing = index;
+    return opened;
 }
 
 void VolumeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    const QModelIndex edited = currentIndex();
+    // A click elsewhere has moved the cursor before the edit ends: the edited cell is the one
+    // the editor was opened on.
+    const QModelIndex edited = m_editing.isValid() ? QModelIndex(m_editing) : currentIndex();
+    m_editing = QPersistentModelIndex();
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // A refused value keeps the cursor in its cell, wherever the edit was ended from.
+    if (m_refused.isValid() && m_refused == edited) {
+        m_refused = QPersistentModelIndex();
+        if (currentIndex() != edited)
+            moveTo(edited.row(), edited.column(), false);
+        // A click elsewhere ends the edit (by taking the focus) before it moves the cursor:
+        // the cursor comes back once the click is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this, cell = QPersistentModelIndex(edited)] {
+                if (cell.isValid() && currentIndex() != cell)
+                    moveTo(cell.row(), cell.column(), false);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_refused = QPersistentModelIndex();
     // The cursor moves on when the edit was ended from the keyboard; a click elsewhere wins.
     if (!m_sheet || hint == QAbstractItemDelegate::NoHint ||
         hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid())
@@ -87,6 +122,9 @@ void VolumeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
 
 void VolumeGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    // Ending the edit on the way out may have refused its value and taken the cursor back.
+    if (currentIndex() != current)
+        return;
     if (m_trackCursor && !m_inEntryOrder && current.isValid())
         applyEntryOrder(current);
 }

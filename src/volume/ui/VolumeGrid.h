@@ -20,6 +20,8 @@ public:
     // While false the entry-order rule rests (the window's own cursor moves).
     bool trackCursor() const { return m_trackCursor; }
     void moveTo(int row, int column, bool track);
+    // Scrolls back to the first rows and columns, as a freshly shown station starts.
+    void showFirstRows();
 
 Q_SIGNALS:
     // The row under the cursor has this shape code (empty: none); the code list is shown
@@ -38,6 +40,9 @@ private:
     void applyEntryOrder(const QModelIndex& current);
 
     volume::VolumeSheet* m_sheet = nullptr;
+    // The cell whose editor is open, and the cell whose typed value the sheet refused.
+    QPersistentModelIndex m_editing;
+    QPersistentModelIndex m_refused;
     bool m_trackCursor = true;
     bool m_inEntryOrder = false;
 };

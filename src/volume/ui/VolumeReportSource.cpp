@@ -1,5 +1,6 @@
 #include "VolumeReportSource.h"
 
+#include "ColumnFitter.h"
 #include "CurrentProduct.h"
 #include "ProfilePainter.h"
 #include "Twips.h"
@@ -45,9 +46,14 @@ volume::VolumeReportInput reportInputOf(const frmVolume& form) {
 
     if (auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"))) {
         const int columns = totals->columnCount();
+        // The list narrows its columns beside its scroll bar; the page has room for the
+        // widths they keep otherwise.
+        const auto* fitter =
+            totals->findChild<ColumnFitter*>(QString(), Qt::FindDirectChildrenOnly);
         for (int c = 0; c < columns; ++c)
-            in.totalsColumns.append({totals->headerItem()->text(c),
-                                     twips::fromPixels(totals->columnWidth(c))});
+            in.totalsColumns.append(
+                {totals->headerItem()->text(c),
+                 twips::fromPixels(fitter ? fitter->wantedWidth(c) : totals->columnWidth(c))});
         for (int i = 0; i < totals->topLevelItemCount(); ++i) {
             QStringList texts;
             for (int c = 0; c < columns; ++c)

@@ -1,6 +1,9 @@
 #include "frmFloat.h"
 
 #include "AppSettings.h"
+#include "ColumnFitter.h"
+#include "FittingNumberDelegate.h"
+#include "NumberLabel.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -28,13 +31,19 @@ frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
     m_fgTotal->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_fgTotal->verticalHeader()->setDefaultSectionSize(twips::toPixels(255));
     setTwipsGeometry(m_fgTotal, 45, 240, 3015, 1200);
-    m_fgTotal->setColumnWidth(0, twips::toPixels(900));
-    m_fgTotal->setColumnWidth(1, twips::toPixels(960));
-    m_fgTotal->setColumnWidth(2, twips::toPixels(960));
+    auto* numbers = new FittingNumberDelegate(m_fgTotal);
+    m_fgTotal->setItemDelegateForColumn(1, numbers);
+    m_fgTotal->setItemDelegateForColumn(2, numbers);
+    new ColumnFitter(m_fgTotal, m_fgTotal->horizontalHeader(),
+                     {twips::toPixels(900), twips::toPixels(960), twips::toPixels(960)});
 
     label(QStringLiteral("lbTotal"), QStringLiteral("Total:"), 240, 1500, 495, 255);
-    m_lbVolTot = label(QStringLiteral("lbVolTot"), QStringLiteral("0"), 1080, 1500, 975, 255);
-    m_lbWtTot = label(QStringLiteral("lbWtTot"), QStringLiteral("0"), 2235, 1500, 855, 255);
+    m_lbVolTot = new NumberLabel(QStringLiteral("0"), this);
+    m_lbVolTot->setObjectName(QStringLiteral("lbVolTot"));
+    setTwipsGeometry(m_lbVolTot, 1080, 1500, 975, 255);
+    m_lbWtTot = new NumberLabel(QStringLiteral("0"), this);
+    m_lbWtTot->setObjectName(QStringLiteral("lbWtTot"));
+    setTwipsGeometry(m_lbWtTot, 2235, 1500, 855, 255);
 }
 
 void frmFloat::fill(const volume::FloatTotalsResult& totals) {

@@ -1,12 +1,16 @@
 #include "frmVolume.h"
 
+#include "ColumnFitter.h"
 #include "CurrentProduct.h"
 #include "DataFolder.h"
+#include "FittingNumberDelegate.h"
 #include "FloatTotals.h"
 #include "MessageService.h"
+#include "NumberLabel.h"
 #include "Numbers.h"
 #include "ProfilePicture.h"
 #include "SectionTotals.h"
+#include "ShapeLineDelegate.h"
 #include "ShapePictures.h"
 #include "SheetScroller.h"
 #include "Twips.h"
@@ -45,6 +49,25 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
         label->setObjectName(name);
     setTwipsGeometry(label, l, t, w, h);
     return label;
+}
+
+// A header caption and its value beside it. The value starts at its place in the layout, or
+// a blank after the caption's text when the caption is wider than the layout allows; its
+// right edge stays where the layout puts it.
+void addHeaderItem(QWidget* parent, const QString& caption, QLabel* value, int left, int top,
+                   int valueLeft, int valueWidth) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(value->objectName() + QStringLiteral("Caption"));
+    const QFontMetrics metrics(label->font());
+    const int captionWidth = metrics.horizontalAdvance(caption.trimmed()) +
+                             metrics.horizontalAdvance(QLatin1Char(' '));
+    label->setGeometry(twips::toPixels(left), twips::toPixels(top), captionWidth,
+                       twips::toPixels(255));
+    const int right = twips::toPixels(valueLeft + valueWidth);
+    const int x = std::max(twips::toPixels(valueLeft), label->x() + captionWidth);
+    value->setParent(parent);
+    value->setStyleSheet(QStringLiteral("font-weight: bold"));
+    value->setGeometry(x, label->y(), std::max(right - x, twips::toPixels(300)), label->height());
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, int l, int t,
@@ -101,6 +124,8 @@ frmVolume::frmVolume(QWidget* parent)
     auto* sheetArea = new QWidget(this);
     sheetArea->setObjectName(QStringLiteral("picTarget"));
     sheetArea->setGeometry(twips::toPixels(-15, -15, 15060, 9210));
+    // Opened maximised; restored, the window shows its laid-out inner area.
+    setLaidOutSizeTwips(15240, 9510);
 
     buildHeader(sheetArea);
     buildGrid(sheetArea);
@@ -141,20 +166,24 @@ void frmVolume::buildHeader(QWidget* area) {
     header->setFrameShape(QFrame::StyledPanel);
     setTwipsGeometry(header, 120, 60, 14820, 555);
     const int t = 150;
-    addLabel(header, {}, QStringLiteral("Name: "), 240, t, 540, 255);
-    addLabel(header, QStringLiteral("lbName1"), p.gProdName, 780, t, 3000, 255)
-        ->setStyleSheet(QStringLiteral("font-weight: bold"));
-    addLabel(header, {}, QStringLiteral("No. Of Stations: "), 3900, t, 1260, 255);
-    addLabel(header, QStringLiteral("lbStations1"), p.gNoOfStations.toString(), 5160, t, 600, 255)
-        ->setStyleSheet(QStringLiteral("font-weight: bold"));
-    addLabel(header, {}, QStringLiteral("Equalising Station: "), 5880, t, 1380, 255);
-    addLabel(header, QStringLiteral("lbEqstation1"), QString::number(p.gEqStation), 7260, t, 600,
-             255)
-        ->setStyleSheet(QStringLiteral("font-weight: bold"));
-    addLabel(header, {}, QStringLiteral("Bar/Wire Diameter:"), 7980, t, 1380, 255);
-    addLabel(header, QStringLiteral("lbBarDia1"), numbers::generalSingle(p.gWireDia), 9360, t,
-             1200, 255)
-        ->setStyleSheet(QStringLiteral("font-weight: bold"));
+    auto value = [](QLabel* label, const QString& name) {
+        label->setObjectName(name);
+        return label;
+    };
+    addHeaderItem(header, QStringLiteral("Name: "),
+                  value(new QLabel(p.gProdName), QStringLiteral("lbName1")), 240, t, 780, 3000);
+    addHeaderItem(header, QStringLiteral("No. Of Stations: "),
+                  value(new NumberLabel(p.gNoOfStations.toString()),
+                        QStringLiteral("lbStations1")),
+                  3900, t, 5160, 600);
+    addHeaderItem(header, QStringLiteral("Equalising Station: "),
+                  value(new NumberLabel(QString::number(p.gEqStation)),
+                        QStringLiteral("lbEqstation1")),
+                  5880, t, 7260, 600);
+    addHeaderItem(header, QStringLiteral("Bar/Wire Diameter:"),
+                  value(new NumberLabel(numbers::generalSingle(p.gWireDia)),
+                        QStringLiteral("lbBarDia1")),
+                  7980, t, 9360, 1200);
 
     auto* save = addButton(header, QStringLiteral("cmdSave"), QStringLiteral("Save"), 10920, 90,
                            1095);
@@ -178,9 +207,20 @@ void frmVolume::buildGrid(QWidget* area) {
     m_tsVol->setCurrentIndex(m_eqStation - 1);
     connect(m_tsVol, &QTabBar::currentChanged, this, &frmVolume::tabClicked);
 
+    // The grid's caption bar heads it, inside the grid's place.
+    constexpr int kCaptionHeight = 285;
+    auto* caption = new QLabel(QStringLiteral("Product Data"), area);
+    caption->setObjectName(QStringLiteral("dgDataCaption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFrameShape(QFrame::Panel);
+    caption->setFrameShadow(QFrame::Raised);
+    caption->setAutoFillBackground(true);
+    caption->setBackgroundRole(QPalette::Button);
+    setTwipsGeometry(caption, 120, 1050, 9330, kCaptionHeight);
+
     m_dgData = new VolumeGrid(area);
     m_dgData->setSheet(m_sheet);
-    setTwipsGeometry(m_dgData, 120, 1050, 9330, 2640);
+    setTwipsGeometry(m_dgData, 120, 1050 + kCaptionHeight, 9330, 2640 - kCaptionHeight);
     connect(m_dgData, &VolumeGrid::shapeInFocus, this, &frmVolume::shapeInFocus);
     connect(m_dgData, &VolumeGrid::codeTyped, this, [this](const QString& code) {
         selectShapeInList(code);
@@ -218,20 +258,33 @@ void frmVolume::buildLower(QWidget* area) {
     m_lvTotal->setRootIsDecorated(false);
     m_lvTotal->setHeaderLabels({QStringLiteral("Section"), QStringLiteral("Volume"),
                                 QStringLiteral("Weight"), QStringLiteral("CutOff Length")});
-    const int widths[] = {850, 1130, 1130, 1375};
-    for (int c = 0; c < 4; ++c)
-        m_lvTotal->setColumnWidth(c, twips::toPixels(widths[c]));
     setTwipsGeometry(m_lvTotal, 2115, 3795, 4515, 1680);
+    auto* totalsNumbers = new FittingNumberDelegate(m_lvTotal);
+    for (int c = 1; c < 4; ++c)
+        m_lvTotal->setItemDelegateForColumn(c, totalsNumbers);
+    new ColumnFitter(m_lvTotal, m_lvTotal->header(),
+                     {twips::toPixels(850), twips::toPixels(1130), twips::toPixels(1130),
+                      twips::toPixels(1375)});
 
     addLabel(area, {}, QStringLiteral("Volume:"), 2115, 5580, 645, 255);
-    m_lbVolTot = addLabel(area, QStringLiteral("lbVolTot"), QStringLiteral("0"), 2760, 5580, 900, 255);
+    m_lbVolTot = new NumberLabel(QStringLiteral("0"), area);
     addLabel(area, {}, QStringLiteral("Weight:"), 3720, 5580, 645, 255);
-    m_lbWtTot = addLabel(area, QStringLiteral("lbWtTot"), QStringLiteral("0"), 4365, 5580, 900, 255);
+    m_lbWtTot = new NumberLabel(QStringLiteral("0"), area);
     addLabel(area, {}, QStringLiteral("Cutoff:"), 5325, 5580, 600, 255);
-    m_lbCutoffTot =
-        addLabel(area, QStringLiteral("lbCutoffTot"), QStringLiteral("0"), 5925, 5580, 705, 255);
-    for (QLabel* l : {m_lbVolTot, m_lbWtTot, m_lbCutoffTot})
-        l->setStyleSheet(QStringLiteral("font-weight: bold"));
+    m_lbCutoffTot = new NumberLabel(QStringLiteral("0"), area);
+    const struct {
+        QLabel* label;
+        const char* name;
+        int left;
+        int width;
+    } totals[] = {{m_lbVolTot, "lbVolTot", 2760, 900},
+                  {m_lbWtTot, "lbWtTot", 4365, 900},
+                  {m_lbCutoffTot, "lbCutoffTot", 5925, 705}};
+    for (const auto& t : totals) {
+        t.label->setObjectName(QLatin1String(t.name));
+        t.label->setStyleSheet(QStringLiteral("font-weight: bold"));
+        setTwipsGeometry(t.label, t.left, 5580, t.width, 255);
+    }
 
     m_lvShapes = new QTreeWidget(area);
     m_lvShapes->setObjectName(QStringLiteral("lvShapes"));
@@ -250,6 +303,11 @@ void frmVolume::buildLower(QWidget* area) {
     m_ltShapes->setObjectName(QStringLiteral("ltShapes"));
     setTwipsGeometry(m_ltShapes, 3645, 4605, 1845, 1035);
     m_ltShapes->setMouseTracking(true);
+    // Each line shows its whole description, wrapped to the box's width.
+    m_ltShapes->setItemDelegate(new ShapeLineDelegate(m_ltShapes));
+    m_ltShapes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ltShapes->setResizeMode(QListView::Adjust);
+    m_ltShapes->setWordWrap(true);
     connect(m_ltShapes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         showShape(item->text().section(QLatin1Char('\t'), 0, 0));
     });
@@ -286,6 +344,14 @@ bool frmVolume::Save() {
     return true;
 }
 
+bool frmVolume::discardUnsaved() const {
+    return msg::show(QStringLiteral("The changes to station %1 of the product \"%2\" could not "
+                                    "be saved.\n\nClose the volume calculations and discard them?")
+                         .arg(QString::number(m_curStation), m_product),
+                     QStringLiteral("Volume Calculations"), msg::Icon::Exclamation,
+                     msg::Buttons::YesNo) == msg::Answer::Yes;
+}
+
 void frmVolume::selectStation(int station) { m_tsVol->setCurrentIndex(station - 1); }
 
 void frmVolume::tabClicked(int index) {
@@ -306,6 +372,7 @@ void frmVolume::tabClicked(int index) {
     equalizingTotalsStep();
     clearProfile();
     loadStation(station);
+    m_dgData->showFirstRows();
     m_lvTotal->clear();
     if (!m_sheet->rows().isEmpty()) {
         showShape(m_sheet->rows().first().code.value_or(QString()));
@@ -536,8 +603,9 @@ void frmVolume::resizeEvent(QResizeEvent* event) {
 
 void frmVolume::closeEvent(QCloseEvent* event) {
     WindowRegistry::instance().close(kFloat);
-    // Closing never drops unsaved work: when it cannot be written the window stays open.
-    if (m_sheet->hasUnsavedChanges() && !Save()) {
+    // Closing drops unsaved work only when the user says so: when it cannot be written (a
+    // read-only database) the window stays open unless the edits are to be thrown away.
+    if (m_sheet->hasUnsavedChanges() && !Save() && !discardUnsaved()) {
         event->ignore();
         return;
     }

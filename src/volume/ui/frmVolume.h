@@ -65,6 +65,8 @@ private:
     void buildGrid(QWidget* sheetArea);
     void buildLower(QWidget* sheetArea);
     void loadStation(int station);
+    // Asks, after a failed save, whether the window may close and drop the station's edits.
+    bool discardUnsaved() const;
     void tabClicked(int index);
     void equalizingTotalsStep();
     void Update_Total();

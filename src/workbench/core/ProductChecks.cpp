@@ -31,13 +31,15 @@ QVariant textOrNull(const QString& text) {
 
 ProductCheckResult checkProduct(const ProductInput& in,
                                 const std::function<bool(const QString&)>& nameTaken) {
+    // Blanks around a name are dropped, so two names cannot differ only in them.
+    const QString name = in.name.trimmed();
     struct Required {
         const QString& text;
         ProductField field;
         const char* label;
     };
     const Required required[] = {
-        {in.name, ProductField::Name, "Product"},
+        {name, ProductField::Name, "Product"},
         {in.stations, ProductField::Stations, "No. Of Stations"},
         {in.eqStation, ProductField::EqStation, "Equalizing Station"},
         {in.density, ProductField::Density, "Density"},
@@ -47,9 +49,9 @@ ProductCheckResult checkProduct(const ProductInput& in,
         if (r.text.trimmed().isEmpty())
             return fail(r.field, QStringLiteral("%1 is required").arg(QLatin1String(r.label)));
 
-    if (nameTaken && nameTaken(in.name))
+    if (nameTaken && nameTaken(name))
         return fail(ProductField::Name,
-                    QStringLiteral("A product named \"%1\" already exists").arg(in.name));
+                    QStringLiteral("A product named \"%1\" already exists").arg(name));
 
     const auto stations = stationNumber(in.stations);
     if (!stations)
@@ -69,7 +71,7 @@ ProductCheckResult checkProduct(const ProductInput& in,
 
     ProductCheckResult r;
     r.ok = true;
-    r.record.name = in.name;
+    r.record.name = name;
     r.record.no_of_stations = *stations;
     r.record.equalizing_station = *eq;
     r.record.density = *density;

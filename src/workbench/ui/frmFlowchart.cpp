@@ -99,7 +99,8 @@ frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
         auto* option = new QRadioButton(QString::fromLatin1(o.caption), frame);
         option->setObjectName(QStringLiteral("optProd%1").arg(o.index));
         setTwipsGeometry(option, 600, o.top, o.width, o.height);
-        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+        // The caption and the whole radio circle show even where the design height is lower.
+        option->resize(option->size().expandedTo(option->sizeHint()));
         const QString module = moduleOf(static_cast<Option>(o.index));
         if (!module.isEmpty())
             option->setEnabled(registry.has(module));
@@ -307,9 +308,9 @@ void frmFlowchart::deleteProduct(const QString& text) {
         m_main->setProductCaption({});
         m_main->setModuleButtonsEnabled(false);
     }
+    // As after the product dialog: the current product is shown again, if there still is one.
     m_dcbName->setEditText({});
-    fillProducts();
-    m_dcbName->setFocus();
+    afterProductDialog();
 }
 
 void frmFlowchart::cloneProduct(const QString& text) {

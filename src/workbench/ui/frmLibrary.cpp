@@ -8,9 +8,9 @@
 #include "frmMain.h"
 
 #include <QAbstractItemView>
-#include <QFileInfo>
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -295,8 +295,12 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             if (mouse->button() == Qt::LeftButton)
                 m_selectionChangedByPress = false;
-            // A right-click chooses no entry; it only opens the menu.
-            return mouse->button() == Qt::RightButton;
+            if (mouse->button() != Qt::RightButton)
+                break;
+            // A right-click chooses the entry under the mouse, so that the highlighted entry is
+            // the one its menu acts on; on the empty part of a list the choice stays.
+            selectAt(onCategories ? m_lvCategory : m_lvProduct, mouse->position().toPoint());
+            return true;
         case QEvent::MouseButtonRelease:
             if (mouse->button() != Qt::RightButton)
                 break;
@@ -328,6 +332,12 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return FormBase::eventFilter(watched, event);
+}
+
+void frmLibrary::selectAt(QTreeWidget* list, const QPoint& pos) {
+    QTreeWidgetItem* item = list->itemAt(pos);
+    if (item && !item->isSelected())
+        selectOnly(list, item);
 }
 
 void frmLibrary::lvCategory_MouseUp(const QPoint& pos) {

@@ -55,6 +55,7 @@ private:
     QTreeWidgetItem* rightClicked(const QTreeWidget* list) const;
     QTreeWidgetItem* selectedItem(const QTreeWidget* list) const;
     static void selectOnly(QTreeWidget* list, QTreeWidgetItem* item);
+    static void selectAt(QTreeWidget* list, const QPoint& pos);
     void setMenuItem(const char* name, bool enabled);
 
     frmMain* m_main;

@@ -6,6 +6,7 @@
 #include "ExternalPrograms.h"
 #include "LibraryProcedures.h"
 #include "MainDatabase.h"
+#include "MdiCascade.h"
 #include "MessageService.h"
 #include "SystemViewer.h"
 #include "Twips.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
@@ -105,7 +107,7 @@ void frmMain::buildMenus() {
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
     connect(addItem(window, "mnuWindowCascade", QStringLiteral("&Cascade")), &QAction::triggered,
-            m_area, &QMdiArea::cascadeSubWindows);
+            this, [this] { cascadeMdiWindows(m_area); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp1"));
@@ -224,9 +226,19 @@ void frmMain::callLibrary(void (LibraryProcedures::*procedure)()) {
 
 void frmMain::openManual() {
     const QString path = dataFolder::filePath(QStringLiteral("Tolva_Manual.pdf"));
-    if (!systemViewer::open(path))
+    switch (systemViewer::tryOpen(path)) {
+    case systemViewer::Result::Opened: break;
+    case systemViewer::Result::Missing:
         msg::show(QStringLiteral("Sorry could not find help document."), QStringLiteral("Help"),
                   msg::Icon::Information);
+        break;
+    case systemViewer::Result::NoViewer:
+        msg::show(QStringLiteral("No PDF viewer was found to open the manual (%1). Install a "
+                                 "PDF viewer such as Evince or Okular.")
+                      .arg(QDir::toNativeSeparators(path)),
+                  QStringLiteral("Help"), msg::Icon::Information);
+        break;
+    }
 }
 
 void frmMain::startCalculator() {

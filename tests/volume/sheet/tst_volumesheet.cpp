@@ -129,6 +129,22 @@ private Q_SLOTS:
         QVERIFY(qAbs(*r.height - 20) < 1e-5);
     }
 
+    // The error box of a typed volume still lets the sheet's follow-up run: it redraws.
+    void aCalcDimenErrorStillRedraws() {
+        ScriptedMessages messages;
+        VolumeSheet sheet;
+        sheet.load(1,
+                   {makeRow({1, QStringLiteral("A"), QStringLiteral("S"), 1e-160, {}, {}, {}})});
+        QSignalSpy redraw(&sheet, &VolumeSheet::redrawRequested);
+        messages.expect(QStringLiteral("Error: "));
+        QVERIFY(sheet.userEdit(0, Volume, QStringLiteral("1e30")));
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.last().title, QStringLiteral("Calc Dimen"));
+        QCOMPARE(redraw.count(), 1);
+        QCOMPARE(sheet.rows().at(0).volume, std::optional<double>(1e30));
+        QVERIFY(!sheet.rows().at(0).height);
+    }
+
     void refusedInput_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");

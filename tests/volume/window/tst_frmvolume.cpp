@@ -1,5 +1,8 @@
 #include "CurrentProduct.h"
 #include "DataFolder.h"
+#include "FittingNumberDelegate.h"
+#include "NumberLabel.h"
+#include "Numbers.h"
 #include "Database.h"
 #include "ProductRepository.h"
 #include "ProfilePicture.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -56,6 +60,13 @@ QStringList bitmapsAround() {
     for (const QString& dir : {dataFolder::path(), dataFolder::path() + QStringLiteral("/..")})
         found << QDir(dir).entryList({QStringLiteral("*.bmp")}, QDir::Files);
     return found;
+}
+
+// Shows the window at a size that holds its whole sheet.
+void showOnScreen(frmVolume& form) {
+    form.resize(1200, 800);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
 void makeCurrent(const QString& name) {
@@ -111,6 +122,123 @@ private Q_SLOTS:
         QCOMPARE(totals->topLevelItem(2)->text(0), QStringLiteral("Total"));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(), QStringLiteral("1500"));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbBarDia1"))->text(), QStringLiteral("10"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("dgDataCaption"))->text(),
+                 QStringLiteral("Product Data"));
+        // Each header value keeps a blank after its caption's text.
+        for (const char* name : {"lbName1", "lbStations1", "lbEqstation1", "lbBarDia1"}) {
+            const auto* value = form.findChild<QLabel*>(QString::fromLatin1(name));
+            const auto* caption =
+                form.findChild<QLabel*>(value->objectName() + QStringLiteral("Caption"));
+            const QFontMetrics metrics(caption->font());
+            const int end = caption->x() + metrics.horizontalAdvance(caption->text().trimmed());
+            QVERIFY2(value->x() - end >= metrics.horizontalAdvance(QLatin1Char(' ')), name);
+        }
+        VERIFY_MESSAGES(messages);
+    }
+
+    // Long numbers in every column: each cell shows its number rounded to what fits, never
+    // elided, and the value offered for editing keeps every digit.
+    void longNumbersFitTheirCells() {
+        addShape(2, 3, QStringLiteral("A"), QStringLiteral("N"), 10.123456789012345, 0,
+                 -2485.0841234567891, 20.987654321098765);
+        database::exec(database::main(),
+                       QStringLiteral("UPDATE shape_data SET height = 9.8765432109876543, "
+                                      "radius = 123456.78901234567, angle = 54.191736028164 "
+                                      "WHERE section_no = 3"));
+        for (int section = 4; section <= 9; ++section)
+            addShape(2, section, QStringLiteral("A"), QStringLiteral("S"), 10, 10,
+                     123456789.12345678);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        for (int c = Diameter1; c <= Volume; ++c) {
+            const QModelIndex index = form.sheet()->index(2, c);
+            const auto* delegate =
+                qobject_cast<FittingNumberDelegate*>(grid->itemDelegateForColumn(c));
+            QVERIFY(delegate);
+            QStyleOptionViewItem option;
+            option.initFrom(grid->viewport());
+            option.widget = grid;
+            option.rect = grid->visualRect(index);
+            const QString shown = delegate->shownText(option, index);
+            const double value = form.sheet()->rows().at(2).number(static_cast<Column>(c))->value();
+            const QString full = index.data(Qt::EditRole).toString();
+            QCOMPARE(full, numbers::general(value));
+            const QString where = QStringLiteral("column %1: %2").arg(c).arg(shown);
+            QVERIFY2(shown.size() < full.size(), qPrintable(where)); // it had to be rounded
+            QVERIFY2(!shown.contains(QChar(0x2026)), qPrintable(where));
+            QVERIFY2(QFontMetrics(option.font).horizontalAdvance(shown) < option.rect.width(),
+                     qPrintable(where));
+            const double read = *numbers::parse(shown);
+            QVERIFY2(qAbs(read - value) <= qAbs(value) * 1e-3, qPrintable(where));
+        }
+
+        // Nine sections and the total: the totals list scrolls, and its bar covers no column.
+        auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"));
+        QCOMPARE(totals->topLevelItemCount(), 10);
+        QVERIFY(totals->verticalScrollBar()->isVisible());
+        const QHeaderView* header = totals->header();
+        QVERIFY(header->sectionPosition(3) + header->sectionSize(3) <=
+                totals->viewport()->width());
+        QVERIFY(!totals->horizontalScrollBar()->isVisible());
+
+        // The totals labels too: the full value kept, a rounding that fits shown.
+        auto* volume = form.findChild<NumberLabel*>(QStringLiteral("lbVolTot"));
+        QVERIFY(volume);
+        const QString shown = volume->shownText();
+        QVERIFY(QFontMetrics(volume->font()).horizontalAdvance(shown) <=
+                volume->contentsRect().width());
+        QVERIFY(qAbs(*numbers::parse(shown) - *numbers::parse(volume->text())) <=
+                qAbs(*numbers::parse(volume->text())) * 1e-2);
+        VERIFY_MESSAGES(messages);
+    }
+
+    void aRefusedValueKeepsTheCursorInItsCell_data() {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("ended with Return") << false;
+        QTest::newRow("ended by a click on another row") << true;
+    }
+    void aRefusedValueKeepsTheCursorInItsCell() {
+        QFETCH(bool, byClick);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        grid->setFocus();
+        const QModelIndex cell = form.sheet()->index(0, Height);
+        grid->setCurrentIndex(cell);
+        QTest::keyClicks(grid, QStringLiteral("1"));
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClicks(editor, QStringLiteral(".2.3"));
+        messages.expect(QStringLiteral("Height must be a number"));
+        if (byClick) {
+            const QRect other = grid->visualRect(form.sheet()->index(1, Diameter1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+        } else {
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->currentIndex(), cell);
+        QCOMPARE(form.sheet()->rows().at(0).height, std::optional<double>(10));
+        VERIFY_MESSAGES(messages);
+    }
+
+    void aStationChangeShowsTheFirstRows() {
+        for (int station : {1, 2})
+            for (int section = 3; section <= 40; ++section)
+                addShape(station, section, QStringLiteral("A"), QStringLiteral("S"), 10, 1, 100);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        grid->scrollToBottom();
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        form.selectStation(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        QCOMPARE(grid->rowAt(0), 0);
         VERIFY_MESSAGES(messages);
     }
 
@@ -146,9 +274,13 @@ private Q_SLOTS:
         QCOMPARE(messages.shown.last().title, QStringLiteral("Save"));
         QCOMPARE(messages.shown.last().icon, msg::Icon::Critical);
 
-        // Closing does not drop the edits either.
+        // Closing does not drop the edits either, unless the user says so.
         messages.expect(QStringLiteral("Error: "));
+        messages.expect(QStringLiteral("The changes to station 2 of the product \"O'Neil\" "
+                                       "could not be saved."),
+                        msg::Answer::No);
         QVERIFY(!form.close());
+        QVERIFY(form.sheet()->hasUnsavedChanges());
         QCOMPARE(storedVolume(2, 1), 1000.0);
         VERIFY_MESSAGES(messages);
 
@@ -179,9 +311,7 @@ private Q_SLOTS:
     void typingANewRowWalksTheEntryOrder() {
         ScriptedMessages messages;
         frmVolume form;
-        form.resize(1200, 800);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        showOnScreen(form);
         auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
         const int newLine = form.sheet()->rowCount() - 1;
         grid->setFocus();

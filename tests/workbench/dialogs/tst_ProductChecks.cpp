@@ -61,6 +61,9 @@ void tst_ProductChecks::refusals_data() {
     // The name.
     QTest::newRow("name of another product")
         << typed("Nut M8", "3", "2", "7.85", "10") << ProductField::Name << "already exists";
+    QTest::newRow("name of another product with blanks around")
+        << typed(" Nut M8\t ", "3", "2", "7.85", "10") << ProductField::Name
+        << "A product named \"Nut M8\" already exists";
     QTest::newRow("name of another product in other case")
         << typed("BOLT m10", "3", "2", "7.85", "10") << ProductField::Name << "already exists";
     // Stations (text can arrive pasted, unfiltered).
@@ -146,7 +149,8 @@ void tst_ProductChecks::accepted() {
 }
 
 void tst_ProductChecks::storedValues() {
-    ProductInput in = typed("O'Neil bolt", "3", "2", "7.85", "10");
+    // The name is stored without the blanks around it; those inside stay.
+    ProductInput in = typed(" \tO'Neil bolt  ", "3", "2", "7.85", "10");
     in.company = QStringLiteral("ACME");
     in.material = QStringLiteral("C15C");
     in.designer = QStringLiteral("  ");

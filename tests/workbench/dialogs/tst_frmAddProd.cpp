@@ -266,7 +266,7 @@ void tst_frmAddProd::numberBoxesKeepTheClickedCursor() {
 void tst_frmAddProd::addStoresTheProduct() {
     ScriptedMessages messages;
     auto d = open(QStringLiteral("new"));
-    typeInto(box(d.get(), "tbName"), QStringLiteral("Screw M6x20"));
+    typeInto(box(d.get(), "tbName"), QStringLiteral("  Screw M6x20 "));
     typeInto(box(d.get(), "tbMachine"), QStringLiteral("NF-13"));
     typeInto(box(d.get(), "tbStations"), QStringLiteral("4"));
     typeInto(box(d.get(), "tbEqStation"), QStringLiteral("3"));
@@ -311,6 +311,14 @@ void tst_frmAddProd::checksKeepTheDialogOpen_data() {
                                                                 << "tbName"
                                                                 << "NUT m8"
                                                                 << "already exists";
+    QTest::newRow("new: another product's name with blanks around") << "new"
+                                                                    << "tbName"
+                                                                    << " Nut M8  "
+                                                                    << "\"Nut M8\" already exists";
+    QTest::newRow("new: name of blanks only") << "new"
+                                              << "tbName"
+                                              << "   "
+                                              << "Product is required";
     QTest::newRow("new: equalizing above stations") << "new"
                                                     << "tbEqStation"
                                                     << "5"
@@ -323,6 +331,14 @@ void tst_frmAddProd::checksKeepTheDialogOpen_data() {
                                                         << "tbName"
                                                         << "Nut M8"
                                                         << "already exists";
+    QTest::newRow("edit: renamed onto another with blanks around") << "edit"
+                                                                   << "tbName"
+                                                                   << "  nut m8 "
+                                                                   << "already exists";
+    QTest::newRow("edit: name of blanks only") << "edit"
+                                               << "tbName"
+                                               << "  "
+                                               << "Product is required";
     QTest::newRow("edit: bar diameter emptied") << "edit"
                                                 << "tbDia"
                                                 << ""
@@ -395,7 +411,8 @@ void tst_frmAddProd::enterPressesUpdateOnly() {
 void tst_frmAddProd::renameCarriesSectionsAndOperations() {
     ScriptedMessages messages;
     auto d = open(QStringLiteral("edit"), QStringLiteral("Bolt M10"));
-    clearAndType(box(d.get(), "tbName"), QStringLiteral("Bolt M10x40"));
+    // The blanks around a new name are not stored.
+    clearAndType(box(d.get(), "tbName"), QStringLiteral(" Bolt M10x40  "));
     clearAndType(box(d.get(), "tbStations"), QStringLiteral("4"));
     QTest::mouseClick(control<QPushButton>(d.get(), "cmdUpdate"), Qt::LeftButton);
 

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void pictureFolderIsMadeOnce();
     void popupItems_data();
     void popupItems();
+    void rightClickChoosesTheEntryItActsOn();
     void categoryRenamedWithItsProducts();
     void categoryDeletedWithItsProducts_data();
     void categoryDeletedWithItsProducts();
@@ -294,13 +295,53 @@ void tst_frmLibrary::popupItems() {
             a->setEnabled(items.contains(a->text() + QLatin1String(" off")));
 
     const QString before = selected(categories());
-    const Popup popup =
-        rightClick(list == QLatin1String("category") ? categories() : products(), at);
+    QTreeWidget* clicked = list == QLatin1String("category") ? categories() : products();
+    const Popup popup = rightClick(clicked, at);
     QCOMPARE(popup.title, title);
     QCOMPARE(popup.items, items);
-    // A right-click chooses nothing.
-    QCOMPARE(selected(categories()), before);
-    QCOMPARE(selected(products()), QStringLiteral("(none)"));
+    // A right-click on an entry chooses it; on the empty part the choice stays.
+    if (!at.isEmpty()) {
+        QCOMPARE(selected(clicked), at);
+    } else {
+        QCOMPARE(selected(categories()), before);
+        QCOMPARE(selected(products()), QStringLiteral("(none)"));
+    }
+}
+
+// The entry a menu acts on is the highlighted one; the Delete key hides only a category.
+void tst_frmLibrary::rightClickChoosesTheEntryItActsOn() {
+    QVERIFY(openLibrary());
+    QCOMPARE(selected(categories()), QStringLiteral("Bolts"));
+    const QStringList before = tables();
+    ScriptedMessages boxes;
+
+    rightClick(categories(), QStringLiteral("Nuts"));
+    QCOMPARE(selected(categories()), QStringLiteral("Nuts"));
+    QCOMPARE(entries(products()), QStringList{"Square M8"});
+    rightClick(products(), QStringLiteral("Square M8"));
+    QCOMPARE(selected(products()), QStringLiteral("Square M8"));
+    QCOMPARE(shownPicture(image()), QColor(Qt::blue).name());
+    QVERIFY(browse()->isEnabled());
+
+    // Delete in the product list removes nothing, neither entry nor row nor picture.
+    QTest::keyClick(products(), Qt::Key_Delete);
+    QCOMPARE(entries(products()), QStringList{"Square M8"});
+    QCOMPARE(tables(), before);
+    QCOMPARE(libraryFolder(), QStringList({"hex.png", "nut.png"}));
+
+    // While the question is asked, the category it names is the highlighted one.
+    boxes.expect(QStringLiteral("Delete category with all products ?"), msg::Answer::No);
+    rightClick(categories(), QStringLiteral("Bolts"), QStringLiteral("&Delete"));
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(selected(categories()), QStringLiteral("Bolts"));
+    QCOMPARE(entries(products()), QStringList({"Flange M8", "Hex M10"}));
+    QCOMPARE(tables(), before);
+
+    // The Delete key then hides that same category, and only from the list.
+    QTest::keyClick(categories(), Qt::Key_Delete);
+    QCOMPARE(entries(categories()), QStringList{"Nuts"});
+    QCOMPARE(tables(), before);
+    VERIFY_MESSAGES(boxes);
 }
 
 void tst_frmLibrary::categoryRenamedWithItsProducts() {
@@ -437,13 +478,16 @@ void tst_frmLibrary::nameClashesAreRefused() {
     QFETCH(QString, message);
     QFETCH(QString, title);
     QVERIFY(openLibrary());
+    QTreeWidget* clicked = list == QLatin1String("category") ? categories() : products();
+    if (!at.isEmpty())
+        click(clicked, at); // chosen before, so the right-click changes no choice
     const QStringList before = tables();
     const QStringList listed = entries(categories()) + entries(products());
 
     ScriptedMessages boxes;
     boxes.expectInput(QString(), name);
     boxes.expect(message);
-    rightClick(list == QLatin1String("category") ? categories() : products(), at, item);
+    rightClick(clicked, at, item);
     VERIFY_MESSAGES(boxes);
     QCOMPARE(boxes.shown.size(), 2);
     QCOMPARE(boxes.shown.last().title, title);

@@ -251,6 +251,9 @@ void tst_FlowchartProducts::deleteProduct() {
     QStringList items = itemsBefore;
     items.removeAll(deleted);
     QCOMPARE(comboItems(flowchart()->dcbName()), items);
+    // After a delete the combo shows the current product again (nothing when it was deleted).
+    if (!deleted.isEmpty())
+        QCOMPARE(flowchart()->dcbName()->currentText(), current);
 
     if (current.isEmpty()) {
         // The deleted product was current: no product is open any more.

@@ -1,0 +1,52 @@
+// Writing a product's calculation list back to LOAD_PRESS, as closing the list or opening a
+// row's form does: one transaction that deletes the stored list and inserts every row.
+#include "LoadPressRepository.h"
+#include "MainDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+// A list of n rows as a designer leaves it: codes in turn, inputs and die values filled in.
+QList<forming::LoadRow> typicalList(int n) {
+    static const char* const codes[] = {"cu", "su", "oe", "te", "ob", "eb", "fb", "be", "tr", "pi"};
+    QList<forming::LoadRow> rows;
+    for (int i = 0; i < n; ++i) {
+        forming::LoadRow row;
+        row[0] = QString::fromLatin1(codes[i % std::size(codes)]);
+        for (int e = 1; e < forming::kLoadRowSize; ++e)
+            row[e] = QString::number(10.5 + e + i % 7);
+        row[8] = QStringLiteral("C15C");
+        rows.append(row);
+    }
+    return rows;
+}
+
+void BM_Update_Rec_List(benchmark::State& state) {
+    const QList<forming::LoadRow> rows = typicalList(int(state.range(0)));
+    const forming::LoadPressRepository repo;
+    const QString product = QStringLiteral("O'Neil");
+    for (auto _ : state)
+        repo.writeList(product, rows);
+    if (repo.list(product).rows != rows)
+        state.SkipWithError("the stored list differs from the list written");
+}
+BENCHMARK(BM_Update_Rec_List)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // A main database of its own, in a folder that goes away afterwards.
+    QTemporaryDir home;
+    qputenv("TOLVASTER_HOME", home.path().toLocal8Bit());
+    mainDatabase::open();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    mainDatabase::close();
+    return 0;
+}

@@ -1,0 +1,145 @@
+// Saving and reading a station of 500 rows in a database file on disk, as the volume
+// calculator does it, and the calculator's whole Save: the write, the reload and the repaint.
+#include "BenchStations.h"
+#include "CurrentProduct.h"
+#include "Database.h"
+#include "MainDatabase.h"
+#include "ProductRepository.h"
+#include "ShapeRepository.h"
+#include "VolumeSheet.h"
+#include "frmVolume.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kProduct = QStringLiteral("Bench M10");
+constexpr int kFilled = 2; // the station that holds 500 rows
+constexpr int kEmpty = 1;  // the station new rows are written to
+
+// The filled station as stored, every row marked changed; `flip` changes one dimension of
+// each, so that consecutive saves really write something.
+QList<volume::ShapeRow> changedRows(int count, bool flip) {
+    QList<volume::ShapeRow> rows = volume::ShapeRepository().station(kProduct, kFilled);
+    for (int i = 0; i < count && i < rows.size(); ++i) {
+        rows[i].changed = true;
+        rows[i].d1 = *rows[i].d1 + (flip ? 0.5 : 0);
+    }
+    return rows;
+}
+
+void BM_Save_500NewRows(benchmark::State& state) {
+    const QList<volume::ShapeRow> rows = bench::stationOf500Rows();
+    QList<volume::ShapeRow> fresh = rows;
+    for (volume::ShapeRow& r : fresh)
+        r.rowid = 0;
+    const volume::ShapeRepository repository;
+    for (auto _ : state) {
+        repository.save(kProduct, kEmpty, fresh, {});
+        state.PauseTiming();
+        database::exec(database::main(),
+                       QStringLiteral("DELETE FROM shape_data WHERE name = ? AND station = ?"),
+                       {kProduct, kEmpty});
+        state.ResumeTiming();
+    }
+}
+
+void BM_Save_ChangedRows(benchmark::State& state) {
+    const QList<volume::ShapeRow> rows[] = {changedRows(state.range(0), true),
+                                            changedRows(state.range(0), false)};
+    const volume::ShapeRepository repository;
+    int n = 0;
+    for (auto _ : state)
+        repository.save(kProduct, kFilled, rows[n++ % 2], {});
+}
+
+void BM_OldSave(benchmark::State& state) {
+    const QList<volume::ShapeRow> rows[] = {changedRows(500, true), changedRows(500, false)};
+    int n = 0;
+    for (auto _ : state) {
+        database::Transaction t(database::main());
+        for (const volume::ShapeRow& r : rows[n++ % 2]) {
+            QVariantList v{database::orNull(r.section_no), database::orNull(r.cavity), database::orNull(r.code), database::orNull(r.d1), database::orNull(r.d2), database::orNull(r.height), database::orNull(r.radius), database::orNull(r.angle), database::orNull(r.volume), r.rowid};
+            database::exec(database::main(), QStringLiteral("UPDATE shape_data SET section_no = ?, cavity = ?, code = ?, "
+                                 "d1 = ?, d2 = ?, height = ?, radius = ?, angle = ?, "
+                                 "volume = ? WHERE rowid = ?"), v);
+        }
+        t.commit();
+    }
+}
+
+void BM_ReadStation(benchmark::State& state) {
+    const volume::ShapeRepository repository;
+    for (auto _ : state) {
+        QList<volume::ShapeRow> rows = repository.station(kProduct, kFilled);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+// Save in the volume calculator with 500 changed rows: the write, the reload of the station
+// and the repaint of the window.
+void BM_WindowSave_500ChangedRows(benchmark::State& state) {
+    const QList<volume::ShapeRow> rows[] = {changedRows(500, true), changedRows(500, false)};
+    frmVolume form;
+    form.resize(1400, 900);
+    form.show();
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.sheet()->load(kFilled, rows[n++ % 2]);
+        state.ResumeTiming();
+        if (!form.Save()) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        if (state.range(0) == 1)
+            form.repaint();
+        else if (state.range(0) == 2)
+            QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("TOLVASTER_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    try {
+        mainDatabase::open();
+        database::exec(database::main(),
+                       QStringLiteral("INSERT INTO product_data (name, no_of_stations, "
+                                      "equalizing_station, density, wire_dia) VALUES "
+                                      "(?, 3, 2, 7.85e-6, 12.5)"),
+                       {kProduct});
+        QList<volume::ShapeRow> rows = bench::stationOf500Rows();
+        for (volume::ShapeRow& r : rows)
+            r.rowid = 0;
+        volume::ShapeRepository().save(kProduct, kFilled, rows, {});
+        currentProduct() = toCurrentProduct(*ProductRepository().find(kProduct));
+    } catch (const AppError& e) {
+        qFatal("bench database: %s", qPrintable(e.description()));
+    }
+
+    auto measured = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    };
+    measured(benchmark::RegisterBenchmark("BM_Save_500NewRows", BM_Save_500NewRows));
+    measured(benchmark::RegisterBenchmark("BM_Save_ChangedRows", BM_Save_ChangedRows)
+                 ->Arg(500)
+                 ->Arg(1));
+    measured(benchmark::RegisterBenchmark("BM_ReadStation_500Rows", BM_ReadStation));
+    measured(benchmark::RegisterBenchmark("BM_OldSave", BM_OldSave));
+    measured(benchmark::RegisterBenchmark("BM_WindowSave_500ChangedRows",
+                                          BM_WindowSave_500ChangedRows)->Arg(0)->Arg(1)->Arg(2));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    mainDatabase::close();
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "CalculationSheet.h"
+
+#include "DrawingTarget.h"
+#include "Units.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+#include <memory>
+
+namespace forming {
+namespace {
+
+using printing::DrawingTarget;
+using printing::FontRef;
+using namespace sheetLayout;
+
+constexpr double kPx = printing::units::kTwipsPerPixel;
+
+struct Fonts {
+    FontRef title = printing::makeFont(QStringLiteral("Arial"), 14, true);
+    FontRef head = printing::makeFont(QStringLiteral("Arial"), 10);
+    FontRef heading = printing::makeFont(QStringLiteral("Arial"), 10, true);
+    FontRef body = printing::makeFont(QStringLiteral("Arial"), 9);
+};
+
+// The columns of a table, in twips from the page's left edge.
+struct Columns {
+    double name, letter, valueLeft, valueRight, unit, right;
+};
+
+const Columns kLeftTable{kMargin, 5103, 5500, 7540, 7710, kLeftColumnRight};
+
+// Writes a text into the box from (left, top) to (right, top + one line), in twips.
+void write(DrawingTarget& target, const FontRef& font, double left, double top, double right,
+           const QString& text, int align = printing::DT_LEFT) {
+    if (text.isEmpty())
+        return;
+    target.setFont(font);
+    const int lineHeight = int(std::ceil(target.TextHeight(text) / kPx));
+    const printing::TextRect rect{int(std::lround(left / kPx)), int(std::lround(top / kPx)),
+                                  int(std::lround(right / kPx)),
+                                  int(std::lround(top / kPx)) + lineHeight};
+    target.DrawText(rect, text, align | printing::DT_NOPREFIX);
+}
+
+double rowHeight(DrawingTarget& target, const FontRef& font) {
+    target.setFont(font);
+    return target.TextHeight(QStringLiteral("Ag")) + 45;
+}
+
+// Draws a heading with a rule below it across the columns; returns the top of its first row.
+double drawHeading(DrawingTarget& target, const Fonts& fonts, const QString& text, double left,
+                   double right, double top) {
+    write(target, fonts.heading, left, top, right, text);
+    const double ruleY = top + rowHeight(target, fonts.heading);
+    target.Line(left, ruleY, right, ruleY);
+    return ruleY + 60;
+}
+
+// Draws the rows of a table below its heading; returns the top of the space below it.
+double drawTable(DrawingTarget& target, const Fonts& fonts, const QString& heading,
+                 const QVector<SheetRow>& rows, const Columns& c, double top, double bottom) {
+    if (rows.isEmpty())
+        return top;
+    double y = drawHeading(target, fonts, heading, c.name, c.right, top);
+    const double step = rowHeight(target, fonts.body);
+    for (const SheetRow& row : rows) {
+        if (y + step > bottom)
+            break;
+        write(target, fonts.body, c.name, y, c.letter, row.name);
+        write(target, fonts.body, c.letter, y, c.valueLeft, row.letter);
+        write(target, fonts.body, c.valueLeft, y, c.valueRight, row.value, printing::DT_RIGHT);
+        write(target, fonts.body, c.unit, y, c.right, row.unit);
+        y += step;
+    }
+    return y + kGap;
+}
+
+double drawLines(DrawingTarget& target, const Fonts& fonts, const QString& heading,
+                 const QStringList& lines, double top, double bottom) {
+    if (lines.isEmpty())
+        return top;
+    double y = drawHeading(target, fonts, heading, kMargin, kLeftColumnRight, top);
+    const double step = rowHeight(target, fonts.body);
+    for (const QString& line : lines) {
+        if (y + step > bottom)
+            break;
+        write(target, fonts.body, kMargin, y, kLeftColumnRight, line);
+        y += step;
+    }
+    return y + kGap;
+}
+
+} // namespace
+
+printing::PictureRef sheetDrawing(const QString& path) {
+    if (path.isEmpty() || !QFile::exists(path))
+        return nullptr;
+    auto renderer = std::make_shared<QSvgRenderer>(path);
+    if (!renderer->isValid())
+        return nullptr;
+    const QSizeF twips = QSizeF(renderer->defaultSize()) * kPx;
+    return printing::makeVector(twips, [renderer, twips](QPainter& painter) {
+        renderer->render(&painter, QRectF(QPointF(0, 0), twips));
+    });
+}
+
+void drawCalculationSheet(const CalculationSheet& sheet, DrawingTarget& target) {
+    const Fonts fonts;
+    const double pageRight = target.ScaleWidth() - kMargin;
+    const double bottom = target.ScaleHeight() - kMargin;
+
+    // Head: the caption, then the product on the left and the date on the right.
+    write(target, fonts.title, kMargin, kHeadTop, pageRight, sheet.title);
+    const double headLine = kHeadTop + rowHeight(target, fonts.title) + 60;
+    write(target, fonts.head, kMargin, headLine, pageRight,
+          QStringLiteral("Product: ") + sheet.product);
+    write(target, fonts.head, kMargin, headLine, pageRight, QStringLiteral("Date: ") + sheet.date,
+          printing::DT_RIGHT);
+    const double ruleY = headLine + rowHeight(target, fonts.head) + 30;
+    target.setDrawWidth(2);
+    target.Line(kMargin, ruleY, pageRight, ruleY);
+    target.setDrawWidth(1);
+
+    // Left column: material, inputs, results.
+    double y = std::max(kBodyTop, ruleY + 170);
+    y = drawLines(target, fonts, QStringLiteral("Material"), sheet.materialLines, y, bottom);
+    y = drawTable(target, fonts, QStringLiteral("Inputs"), sheet.inputs, kLeftTable, y, bottom);
+    drawTable(target, fonts, QStringLiteral("Results"), sheet.results, kLeftTable, y, bottom);
+
+    // Right column: the drawing in a box, the constants below it.
+    const double drawingLeft = pageRight - kDrawingSize;
+    double right = std::max(kBodyTop, ruleY + 170);
+    if (const printing::PictureRef picture = sheetDrawing(sheet.drawingPath)) {
+        const double w = printing::units::himetricToTwips(picture->Width());
+        const double h = printing::units::himetricToTwips(picture->Height());
+        const double x = drawingLeft + (kDrawingSize - w) / 2;
+        target.PaintPicture(picture, x, right);
+        target.Line(x, right, x + w, right + h, true);
+        right += h + 2 * kGap;
+    }
+    const Columns constantsTable{drawingLeft,     pageRight - 2100, pageRight - 2100,
+                                 pageRight - 900, pageRight - 840,  pageRight};
+    drawTable(target, fonts, QStringLiteral("Constants used"), sheet.constants, constantsTable,
+              right, bottom);
+}
+
+} // namespace forming

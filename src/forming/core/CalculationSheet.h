@@ -1,0 +1,59 @@
+#pragma once
+
+#include "StdPicture.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace printing {
+class DrawingTarget;
+}
+
+namespace forming {
+
+// One line of a sheet's table: a quantity's name, its letter (may be empty), the value as
+// shown on the form and its unit (may be empty).
+struct SheetRow {
+    QString name;
+    QString letter;
+    QString value;
+    QString unit;
+
+    bool operator==(const SheetRow&) const = default;
+};
+
+// The printed calculation sheet of an operation form or a tool page: one page with the form's
+// caption, the product, the date, the material with the values the formulas read, the inputs,
+// the drawing, the results and the constants the calculation used.
+struct CalculationSheet {
+    QString title;
+    QString product;
+    QString date;
+    QStringList materialLines;
+    QVector<SheetRow> inputs;
+    QVector<SheetRow> results;
+    QVector<SheetRow> constants;
+    QString drawingPath; // resource path of an SVG drawing; empty: none
+};
+
+// Page layout of the sheet, in twips (A4 landscape).
+namespace sheetLayout {
+inline constexpr double kMargin = 567;
+inline constexpr double kHeadTop = 567;
+inline constexpr double kBodyTop = 1701;
+inline constexpr double kLeftColumnRight = 9356; // the tables' right edge
+inline constexpr double kDrawingSize = 6000;     // the drawing's box (400 px)
+inline constexpr double kGap = 227;              // between a table heading and its rows
+} // namespace sheetLayout
+
+// The drawing at a resource path as a vector picture of its own size (1 px = 15 twips);
+// nullptr when the file cannot be read.
+printing::PictureRef sheetDrawing(const QString& path);
+
+// Draws the sheet on one page: the head across the top, the material, inputs and results on
+// the left, the drawing and the constants on the right. Rows that do not fit the page are left
+// out. Errors of the target (AppError) reach the caller.
+void drawCalculationSheet(const CalculationSheet& sheet, printing::DrawingTarget& target);
+
+} // namespace forming

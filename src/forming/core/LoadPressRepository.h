@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Database.h"
+#include "LoadRow.h"
+
+#include <QList>
+
+namespace forming {
+
+// A product's calculation list as stored: its rows with srno above 0, in srno order.
+struct StoredList {
+    QList<LoadRow> rows;
+    // The stored srno values were not 1 to N (gaps, duplicates, written by another program):
+    // the rows are numbered by their position all the same.
+    bool renumbered = false;
+};
+
+// The table LOAD_PRESS. Every statement binds its values; throws AppError on database failures.
+class LoadPressRepository {
+public:
+    explicit LoadPressRepository(QSqlDatabase db = database::main()) : m_db(db) {}
+
+    // The product's list; rows of equal srno keep the order they were stored in. Throws when
+    // any row cannot be read, so that a list is never taken for whole when it is not.
+    StoredList list(const QString& product) const;
+
+    // Replaces the product's list by `rows`, numbered 1 to N, in one transaction: on failure
+    // nothing is changed and the stored list stays as it was. Rows with srno 0 are left alone.
+    void writeList(const QString& product, const QList<LoadRow>& rows) const;
+
+    // The product's rows outside the list (srno 0), in the order they were stored.
+    QList<LoadRow> rowsOutsideList(const QString& product) const;
+
+private:
+    QList<LoadRow> rows(const QString& product, const QString& condition,
+                        QList<qint64>* srnos) const;
+
+    QSqlDatabase m_db;
+};
+
+} // namespace forming

@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the forming-load windows.
+void registerFormingWindows(WindowRegistry& registry);

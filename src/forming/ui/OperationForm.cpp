@@ -1,0 +1,313 @@
+#include "OperationForm.h"
+
+#include "AppError.h"
+#include "CalcFormTag.h"
+#include "CurrentProduct.h"
+#include "Database.h"
+#include "DieFormTag.h"
+#include "Materials.h"
+#include "MessageService.h"
+#include "Numbers.h"
+#include "NumericTextBox.h"
+#include "OperationFormLayouts.h"
+#include "QuantityLabel.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+#include "frmPrintPrev.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <cmath>
+
+using namespace forming;
+
+namespace {
+
+const QString kPrintPreview = QStringLiteral("frmPrintPrev");
+constexpr double kBoxHeight = 315;
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// "Punch Movement:" -> "Punch Movement" for the sheet's tables.
+QString withoutColon(const QString& name) {
+    return name.endsWith(QLatin1Char(':')) ? name.chopped(1) : name;
+}
+
+// Runs one step of the first activation; a step that fails is skipped and the next one runs.
+template <class Step> void tryStep(Step&& step) {
+    try {
+        step();
+    } catch (const AppError&) {
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+OperationForm::OperationForm(const QString& formName, QWidget* parent)
+    : FormBase(parent), m_formName(formName), m_product(currentProduct().gProdName) {
+    setObjectName(formName);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    const std::optional<OperationFormLayout> layout = findFormLayout(formName);
+    if (layout)
+        setClientSizeTwips(layout->clientWidth, layout->clientHeight);
+
+    m_lblMaterial = new QLabel(QStringLiteral("Material:"), this);
+    m_lblMaterial->setObjectName(QStringLiteral("lblMaterial"));
+    // Editable, so that a stored material that the table no longer has still shows.
+    m_dcbMaterial = new QComboBox(this);
+    m_dcbMaterial->setObjectName(QStringLiteral("dcbMaterial"));
+    m_dcbMaterial->setEditable(true);
+    m_dcbMaterial->setInsertPolicy(QComboBox::NoInsert);
+    m_dcbMaterial->addItems(materialTypes(database::main()));
+    setComboText(m_dcbMaterial, currentProduct().gProdMaterial);
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_image->setBackgroundRole(QPalette::Base);
+    m_image->setAutoFillBackground(true);
+
+    m_cmdCalc = makeButton(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
+    m_cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    m_cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+
+    m_dieGroup = new QGroupBox(QStringLiteral("Die Load Calculation"), this);
+    m_dieGroup->setObjectName(QStringLiteral("fraDieLoad"));
+    m_butSCD = makeButton(m_dieGroup, QStringLiteral("butSCD"), QStringLiteral("Single Cased Die"));
+    m_butDCD = makeButton(m_dieGroup, QStringLiteral("butDCD"), QStringLiteral("Double Cased Die"));
+    setTwipsGeometry(m_butSCD, 240, 300, 2055, 495);
+    setTwipsGeometry(m_butDCD, 2520, 300, 2055, 495);
+    updateDieButtons();
+
+    connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(m_cmdPrint, &QPushButton::clicked, this, &OperationForm::Print);
+    connect(m_cmdExit, &QPushButton::clicked, this, &OperationForm::closeWindow);
+    connect(m_butSCD, &QPushButton::clicked, this, [this] { openDieForm(kSingleCaseDie); });
+    connect(m_butDCD, &QPushButton::clicked, this, [this] { openDieForm(kDoubleCaseDie); });
+
+    if (layout && layout->placement.when == FormPlacement::When::Load)
+        placeTwips(layout->placement.left, layout->placement.top, layout->placement.width,
+                   layout->placement.height);
+}
+
+void OperationForm::setComboText(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchFixedString);
+    combo->setCurrentIndex(index);
+    if (combo->isEditable())
+        combo->setEditText(text);
+}
+
+NumericTextBox* OperationForm::addInputBox(QWidget* group, const QString& objectName,
+                                           const QString& name, const QString& letter,
+                                           const QString& unit) {
+    auto* box = new NumericTextBox(group);
+    box->setObjectName(objectName);
+    auto* label = new QuantityLabel(name, letter, unit, group);
+    label->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
+    m_inputs.append({label, box, unit});
+    return box;
+}
+
+QLineEdit* OperationForm::addResultBox(QWidget* group, const QString& objectName,
+                                       const QString& name, const QString& unit,
+                                       bool unitBesideBox) {
+    auto* box = new QLineEdit(group);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    auto* label = new QuantityLabel(name, {}, unitBesideBox ? QString() : unit, group);
+    label->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
+    if (unitBesideBox) {
+        auto* beside = new QLabel(unit, group);
+        beside->setObjectName(QStringLiteral("lblUnit") + objectName.mid(3));
+        m_unitsBeside.insert(box, beside);
+    }
+    m_results.append({label, box, unit});
+    return box;
+}
+
+void OperationForm::placeRow(QWidget* box, double labelLeft, double left, double top, double width,
+                             double height) {
+    setTwipsGeometry(box, left, top, width, height);
+    if (QuantityLabel* label = labelOf(box)) {
+        // Two lines of text fit beside a box, for names that wrap.
+        const double labelHeight = 450;
+        setTwipsGeometry(label, labelLeft, top + (height - labelHeight) / 2, left - 90 - labelLeft,
+                         labelHeight);
+    }
+    if (QLabel* beside = m_unitsBeside.value(box))
+        setTwipsGeometry(beside, left + width + 90, top, 600, height);
+}
+
+QuantityLabel* OperationForm::labelOf(QWidget* box) const {
+    for (const BoxEntry& e : m_inputs)
+        if (e.box == box)
+            return e.label;
+    for (const BoxEntry& e : m_results)
+        if (e.box == box)
+            return e.label;
+    return nullptr;
+}
+
+void OperationForm::showResult(QLineEdit* box, const std::optional<double>& value) {
+    if (!value || !std::isfinite(*value) || !box->isEnabled())
+        return;
+    // A number too long for its box is rounded to the significant digits that fit, never cut.
+    const QMargins margins = box->textMargins();
+    const int room = box->width() - margins.left() - margins.right() - 10;
+    QString text = numbers::general(*value);
+    for (int digits = 14; digits >= 1 && box->fontMetrics().horizontalAdvance(text) > room;
+         --digits)
+        text = numbers::significant(*value, digits);
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+void OperationForm::setInUse(QWidget* box, bool inUse) {
+    box->setEnabled(inUse);
+    QPalette palette = box->palette();
+    const QPalette standard = QApplication::palette(box);
+    palette.setColor(QPalette::Base, inUse ? standard.color(QPalette::Active, QPalette::Base)
+                                           : standard.color(QPalette::Active, QPalette::Button));
+    box->setPalette(palette);
+}
+
+QString OperationForm::drawingPath(const QString& name) {
+    return QStringLiteral(":/drawings/%1.svg").arg(name);
+}
+
+void OperationForm::showDrawing(const QString& name) {
+    const QString path = drawingPath(name);
+    QSvgRenderer renderer(path);
+    if (name.isEmpty() || !QFile::exists(path) || !renderer.isValid())
+        throw AppError(AppError::FileError, QStringLiteral("No drawing \"%1\".").arg(name));
+    QPixmap pixmap(renderer.defaultSize());
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    m_image->setPixmap(pixmap);
+    m_drawingName = name;
+}
+
+void OperationForm::updateDieButtons() {
+    const WindowRegistry& registry = WindowRegistry::instance();
+    m_butSCD->setEnabled(registry.has(kSingleCaseDie));
+    m_butDCD->setEnabled(registry.has(kDoubleCaseDie));
+}
+
+void OperationForm::openDieForm(const QString& name) {
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (!registry.has(name))
+        return;
+    if (auto* die = qobject_cast<FormBase*>(registry.load(name)))
+        die->setTag(DieFormTag{m_rowNumber, m_code}.text());
+    registry.show(name);
+}
+
+void OperationForm::firstActivation() {
+    updateDieButtons();
+    const std::optional<CalcFormTag> tag = CalcFormTag::parse(this->tag());
+    if (tag) {
+        m_code = tag->code;
+        m_rowNumber = tag->row;
+        applyCode(m_code);
+    }
+    tryStep([this] { showDrawing(drawingName()); });
+    if (tag) {
+        tryStep([this] { restoreInputs(m_row); });
+        m_restored = true;
+    }
+    tryStep([this] { Calculate(false); });
+
+    const std::optional<OperationFormLayout> layout = findFormLayout(m_formName);
+    if (layout && layout->placement.when == FormPlacement::When::FirstActivation)
+        placeTwips(layout->placement.left, layout->placement.top, layout->placement.width,
+                   layout->placement.height);
+}
+
+void OperationForm::emptyResults() {
+    for (const BoxEntry& e : m_results)
+        e.box->clear();
+}
+
+void OperationForm::Calculate(bool showMessages) {
+    emptyResults();
+    const Messages messages = calculateResults();
+    if (!showMessages)
+        return;
+    if (!messages.firstBrokenRule.isEmpty())
+        msg::inform(messages.firstBrokenRule);
+    if (!messages.limitNote.isEmpty())
+        msg::inform(messages.limitNote);
+}
+
+QStringList OperationForm::sheetMaterialLines() const {
+    return {QStringLiteral("Material: ") + m_dcbMaterial->currentText()};
+}
+
+CalculationSheet OperationForm::calculationSheet() const {
+    CalculationSheet sheet;
+    sheet.title = windowTitle();
+    sheet.product = m_product;
+    sheet.date = QDate::currentDate().toString(Qt::ISODate);
+    sheet.materialLines = sheetMaterialLines();
+    // A box out of use is not read by the calculation, so the sheet leaves it out too.
+    for (const BoxEntry& e : m_inputs)
+        if (e.box->isEnabled())
+            sheet.inputs.append(
+                {withoutColon(e.label->name()), e.label->letter(), e.box->text(), e.unit});
+    sheet.inputs += sheetOptionRows();
+    for (const BoxEntry& e : m_results)
+        if (e.box->isEnabled())
+            sheet.results.append({withoutColon(e.label->name()), {}, e.box->text(), e.unit});
+    sheet.constants = sheetConstants();
+    if (!m_drawingName.isEmpty())
+        sheet.drawingPath = drawingPath(m_drawingName);
+    return sheet;
+}
+
+void OperationForm::Print() {
+    WindowRegistry& registry = WindowRegistry::instance();
+    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(kPrintPreview));
+    if (!preview)
+        return;
+    // The sheet's results belong to its inputs as they stand now.
+    Calculate(false);
+    const CalculationSheet sheet = calculationSheet();
+    try {
+        preview->clearPages();
+        registry.show(kPrintPreview);
+        drawCalculationSheet(sheet, preview->picTarget());
+    } catch (const AppError& e) {
+        msg::showError(e, QStringLiteral("Print"));
+    }
+}
+
+void OperationForm::closeEvent(QCloseEvent* event) {
+    if (!m_closed) {
+        m_closed = true;
+        // The die windows belong to the open operation form and close with it.
+        WindowRegistry& registry = WindowRegistry::instance();
+        for (const QString& name : {kDieSelect, kDoubleCaseDie, kSingleCaseDie})
+            registry.close(name);
+        if (m_restored)
+            Q_EMIT inputsStored(m_rowNumber, currentInputs());
+        Q_EMIT formClosed(m_rowNumber);
+    }
+    FormBase::closeEvent(event);
+}

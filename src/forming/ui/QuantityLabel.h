@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// The label of an input or result box: the quantity's name, its letter in single quotes and
+// its unit, each in a column of its own so that letters and units line up from box to box in
+// any font. A name too long for its column wraps onto a second line.
+class QuantityLabel : public QWidget {
+    Q_OBJECT
+public:
+    QuantityLabel(const QString& name, const QString& letter, const QString& unit,
+                  QWidget* parent = nullptr);
+
+    // Where the letter and the unit columns begin, in twips from the label's left edge; the
+    // unit is right-aligned in its column, which ends at the label's right edge.
+    void setColumns(double letterTwips, double unitTwips);
+
+    const QString& name() const { return m_name; }
+    const QString& letter() const { return m_letter; }
+    const QString& unit() const { return m_unit; }
+    // The caption as one text: "Punch Movement: 'h' mm".
+    QString text() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutColumns();
+
+    QString m_name, m_letter, m_unit;
+    QLabel* m_nameLabel;
+    QLabel* m_letterLabel;
+    QLabel* m_unitLabel;
+    double m_letterColumn = -1; // twips; below 0: just before the unit
+    double m_unitColumn = -1;   // twips; below 0: the unit's own width from the right edge
+};

@@ -1,0 +1,286 @@
+#include "frmPressure_Load.h"
+
+#include "CalcFormTag.h"
+#include "CalcTypes.h"
+#include "CurrentProduct.h"
+#include "LoadPressRepository.h"
+#include "MessageService.h"
+#include "OperationForm.h"
+#include "OperationForms.h"
+#include "Twips.h"
+#include "WindowNames.h"
+#include "WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using forming::CalcList;
+
+namespace {
+
+const QString kRefusal =
+    QStringLiteral("Close the open calculation window before changing the list.");
+const QString kOneAtATime = QStringLiteral(
+    "You must close currently open load/pressure calculation window before opening another.");
+
+constexpr int kCodeRole = Qt::UserRole;
+
+QTreeWidget* makeList(QWidget* parent, const QString& name, const QStringList& headers,
+                      const QString& toolTip) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSortingEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    list->setToolTip(toolTip);
+    return list;
+}
+
+// Shows a window that is already open in front of the others and gives it the focus.
+void bringToFront(QWidget* form) {
+    QWidget* frame = WindowRegistry::instance().frameOf(form);
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    form->setFocus();
+}
+
+} // namespace
+
+void debugFrame(QWidget* w);
+frmPressure_Load::frmPressure_Load(QWidget* parent) : FormBase(parent) {
+    debugFrame(this);
+    setWindowTitle(QStringLiteral("Forging Load and Pressure Calculations"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setClientSizeTwips(10425, 7035);
+    buildControls();
+    Load();
+}
+
+void frmPressure_Load::buildControls() {
+    m_lvSelected = makeList(this, QStringLiteral("lvSelected"),
+                            {QStringLiteral("Sr. No."), QStringLiteral("Selected List")},
+                            QStringLiteral("Double click on item to open calculation window, "
+                                           "Press 'Delete' key to delete item"));
+    setTwipsGeometry(m_lvSelected, 360, 360, 4755, 5295);
+    m_lvSelected->setColumnWidth(0, twips::toPixels(950));
+    m_lvSelected->setColumnWidth(1, twips::toPixels(4755 - 1000));
+
+    m_lvCalcTypes = makeList(this, QStringLiteral("lvCalcTypes"),
+                             {QStringLiteral("Calculation Types")},
+                             QStringLiteral("Double click on item to add to selected list"));
+    setTwipsGeometry(m_lvCalcTypes, 5880, 360, 4095, 5295);
+    m_lvCalcTypes->setColumnWidth(0, twips::toPixels(4095 - 60));
+    for (const forming::CalcType& type : forming::calcTypes()) {
+        auto* item = new QTreeWidgetItem(m_lvCalcTypes, {QString::fromLatin1(type.caption)});
+        item->setData(0, kCodeRole, QString::fromLatin1(type.code));
+    }
+
+    m_cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    setTwipsGeometry(m_cmdExit, 4920, 6300, 1215, 375);
+
+    setTabOrder(m_lvSelected, m_lvCalcTypes);
+    setTabOrder(m_lvCalcTypes, m_cmdExit);
+
+    m_lvSelected->viewport()->installEventFilter(this);
+    m_lvSelected->installEventFilter(this);
+    m_lvCalcTypes->viewport()->installEventFilter(this);
+    connect(m_lvSelected, &QTreeWidget::itemSelectionChanged, this,
+            &frmPressure_Load::selectionChanged);
+    connect(m_cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
+}
+
+void frmPressure_Load::Load() {
+    // The list belongs to the product that is current now; a later change of product does
+    // not move it to another name.
+    m_product = currentProduct().gProdName;
+    try {
+        forming::StoredList stored = forming::LoadPressRepository().list(m_product);
+        m_list.load(std::move(stored.rows), stored.renumbered);
+    } catch (const AppError& e) {
+        // Never write back or open forms from a list that was not read whole.
+        m_list.markUnreadable();
+        m_lvSelected->setEnabled(false);
+        m_lvCalcTypes->setEnabled(false);
+        msg::showError(e, QStringLiteral("Load"));
+    }
+    fillSelected();
+    WindowRegistry::instance().close(windowNames::frmFlowchart);
+}
+
+void frmPressure_Load::fillSelected() {
+    const QSignalBlocker block(m_lvSelected);
+    m_lvSelected->clear();
+    for (int number = 1; number <= m_list.count(); ++number) {
+        const QString code = m_list.code(number);
+        auto* item = new QTreeWidgetItem(m_lvSelected,
+                                         {QString::number(number), forming::captionOf(code)});
+        item->setData(0, kCodeRole, code);
+    }
+    new QTreeWidgetItem(m_lvSelected, {QString(), QString()});  // the blank row
+    if (const std::optional<int> selected = m_list.selected()) {
+        QTreeWidgetItem* item = m_lvSelected->topLevelItem(*selected);
+        m_lvSelected->setCurrentItem(item);
+        m_lvSelected->scrollToItem(item);
+    }
+}
+
+void frmPressure_Load::selectionChanged() {
+    const QList<QTreeWidgetItem*> items = m_lvSelected->selectedItems();
+    m_list.select(items.isEmpty()
+                      ? std::nullopt
+                      : std::optional<int>(m_lvSelected->indexOfTopLevelItem(items.first())));
+}
+
+bool frmPressure_Load::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == m_lvCalcTypes->viewport())
+            calcTypesDoubleClicked(pos);
+        else if (watched == m_lvSelected->viewport())
+            selectedDoubleClicked(pos);
+    } else if (event->type() == QEvent::KeyRelease && watched == m_lvSelected) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            selectedKeyReleased(key->key());
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmPressure_Load::refuseChange() {
+    msg::show(kRefusal, {}, msg::Icon::Information);
+}
+
+void frmPressure_Load::calcTypesDoubleClicked(const QPoint& pos) {
+    if (m_list.counter() > 0) {
+        refuseChange();
+        return;
+    }
+    QTreeWidgetItem* type = m_lvCalcTypes->itemAt(pos);
+    if (!type)
+        return;
+    if (m_list.insert(type->data(0, kCodeRole).toString()) == CalcList::Outcome::Done)
+        fillSelected();
+    m_lvSelected->setFocus();
+}
+
+void frmPressure_Load::selectedKeyReleased(int key) {
+    if (m_list.counter() > 0) {
+        refuseChange();
+        return;
+    }
+    if (key != Qt::Key_Delete)
+        return;
+    if (m_list.deleteSelected() == CalcList::Outcome::Done)
+        fillSelected();
+}
+
+void frmPressure_Load::selectedDoubleClicked(const QPoint& pos) {
+    QTreeWidgetItem* item = m_lvSelected->itemAt(pos);
+    if (!item)
+        return;
+    const int position = m_lvSelected->indexOfTopLevelItem(item);
+    switch (m_list.requestOpen(position)) {
+    case CalcList::Outcome::Done: openRow(position + 1); return;
+    case CalcList::Outcome::FocusOpen:
+        if (m_openForm)
+            bringToFront(m_openForm);
+        return;
+    case CalcList::Outcome::OtherIsOpen: msg::show(kOneAtATime); return;
+    default: return;
+    }
+}
+
+void frmPressure_Load::openRow(int number) {
+    const QString code = m_list.code(number);
+    // A row whose operation has no form (yet) opens nothing.
+    if (!operationForms::has(code))
+        return;
+    // The form works on the list in memory, so it opens even when the write failed; the
+    // error box has told the user that the list is not stored yet.
+    Update_Rec_List();
+
+    OperationForm* form = nullptr;
+    try {
+        form = operationForms::create(code);
+    } catch (const AppError& e) {
+        msg::showError(e);
+        return;
+    }
+    if (!form)
+        return;
+    form->setLoadRow(m_list.row(number));
+    form->setTag(forming::CalcFormTag{code, number}.text());
+    connect(form, &OperationForm::inputsStored, this, &frmPressure_Load::storeInputs);
+    connect(form, &OperationForm::formClosed, this, &frmPressure_Load::Update_Forms);
+    // A form that goes away without saying so (it failed while opening) frees its row too.
+    // (A widget says it is destroyed before its guarded pointers are cleared.)
+    connect(form, &QObject::destroyed, this, [this, number](QObject* gone) {
+        if (m_openRow == number && (!m_openForm || static_cast<QObject*>(m_openForm) == gone)) {
+            m_openForm.clear();
+            Update_Forms(number);
+        }
+    });
+    m_openForm = form;
+    m_openRow = number;
+    m_list.formOpened(number);
+
+    WindowRegistry::instance().addMdiChild(form, WindowOptions{});
+    if (m_openForm) {
+        form->placeTwips(550, 50);
+        bringToFront(form);
+    }
+}
+
+void frmPressure_Load::Update_Forms(int SrNo) { m_list.formClosed(SrNo); }
+
+void frmPressure_Load::storeInputs(int rowNumber, const forming::OperationInputs& inputs) {
+    if (rowNumber == m_openRow)
+        m_list.storeInputs(rowNumber, inputs);
+}
+
+bool frmPressure_Load::Update_Rec_List() {
+    if (!m_list.isUsable())
+        return false;
+    if (!m_list.hasUnsavedChanges())
+        return true;
+    try {
+        forming::LoadPressRepository().writeList(m_product, m_list.rows());
+        m_list.markSaved();
+        return true;
+    } catch (const AppError& e) {
+        msg::showError(e);
+        return false;
+    }
+}
+
+void frmPressure_Load::closeEvent(QCloseEvent* event) {
+    // The open operation form closes first and hands back its inputs; then the list is
+    // written. A list that cannot be written is kept no longer than this: closing never fails.
+    if (m_openForm)
+        m_openForm->closeWindow();
+    Update_Rec_List();
+    FormBase::closeEvent(event);
+}
+#include <QDebug>
+#include <QTimer>
+static struct DebugHook { DebugHook() {} } g_hook;
+void debugFrame(QWidget* w) {
+    for (int ms : {800, 2500}) QTimer::singleShot(ms, w, [w] { if (auto* a = w->parentWidget()->parentWidget()) for (QObject* c : a->children()) if (auto* cw = qobject_cast<QWidget*>(c)) qWarning() << "DBG child" << cw->metaObject()->className() << cw->geometry() << cw->isVisible(); w->parentWidget()->grab().save(QStringLiteral("/tmp/h-list-grab.png")); w->window()->grab().save(QStringLiteral("/tmp/h-list-grabmain.png")); for (QWidget* p = w; p; p = p->parentWidget()) qWarning() << "DBG chain" << p->metaObject()->className() << p->objectName() << p->geometry() << p->isVisible(); qWarning() << "DBG form" << w->geometry() << w->minimumSize() << w->maximumSize() << "frame" << w->parentWidget()->geometry() << w->parentWidget()->minimumSize() << w->parentWidget()->maximumSize() << w->parentWidget()->metaObject()->className() << w->isVisible(); });
+}

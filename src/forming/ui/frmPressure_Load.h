@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CalcList.h"
+#include "FormBase.h"
+#include "OperationForm.h"
+
+#include <QPointer>
+
+class QPushButton;
+class QTreeWidget;
+
+// "Forging Load and Pressure Calculations": the current product's list of forming operations.
+// The twelve calculation types on the right are inserted into the list by a double click; a
+// double click on a row opens the operation's form, one at a time. The list is read at Load and
+// written back before a form opens and when the window closes.
+class frmPressure_Load : public FormBase {
+    Q_OBJECT
+public:
+    explicit frmPressure_Load(QWidget* parent = nullptr);
+
+    // The number of open operation forms (0 or 1).
+    int counter() const { return m_list.counter(); }
+    // The form of row `SrNo` has closed: its open flag is cleared and the count lowered.
+    void Update_Forms(int SrNo);
+    // Writes the list to LOAD_PRESS when it has changes; false (after an error box) when it
+    // could not be written, or the list was never read whole. The stored list then stays as it
+    // was and the list in the window is kept.
+    bool Update_Rec_List();
+
+    const forming::CalcList& calcList() const { return m_list; }
+    const QString& product() const { return m_product; }
+    OperationForm* openForm() const { return m_openForm; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void Load();
+    void fillSelected();
+    void selectionChanged();
+    void calcTypesDoubleClicked(const QPoint& pos);
+    void selectedDoubleClicked(const QPoint& pos);
+    void selectedKeyReleased(int key);
+    void openRow(int number);
+    void storeInputs(int rowNumber, const forming::OperationInputs& inputs);
+    static void refuseChange();
+
+    QTreeWidget* m_lvSelected = nullptr;
+    QTreeWidget* m_lvCalcTypes = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+
+    forming::CalcList m_list;
+    QString m_product;  // the current product when the list was loaded
+    QPointer<OperationForm> m_openForm;
+    int m_openRow = 0;
+};

@@ -1,0 +1,128 @@
+#include "ChildFrame.h"
+
+#include <QLayout>
+#include <QMenu>
+#include <QSizeGrip>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+constexpr Qt::WindowStates kRefusedStates =
+    Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+
+Qt::WindowFlags frameFlags(bool fixed) {
+    if (!fixed)
+        return Qt::SubWindow;
+    // MSWindowsFixedSizeDialogHint turns off the frame's own resizing by mouse and keyboard
+    // and hides "Size" in its window menu.
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+} // namespace
+
+ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
+    : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(form);
+    setWindowIcon(form->windowIcon());
+    setWindowTitle(form->windowTitle());
+    connect(form, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    if (!m_fixed)
+        return;
+
+    setOption(QMdiSubWindow::RubberBandResize, false);
+    // A form without a fixed client area of its own keeps the one it has now.
+    if (form->minimumSize() != form->maximumSize())
+        form->setFixedSize(form->size());
+    // The layout keeps the frame from growing past the form's size plus the border and title
+    // bar, and follows when the style changes either; resizeEvent keeps it from shrinking.
+    layout()->setSizeConstraint(QLayout::SetMaximumSize);
+    for (QSizeGrip* grip : findChildren<QSizeGrip*>())
+        delete grip;
+    removeSizeActions();
+}
+
+void ChildFrame::removeSizeActions() {
+    // The window menu's entries are hidden by the flags; they also go from the menu and from
+    // the frame's shortcuts, so nothing can reach them.
+    QMenu* menu = systemMenu();
+    if (!menu)
+        return;
+    for (QAction* a : menu->actions()) {
+        const QString text = a->text().remove(QLatin1Char('&'));
+        if (text == QLatin1String("Restore") || text == QLatin1String("Minimize") ||
+            text == QLatin1String("Maximize") || text == QLatin1String("Size")) {
+            menu->removeAction(a);
+            removeAction(a);
+        }
+    }
+}
+
+void ChildFrame::setFrameSize(const QSize& size) {
+    if (!m_fixed) {
+        resize(size);
+        return;
+    }
+    const QMargins m = frameMargins();
+    widget()->setFixedSize(std::max(0, size.width() - m.left() - m.right()),
+                           std::max(0, size.height() - m.top() - m.bottom()));
+    layout()->activate();
+    resize(fixedFrameSize());
+}
+
+QSize ChildFrame::fixedFrameSize() const {
+    return widget()->maximumSize().grownBy(frameMargins());
+}
+
+QSize ChildFrame::minimumSizeHint() const {
+    // The MDI area makes the largest minimum of its windows its own minimum, and with it the
+    // main window's: a fixed window would keep the main window from being made smaller.
+    if (!m_fixed)
+        return QMdiSubWindow::minimumSizeHint();
+    const QMargins m = frameMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+void ChildFrame::keepFixedSize() {
+    if (m_fixed && widget() && size() != fixedFrameSize())
+        resize(fixedFrameSize());
+}
+
+QSize ChildFrame::sizeHint() const {
+    return m_fixed && widget() ? fixedFrameSize() : QMdiSubWindow::sizeHint();
+}
+
+void ChildFrame::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    // Put back once the sub-window has finished what it was doing: a change of state hides the
+    // frame, sets its geometry and shows it again, and a size set in between would be lost (or
+    // be set without the event that shapes the frame's outline).
+    if (m_fixed && size() != fixedFrameSize())
+        QMetaObject::invokeMethod(this, &ChildFrame::keepFixedSize, Qt::QueuedConnection);
+}
+
+bool ChildFrame::event(QEvent* event) {
+    if (!m_fixed || event->type() != QEvent::WindowStateChange)
+        return QMdiSubWindow::event(event);
+    if (static_cast<QWindowStateChangeEvent*>(event)->isOverride()) {
+        // The sub-window sets a state this way when it has already changed its geometry
+        // itself (showShaded): it is put back to normal once that is done.
+        if (windowState() & kRefusedStates)
+            QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
+        return QMdiSubWindow::event(event);
+    }
+    // A request to maximise or minimise is turned back here, before the sub-window changes
+    // its geometry, and the turn-back itself is not passed on either, since for the
+    // sub-window nothing has changed.
+    if (m_undoingState)
+        return true;
+    if (windowState() & kRefusedStates) {
+        m_undoingState = true;
+        setWindowState(windowState() & ~kRefusedStates);
+        m_undoingState = false;
+        return true;
+    }
+    return QMdiSubWindow::event(event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Materials.h"
+
+#include <QtTest>
+#include <cmath>
+#include <optional>
+
+// Shared by the forming formula tests: the example material of the worked examples and a
+// comparison of an optional result with an expected value, where NaN means "stays empty".
+namespace formingTest {
+
+// Example material of the worked examples (a fixture, not a data claim).
+inline forming::MaterialValues ex1() {
+    return {QStringLiteral("EX1"), 745, 0.20, 420, 0.80};
+}
+
+inline constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
+
+// Values typed into boxes are single precision, so worked values agree to about 1e-4.
+inline bool matches(const std::optional<double>& actual, double expected, double relTol = 1e-4) {
+    if (std::isnan(expected))
+        return !actual.has_value();
+    return actual && std::isfinite(*actual) &&
+           std::abs(*actual - expected) <= relTol * std::abs(expected) + 1e-12;
+}
+
+inline QByteArray describe(const std::optional<double>& actual, double expected) {
+    return QByteArray("got ") + (actual ? QByteArray::number(*actual, 'g', 10) : "empty") +
+           ", expected " +
+           (std::isnan(expected) ? QByteArray("empty") : QByteArray::number(expected, 'g', 10));
+}
+
+} // namespace formingTest
+
+#define COMPARE_RESULT(actual, expected)                                                           \
+    QVERIFY2(formingTest::matches(actual, expected),                                               \
+             (QByteArray(#actual ": ") + formingTest::describe(actual, expected)).constData())

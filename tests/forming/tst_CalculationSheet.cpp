@@ -1,0 +1,151 @@
+#include "CalculationSheet.h"
+#include "RecordingTarget.h"
+
+#include <QTest>
+
+using namespace forming;
+using printing::RecordingTarget;
+using printing::TextOp;
+
+namespace {
+
+QList<TextOp> texts(const RecordingTarget& target) {
+    QList<TextOp> found;
+    for (const printing::DrawOp& op : target.ops())
+        if (const auto* text = std::get_if<TextOp>(&op))
+            found.append(*text);
+    return found;
+}
+
+const TextOp* find(const QList<TextOp>& ops, const QString& text) {
+    for (const TextOp& op : ops)
+        if (op.text == text)
+            return &op;
+    return nullptr;
+}
+
+QList<printing::PictureOp> pictures(const RecordingTarget& target) {
+    QList<printing::PictureOp> found;
+    for (const printing::DrawOp& op : target.ops())
+        if (const auto* picture = std::get_if<printing::PictureOp>(&op))
+            found.append(*picture);
+    return found;
+}
+
+CalculationSheet exampleSheet() {
+    CalculationSheet sheet;
+    sheet.title = QStringLiteral("Forging Load And Presure In Backward Extrusion (In Cup)");
+    sheet.product = QStringLiteral("O'Neil & Sons");
+    sheet.date = QStringLiteral("2024-05-17");
+    sheet.materialLines = {QStringLiteral("Material: EX1"),
+                           QStringLiteral("Flow curve: K = 745 N/Sq. mm, n = 0.2")};
+    sheet.inputs = {{"Diameter / Across Flat", "D", "20", "mm"},
+                    {"Diameter / Across Flat", "d", "12", "mm"},
+                    {"Punch Movement", "h", "10", "mm"},
+                    {"Blank type", "", "Round", ""}};
+    sheet.results = {{"Extrusion Reduction Ratio", "", "36", "%"},
+                     {"Extrusion Pin Pressure", "", "1901.95618", "N/Sq. mm"},
+                     {"Extrusion (Machine) Load", "", "21.9347", "Tonnes"}};
+    sheet.constants = {{"Friction coefficient", "", "0.1", ""},
+                       {"Indentation factor", "", "3", ""}};
+    sheet.drawingPath = QStringLiteral(":/drawings/BE.svg");
+    return sheet;
+}
+
+// The page in the pixels of DrawText.
+QRect pagePixels(const RecordingTarget& target) {
+    return QRect(0, 0, int(target.ScaleWidth() / 15), int(target.ScaleHeight() / 15));
+}
+
+} // namespace
+
+class CalculationSheetTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPartIsOnThePage() {
+        RecordingTarget target;
+        const CalculationSheet sheet = exampleSheet();
+        drawCalculationSheet(sheet, target);
+        const QList<TextOp> ops = texts(target);
+
+        const TextOp* title = find(ops, sheet.title);
+        QVERIFY(title);
+        QVERIFY(title->font.Bold());
+        QVERIFY(find(ops, QStringLiteral("Product: O'Neil & Sons")));
+        QVERIFY(find(ops, QStringLiteral("Date: 2024-05-17")));
+        for (const QString& line : sheet.materialLines)
+            QVERIFY2(find(ops, line), qPrintable(line));
+        for (const QString& heading :
+             QStringList{"Material", "Inputs", "Results", "Constants used"})
+            QVERIFY2(find(ops, heading), qPrintable(heading));
+        for (const auto& rows : {sheet.inputs, sheet.results, sheet.constants})
+            for (const SheetRow& row : rows)
+                for (const QString& part : {row.name, row.letter, row.value, row.unit})
+                    if (!part.isEmpty())
+                        QVERIFY2(find(ops, part), qPrintable(part));
+
+        // "&" is printed as itself, and every text lies on the page.
+        for (const TextOp& op : ops) {
+            QVERIFY(op.flags & printing::DT_NOPREFIX);
+            const QRect r(QPoint(op.rect.left, op.rect.top),
+                          QPoint(op.rect.right - 1, op.rect.bottom - 1));
+            QVERIFY2(pagePixels(target).contains(r), qPrintable(op.text));
+        }
+
+        // The drawing at its own size (400 px), in the right column below the head.
+        const QList<printing::PictureOp> drawn = pictures(target);
+        QCOMPARE(drawn.size(), 1);
+        QVERIFY(drawn[0].at.x() > sheetLayout::kLeftColumnRight);
+        QCOMPARE(printing::units::himetricToTwips(drawn[0].picture->Width()), 6000.0);
+        QVERIFY(drawn[0].at.x() + 6000 <= target.ScaleWidth() - sheetLayout::kMargin + 1);
+    }
+
+    // Values line up on their right edge, rows follow each other downwards.
+    void tableColumns() {
+        RecordingTarget target;
+        const CalculationSheet sheet = exampleSheet();
+        drawCalculationSheet(sheet, target);
+        const QList<TextOp> ops = texts(target);
+        const TextOp* first = find(ops, QStringLiteral("36"));
+        const TextOp* second = find(ops, QStringLiteral("1901.95618"));
+        const TextOp* third = find(ops, QStringLiteral("21.9347"));
+        QVERIFY(first && second && third);
+        QVERIFY(first->flags & printing::DT_RIGHT);
+        QCOMPARE(second->rect.right, first->rect.right);
+        QVERIFY(first->rect.top < second->rect.top && second->rect.top < third->rect.top);
+        QVERIFY(second->rect.top >= first->rect.bottom);
+        // The results come below the inputs.
+        QVERIFY(find(ops, QStringLiteral("Results"))->rect.top >
+                find(ops, QStringLiteral("10"))->rect.top);
+    }
+
+    // A sheet with more rows than the page holds stays on its page; without a drawing the
+    // constants move up into its place.
+    void longSheetAndNoDrawing() {
+        CalculationSheet sheet = exampleSheet();
+        sheet.drawingPath.clear();
+        for (int i = 0; i < 80; ++i)
+            sheet.constants.append(
+                {QStringLiteral("Constant %1").arg(i), {}, QString::number(i), {}});
+        RecordingTarget target;
+        drawCalculationSheet(sheet, target);
+        QVERIFY(pictures(target).isEmpty());
+        const QList<TextOp> ops = texts(target);
+        const int bottom = int((target.ScaleHeight() - sheetLayout::kMargin) / 15);
+        for (const TextOp& op : ops)
+            QVERIFY2(op.rect.bottom <= bottom + 1, qPrintable(op.text));
+        QVERIFY(find(ops, QStringLiteral("Constant 0")));
+        QVERIFY(!find(ops, QStringLiteral("Constant 79")));
+        QVERIFY(find(ops, QStringLiteral("Constants used"))->rect.top * 15 < 2500);
+
+        // A path that names no drawing draws none either.
+        sheet.drawingPath = QStringLiteral(":/drawings/NONE.svg");
+        RecordingTarget other;
+        drawCalculationSheet(sheet, other);
+        QVERIFY(pictures(other).isEmpty());
+    }
+};
+
+QTEST_MAIN(CalculationSheetTest)
+#include "tst_CalculationSheet.moc"

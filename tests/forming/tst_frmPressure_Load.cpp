@@ -1,0 +1,377 @@
+// The calculation list window, driven through its controls: inserting, deleting, opening a
+// row's form one at a time, and writing the list back.
+#include "CurrentProduct.h"
+#include "Database.h"
+#include "OperationForm.h"
+#include "OperationForms.h"
+#include "ProgramStyle.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+#include "frmPressure_Load.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+const QString kProduct = QStringLiteral("O'Neil");
+const QString kRefusal = QStringLiteral("Close the open calculation window before changing the list.");
+const QString kOneAtATime = QStringLiteral(
+    "You must close currently open load/pressure calculation window before opening another.");
+
+// A small operation form: one box for v1; closing hands back v1 and a fixed v8.
+class TestForm : public OperationForm {
+public:
+    TestForm() : OperationForm(QStringLiteral("frmCutOff")) {
+        box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtV1"));
+        ++created;
+    }
+    QLineEdit* box;
+    static inline int created = 0;
+
+protected:
+    void restoreInputs(const forming::LoadRow& row) override { box->setText(row[1]); }
+    Messages calculateResults() override { return {}; }
+    forming::OperationInputs currentInputs() const override {
+        forming::OperationInputs inputs;
+        inputs[0] = box->text();
+        inputs[7] = QStringLiteral("eight");
+        return inputs;
+    }
+};
+
+// A form that gives up while it opens: it goes away without reporting anything.
+class FailingForm : public TestForm {
+protected:
+    void firstActivation() override { frame()->deleteLater(); }
+};
+
+void storeRow(int srno, const QString& code, const QString& v1 = {}) {
+    database::exec(database::main(),
+                   QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, operation, v1) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {kProduct, srno, code, v1});
+}
+
+// "srno code v1 ... v8" of the product's stored rows in srno order.
+QStringList storedList() {
+    QSqlQuery q = database::exec(
+        database::main(),
+        QStringLiteral("SELECT srno, operation, v1, v8 FROM LOAD_PRESS WHERE name = ? "
+                       "ORDER BY srno, rowid"),
+        {kProduct});
+    QStringList out;
+    while (q.next())
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                        q.value(3).toString())
+                   .trimmed();
+    return out;
+}
+
+QTreeWidget* tree(const QWidget& w, const char* name) {
+    return w.findChild<QTreeWidget*>(QString::fromLatin1(name));
+}
+
+// Every row of a list as "text|second column".
+QStringList rowsOf(QTreeWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        out << item->text(0) + (list->columnCount() > 1 ? QLatin1Char('|') + item->text(1)
+                                                        : QString());
+    }
+    return out;
+}
+
+int selectedRow(QTreeWidget* list) {
+    const QList<QTreeWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+}
+
+QPoint centreOf(QTreeWidget* list, int row) {
+    return list->visualItemRect(list->topLevelItem(row)).center();
+}
+
+void click(QTreeWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, row));
+}
+
+void doubleClick(QTreeWidget* list, int row) {
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, row));
+}
+
+// Double-clicks a calculation type by its caption.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void addType(const frmPressure_Load& w, const QString& caption) {
+    QTreeWidget* types = tree(w, "lvCalcTypes");
+    const QList<QTreeWidgetItem*> found = types->findItems(caption, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(caption));
+    doubleClick(types, types->indexOfTopLevelItem(found.first()));
+}
+
+} // namespace
+
+class tst_frmPressure_Load : public QObject {
+    Q_OBJECT
+
+    QMdiArea m_area;
+
+    // The list in the MDI area, as the program shows it.
+    QPointer<frmPressure_Load> openList() {
+        auto* w = new frmPressure_Load;
+        WindowRegistry::instance().addMdiChild(w, WindowOptions{})->show();
+        return w;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        applyProgramStyle();
+        m_area.resize(1400, 900);
+        m_area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_area));
+        WindowRegistry::instance().setMdiArea(&m_area);
+        operationForms::registerForm({QStringLiteral("cu"), QStringLiteral("pi")},
+                                     [] { return new TestForm; });
+    }
+
+    void init() {
+        testDatabase::openFresh();
+        testDatabase::addProduct(kProduct);
+        currentProduct() = CurrentProduct{};
+        currentProduct().gProdName = kProduct;
+        TestForm::created = 0;
+    }
+
+    void cleanup() {
+        // Whatever a failed test left open goes without writing anything.
+        settle();
+        qDeleteAll(m_area.subWindowList());
+        currentProduct() = CurrentProduct{};
+    }
+    void cleanupTestCase() { testDatabase::close(); }
+
+    void laidOutAsDesigned() {
+        storeRow(1, QStringLiteral("cu"));
+        storeRow(2, QStringLiteral("zz"));  // a code of no calculation type
+        ScriptedMessages none;
+        frmPressure_Load w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Forging Load and Pressure Calculations"));
+        QCOMPARE(w.size(), QSize(twips::toPixels(10425), twips::toPixels(7035)));
+
+        QTreeWidget* selected = tree(w, "lvSelected");
+        QTreeWidget* types = tree(w, "lvCalcTypes");
+        auto* exit = w.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        QCOMPARE(selected->geometry(), twips::toPixels(360, 360, 4755, 5295));
+        QCOMPARE(types->geometry(), twips::toPixels(5880, 360, 4095, 5295));
+        QCOMPARE(exit->geometry(), twips::toPixels(4920, 6300, 1215, 375));
+        QCOMPARE(exit->text(), QStringLiteral("E&xit"));
+
+        QCOMPARE(selected->headerItem()->text(0), QStringLiteral("Sr. No."));
+        QCOMPARE(selected->headerItem()->text(1), QStringLiteral("Selected List"));
+        QCOMPARE(selected->columnWidth(0), twips::toPixels(950));
+        QCOMPARE(selected->columnWidth(1), twips::toPixels(3755));
+        QCOMPARE(types->headerItem()->text(0), QStringLiteral("Calculation Types"));
+        QCOMPARE(types->columnWidth(0), twips::toPixels(4035));
+        QCOMPARE(types->toolTip(), QStringLiteral("Double click on item to add to selected list"));
+        QCOMPARE(selected->toolTip(), QStringLiteral("Double click on item to open calculation "
+                                                     "window, Press 'Delete' key to delete item"));
+        QCOMPARE(types->topLevelItemCount(), 12);
+        QCOMPARE(types->topLevelItem(0)->text(0), QStringLiteral("Cut-Off"));
+        QCOMPARE(types->topLevelItem(11)->text(0), QStringLiteral("Piercing"));
+
+        // The stored rows, numbered, then the blank row, which is selected.
+        QCOMPARE(rowsOf(selected), (QStringList{"1|Cut-Off", "2|", "|"}));
+        QCOMPARE(selectedRow(selected), 2);
+        QCOMPARE(w.counter(), 0);
+        VERIFY_MESSAGES(none);
+    }
+
+    void insertDeleteAndWriteBack() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        storeRow(2, QStringLiteral("oe"), QStringLiteral("20"));
+        storeRow(3, QStringLiteral("te"), QStringLiteral("30"));
+        ScriptedMessages none;
+        QPointer<frmPressure_Load> w = openList();
+        QTreeWidget* selected = tree(*w, "lvSelected");
+
+        click(selected, 1);
+        addType(*w, QStringLiteral("Piercing"));
+        addType(*w, QStringLiteral("Trimming"));
+        QCOMPARE(rowsOf(selected), (QStringList{"1|Cut-Off", "2|Piercing", "3|Trimming",
+                                                "4|Open Extrusion (Forward)",
+                                                "5|Trapped Extrusion (Forward)", "|"}));
+        QCOMPARE(selectedRow(selected), 3);
+        QVERIFY(selected->hasFocus());
+
+        // Delete removes the selected row and selects the one that takes its place.
+        QTest::keyClick(selected, Qt::Key_Delete);
+        QCOMPARE(rowsOf(selected), (QStringList{"1|Cut-Off", "2|Piercing", "3|Trimming",
+                                                "4|Trapped Extrusion (Forward)", "|"}));
+        QCOMPARE(selectedRow(selected), 3);
+        // On the blank row it removes nothing; other keys change nothing.
+        click(selected, 4);
+        QTest::keyClick(selected, Qt::Key_Delete);
+        QTest::keyClick(selected, Qt::Key_Backspace);
+        QCOMPARE(selected->topLevelItemCount(), 5);
+        // Double clicks beside the rows and on the blank row do nothing.
+        QTest::mouseDClick(tree(*w, "lvCalcTypes")->viewport(), Qt::LeftButton, {},
+                           QPoint(5, tree(*w, "lvCalcTypes")->viewport()->height() - 5));
+        doubleClick(selected, 4);
+        QCOMPARE(selected->topLevelItemCount(), 5);
+
+        // The product is the one current at Load, whatever is current later.
+        currentProduct().gProdName = QStringLiteral("Other");
+        QVERIFY(w->closeWindow());
+        QCOMPARE(storedList(), (QStringList{"1 cu 10", "2 pi", "3 tr", "4 te 30"}));
+        VERIFY_MESSAGES(none);
+    }
+
+    void oneFormAtATime() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        storeRow(2, QStringLiteral("pi"), QStringLiteral("20"));
+        ScriptedMessages messages;
+        QPointer<frmPressure_Load> list = openList();
+        frmPressure_Load& w = *list;
+        QTreeWidget* selected = tree(w, "lvSelected");
+        addType(w, QStringLiteral("Cut-Off"));  // row 3, not yet stored
+
+        doubleClick(selected, 0);
+        QCOMPARE(w.counter(), 1);
+        QPointer<OperationForm> form = w.openForm();
+        QVERIFY(form);
+        QCOMPARE(form->tag(), QStringLiteral("cu1"));
+        QCOMPARE(form->frame()->pos(), QPoint(twips::toPixels(550), twips::toPixels(50)));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtV1"))->text(), QStringLiteral("10"));
+        // Opening wrote the list first.
+        QCOMPARE(storedList(), (QStringList{"1 cu 10", "2 pi 20", "3 cu"}));
+
+        // While it is open the list cannot change.
+        messages.expect(kRefusal);
+        addType(w, QStringLiteral("Trimming"));
+        messages.expect(kRefusal);
+        click(selected, 1);
+        QTest::keyClick(selected, Qt::Key_Delete);
+        messages.expect(kRefusal);
+        QTest::keyClick(selected, Qt::Key_Down);  // any key is refused
+        messages.expect(kOneAtATime);
+        doubleClick(selected, 1);
+        QCOMPARE(selected->topLevelItemCount(), 4);
+        QCOMPARE(TestForm::created, 1);
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.at(0).icon, msg::Icon::Information);
+        QCOMPARE(messages.shown.at(3).icon, msg::Icon::None);
+
+        // Its own row brings the open form to the front.
+        doubleClick(selected, 0);
+        QCOMPARE(TestForm::created, 1);
+        QCOMPARE(m_area.activeSubWindow(), form->frame());
+
+        // The form hands back its inputs as it closes; the next write stores them.
+        form->findChild<QLineEdit*>(QStringLiteral("txtV1"))->setText(QStringLiteral("12.5"));
+        QVERIFY(form->closeWindow());
+        QCOMPARE(w.counter(), 0);
+        doubleClick(selected, 1);
+        QCOMPARE(w.counter(), 1);
+        QCOMPARE(storedList(), (QStringList{"1 cu 12.5 eight", "2 pi 20", "3 cu"}));
+        VERIFY_MESSAGES(messages);
+    }
+
+    void closingTheListClosesItsFormFirst() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        ScriptedMessages none;
+        QPointer<frmPressure_Load> w = openList();
+        doubleClick(tree(*w, "lvSelected"), 0);
+        QPointer<OperationForm> form = w->openForm();
+        QVERIFY(form);
+        form->findChild<QLineEdit*>(QStringLiteral("txtV1"))->setText(QStringLiteral("11"));
+
+        QVERIFY(w->closeWindow());
+        QVERIFY(!form->isVisible());
+        QCOMPARE(storedList(), QStringList{"1 cu 11 eight"});
+        settle();
+        QVERIFY(!form);
+        QVERIFY(!w);
+        VERIFY_MESSAGES(none);
+    }
+
+    void rowsWithoutAFormOpenNothing() {
+        storeRow(1, QStringLiteral("oe"));  // no extrusion form registered here
+        storeRow(2, QStringLiteral("zz"));
+        ScriptedMessages none;
+        QPointer<frmPressure_Load> list = openList();
+        frmPressure_Load& w = *list;
+        addType(w, QStringLiteral("Trimming"));
+        doubleClick(tree(w, "lvSelected"), 0);
+        doubleClick(tree(w, "lvSelected"), 1);
+        QCOMPARE(w.counter(), 0);
+        QVERIFY(!w.openForm());
+        // Nothing opened, so nothing was written either.
+        QCOMPARE(storedList(), (QStringList{"1 oe", "2 zz"}));
+        VERIFY_MESSAGES(none);
+    }
+
+    void aFormThatFailsWhileOpeningFreesTheList() {
+        operationForms::registerForm({QStringLiteral("tr")}, [] { return new FailingForm; });
+        storeRow(1, QStringLiteral("tr"));
+        storeRow(2, QStringLiteral("cu"));
+        ScriptedMessages none;
+        QPointer<frmPressure_Load> list = openList();
+        frmPressure_Load& w = *list;
+        doubleClick(tree(w, "lvSelected"), 0);
+        settle();
+        operationForms::unregisterForm({QStringLiteral("tr")});
+        QVERIFY(!w.openForm());
+        QCOMPARE(w.counter(), 0);
+        doubleClick(tree(w, "lvSelected"), 1);
+        QCOMPARE(w.counter(), 1);
+        VERIFY_MESSAGES(none);
+    }
+
+    void aFailedWriteKeepsTheStoredListAndStillCloses() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        ScriptedMessages messages;
+        QPointer<frmPressure_Load> w = openList();
+        addType(*w, QStringLiteral("Piercing"));
+        database::exec(database::main(), QStringLiteral("PRAGMA query_only = ON"));
+        messages.expect(QStringLiteral("Error: 3000\n"));
+        QVERIFY(w->closeWindow());
+        database::exec(database::main(), QStringLiteral("PRAGMA query_only = OFF"));
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.at(0).icon, msg::Icon::Critical);
+        QCOMPARE(storedList(), QStringList{"1 cu 10"});
+    }
+
+    void aListThatCouldNotBeReadIsNeverWritten() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        database::exec(database::main(),
+                       QStringLiteral("ALTER TABLE LOAD_PRESS RENAME COLUMN v1 TO v1_gone"));
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Error: 3000\n"));
+        QPointer<frmPressure_Load> w = openList();
+        QVERIFY(!tree(*w, "lvSelected")->isEnabled());
+        QCOMPARE(rowsOf(tree(*w, "lvSelected")), QStringList{"|"});
+        QVERIFY(!w->Update_Rec_List());
+        QVERIFY(w->closeWindow());
+        VERIFY_MESSAGES(messages);  // one box, at Load; none at closing
+        database::exec(database::main(),
+                       QStringLiteral("ALTER TABLE LOAD_PRESS RENAME COLUMN v1_gone TO v1"));
+        QCOMPARE(storedList(), QStringList{"1 cu 10"});
+    }
+};
+
+QTEST_MAIN(tst_frmPressure_Load)
+#include "tst_frmPressure_Load.moc"
