@@ -56,21 +56,6 @@ void BM_Save_ChangedRows(benchmark::State& state) {
         repository.save(kProduct, kFilled, rows[n++ % 2], {});
 }
 
-void BM_OldSave(benchmark::State& state) {
-    const QList<volume::ShapeRow> rows[] = {changedRows(500, true), changedRows(500, false)};
-    int n = 0;
-    for (auto _ : state) {
-        database::Transaction t(database::main());
-        for (const volume::ShapeRow& r : rows[n++ % 2]) {
-            QVariantList v{database::orNull(r.section_no), database::orNull(r.cavity), database::orNull(r.code), database::orNull(r.d1), database::orNull(r.d2), database::orNull(r.height), database::orNull(r.radius), database::orNull(r.angle), database::orNull(r.volume), r.rowid};
-            database::exec(database::main(), QStringLiteral("UPDATE shape_data SET section_no = ?, cavity = ?, code = ?, "
-                                 "d1 = ?, d2 = ?, height = ?, radius = ?, angle = ?, "
-                                 "volume = ? WHERE rowid = ?"), v);
-        }
-        t.commit();
-    }
-}
-
 void BM_ReadStation(benchmark::State& state) {
     const volume::ShapeRepository repository;
     for (auto _ : state) {
@@ -96,10 +81,8 @@ void BM_WindowSave_500ChangedRows(benchmark::State& state) {
             state.SkipWithError("the save failed");
             break;
         }
-        if (state.range(0) == 1)
-            form.repaint();
-        else if (state.range(0) == 2)
-            QApplication::processEvents();
+        // The window paints what the reload changed.
+        QApplication::processEvents();
     }
 }
 
@@ -130,13 +113,11 @@ int main(int argc, char** argv) {
         b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
     };
     measured(benchmark::RegisterBenchmark("BM_Save_500NewRows", BM_Save_500NewRows));
-    measured(benchmark::RegisterBenchmark("BM_Save_ChangedRows", BM_Save_ChangedRows)
-                 ->Arg(500)
-                 ->Arg(1));
+    measured(
+        benchmark::RegisterBenchmark("BM_Save_ChangedRows", BM_Save_ChangedRows)->Arg(500)->Arg(1));
     measured(benchmark::RegisterBenchmark("BM_ReadStation_500Rows", BM_ReadStation));
-    measured(benchmark::RegisterBenchmark("BM_OldSave", BM_OldSave));
-    measured(benchmark::RegisterBenchmark("BM_WindowSave_500ChangedRows",
-                                          BM_WindowSave_500ChangedRows)->Arg(0)->Arg(1)->Arg(2));
+    measured(
+        benchmark::RegisterBenchmark("BM_WindowSave_500ChangedRows", BM_WindowSave_500ChangedRows));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

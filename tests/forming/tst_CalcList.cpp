@@ -33,10 +33,10 @@ CalcList listOf(const QStringList& codes) {
 QStringList describe(const CalcList& list) {
     QStringList out;
     for (const LoadRow& row : list.rows()) {
-        const bool stored = row[1] == row[0] + QStringLiteral("-v1") &&
-                            row[20] == row[0] + QStringLiteral("-sc5");
-        const bool empty = std::all_of(row.begin() + 1, row.end(),
-                                       [](const QString& v) { return v.isEmpty(); });
+        const bool stored =
+            row[1] == row[0] + QStringLiteral("-v1") && row[20] == row[0] + QStringLiteral("-sc5");
+        const bool empty =
+            std::all_of(row.begin() + 1, row.end(), [](const QString& v) { return v.isEmpty(); });
         out << (stored ? row[0] + QLatin1Char('*') : empty ? row[0] : row[0] + QLatin1Char('?'));
     }
     return out;
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<int>("selected");  // -1: none
+        QTest::addColumn<int>("selected"); // -1: none
         QTest::addColumn<Outcome>("last");
 
         QTest::newRow("empty list: a type becomes row 1")
@@ -95,11 +95,11 @@ private Q_SLOTS:
             << QStringList{"cu", "oe"} << QStringList{"select 1", "delete"} << QStringList{"cu*"}
             << 1 << Outcome::Done;
         QTest::newRow("delete without selection")
-            << QStringList{"cu"} << QStringList{"select none", "delete"} << QStringList{"cu*"}
-            << -1 << Outcome::Nothing;
+            << QStringList{"cu"} << QStringList{"select none", "delete"} << QStringList{"cu*"} << -1
+            << Outcome::Nothing;
         QTest::newRow("a selection outside the list is no selection")
-            << QStringList{"cu"} << QStringList{"select 5", "insert oe"} << QStringList{"cu*"}
-            << -1 << Outcome::Nothing;
+            << QStringList{"cu"} << QStringList{"select 5", "insert oe"} << QStringList{"cu*"} << -1
+            << Outcome::Nothing;
         QTest::newRow("an unknown stored code moves along")
             << QStringList{"zz", "oe"} << QStringList{"select 0", "insert cu"}
             << QStringList{"cu", "zz*", "oe*"} << 1 << Outcome::Done;
@@ -116,8 +116,9 @@ private Q_SLOTS:
             } else if (words[0] == QLatin1String("delete")) {
                 last = list.deleteSelected();
             } else {
-                list.select(words[1] == QLatin1String("none") ? std::nullopt
-                                                              : std::optional<int>(words[1].toInt()));
+                list.select(words[1] == QLatin1String("none")
+                                ? std::nullopt
+                                : std::optional<int>(words[1].toInt()));
             }
         }
         QTEST(describe(list), "rows");
@@ -129,7 +130,7 @@ private Q_SLOTS:
 
     void oneFormAtATime() {
         CalcList list = listOf({"cu", "oe", "te"});
-        QCOMPARE(list.requestOpen(3), Outcome::Nothing);  // the blank row
+        QCOMPARE(list.requestOpen(3), Outcome::Nothing); // the blank row
         QCOMPARE(list.requestOpen(-1), Outcome::Nothing);
         QCOMPARE(list.requestOpen(1), Outcome::Done);
         list.formOpened(2);
@@ -168,12 +169,12 @@ private Q_SLOTS:
         QCOMPARE(row[1], QStringLiteral("1"));
         QCOMPARE(row[7], QStringLiteral("7"));
         QCOMPARE(row[8], QString());
-        QCOMPARE(row[20], QStringLiteral("oe-sc5"));  // the die values stay
+        QCOMPARE(row[20], QStringLiteral("oe-sc5")); // the die values stay
         QCOMPARE(list.row(1)[1], QStringLiteral("cu-v1"));
         QVERIFY(list.hasUnsavedChanges());
 
         list.markSaved();
-        QVERIFY(list.storeInputs(2, inputs));  // the same inputs again change nothing
+        QVERIFY(list.storeInputs(2, inputs)); // the same inputs again change nothing
         QVERIFY(!list.hasUnsavedChanges());
         QVERIFY(!list.storeInputs(0, inputs));
         QVERIFY(!list.storeInputs(3, inputs));

@@ -126,8 +126,9 @@ void tst_FormingData::versionOneFileIsUpgradedKeepingUserRows() {
     // Opening again leaves the upgraded file as it is.
     testDatabase::close();
     db = mainDatabase::open();
+    // 12 external sizes and 17 internal ones have dimensions.
     QCOMPARE(testDatabase::count(QStringLiteral("select count(*) from TORX where a is not null")),
-             17);
+             29);
 }
 
 void tst_FormingData::materialValues() {

@@ -48,7 +48,7 @@ private Q_SLOTS:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QAction* button = main.toolbarButton(QStringLiteral("load_press"));
-        QVERIFY(!button->isEnabled());  // no product yet
+        QVERIFY(!button->isEnabled()); // no product yet
         auto* option = flowchart()->findChild<QRadioButton*>(QStringLiteral("optProd5"));
         QCOMPARE(option->text(), QStringLiteral("Forging Load And Pressure Calculations"));
         QVERIFY(option->isEnabled());
@@ -58,14 +58,17 @@ private Q_SLOTS:
         auto* list = WindowRegistry::instance().loadedAs<frmPressure_Load>(kPressureLoad);
         QVERIFY(list);
         QCOMPARE(list->product(), kProduct);
-        QCOMPARE(loadedWindows(), QStringList{kPressureLoad});  // the design-flow window closed
+        QCOMPARE(loadedWindows(), QStringList{kPressureLoad}); // the design-flow window closed
         QCOMPARE(list->frame()->pos(), QPoint(pixels(50), pixels(50)));
         // The frame shows the whole list.
         QVERIFY(list->isVisible());
         QCOMPARE(list->size(), QSize(pixels(10425), pixels(7035)));
-        QVERIFY2(list->frame()->geometry().contains(list->mapTo(&main, list->rect().bottomRight()) -
-                                                    list->frame()->parentWidget()->mapTo(&main, QPoint())),
-                 qPrintable(QStringLiteral("%1x%2").arg(list->frame()->width()).arg(list->frame()->height())));
+        QVERIFY2(
+            list->frame()->geometry().contains(
+                list->mapTo(&main, list->rect().bottomRight()) -
+                list->frame()->parentWidget()->mapTo(&main, QPoint())),
+            qPrintable(
+                QStringLiteral("%1x%2").arg(list->frame()->width()).arg(list->frame()->height())));
         QVERIFY(button->isEnabled());
         QVERIFY(list->closeWindow());
         settle();

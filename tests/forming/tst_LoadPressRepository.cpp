@@ -37,8 +37,9 @@ QStringList stored(const QString& product) {
         {product});
     QStringList out;
     while (q.next()) {
-        QString text = QStringLiteral("%1:%2:%3").arg(q.value(0).toString(), q.value(1).toString(),
-                                                    q.value(2).toString());
+        QString text =
+            QStringLiteral("%1:%2:%3")
+                .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
         if (!q.value(3).toString().isEmpty())
             text += QLatin1Char(':') + q.value(3).toString();
         if (q.value(4).toBool())
@@ -73,7 +74,7 @@ private Q_SLOTS:
         for (int i = 0; i < kLoadRowSize; ++i)
             full[i] = QStringLiteral("e%1").arg(i);
         full[0] = QStringLiteral("oe");
-        full[5] = QStringLiteral("it's 12.5");  // a quote in a value
+        full[5] = QStringLiteral("it's 12.5"); // a quote in a value
         const QList<LoadRow> list{rowOf("cu"), full, rowOf("pi", "3")};
         LoadPressRepository repo;
         repo.writeList(kONeil, list);

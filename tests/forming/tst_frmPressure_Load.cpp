@@ -21,7 +21,8 @@
 namespace {
 
 const QString kProduct = QStringLiteral("O'Neil");
-const QString kRefusal = QStringLiteral("Close the open calculation window before changing the list.");
+const QString kRefusal =
+    QStringLiteral("Close the open calculation window before changing the list.");
 const QString kOneAtATime = QStringLiteral(
     "You must close currently open load/pressure calculation window before opening another.");
 
@@ -85,8 +86,8 @@ QStringList rowsOf(QTreeWidget* list) {
     QStringList out;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list->topLevelItem(i);
-        out << item->text(0) + (list->columnCount() > 1 ? QLatin1Char('|') + item->text(1)
-                                                        : QString());
+        out << item->text(0) +
+                   (list->columnCount() > 1 ? QLatin1Char('|') + item->text(1) : QString());
     }
     return out;
 }
@@ -166,7 +167,7 @@ private Q_SLOTS:
 
     void laidOutAsDesigned() {
         storeRow(1, QStringLiteral("cu"));
-        storeRow(2, QStringLiteral("zz"));  // a code of no calculation type
+        storeRow(2, QStringLiteral("zz")); // a code of no calculation type
         ScriptedMessages none;
         frmPressure_Load w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Forging Load and Pressure Calculations"));
@@ -211,9 +212,9 @@ private Q_SLOTS:
         click(selected, 1);
         addType(*w, QStringLiteral("Piercing"));
         addType(*w, QStringLiteral("Trimming"));
-        QCOMPARE(rowsOf(selected), (QStringList{"1|Cut-Off", "2|Piercing", "3|Trimming",
-                                                "4|Open Extrusion (Forward)",
-                                                "5|Trapped Extrusion (Forward)", "|"}));
+        QCOMPARE(rowsOf(selected),
+                 (QStringList{"1|Cut-Off", "2|Piercing", "3|Trimming", "4|Open Extrusion (Forward)",
+                              "5|Trapped Extrusion (Forward)", "|"}));
         QCOMPARE(selectedRow(selected), 3);
         QVERIFY(selected->hasFocus());
 
@@ -247,7 +248,7 @@ private Q_SLOTS:
         QPointer<frmPressure_Load> list = openList();
         frmPressure_Load& w = *list;
         QTreeWidget* selected = tree(w, "lvSelected");
-        addType(w, QStringLiteral("Cut-Off"));  // row 3, not yet stored
+        addType(w, QStringLiteral("Cut-Off")); // row 3, not yet stored
 
         doubleClick(selected, 0);
         QCOMPARE(w.counter(), 1);
@@ -255,7 +256,8 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->tag(), QStringLiteral("cu1"));
         QCOMPARE(form->frame()->pos(), QPoint(twips::toPixels(550), twips::toPixels(50)));
-        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtV1"))->text(), QStringLiteral("10"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtV1"))->text(),
+                 QStringLiteral("10"));
         // Opening wrote the list first.
         QCOMPARE(storedList(), (QStringList{"1 cu 10", "2 pi 20", "3 cu"}));
 
@@ -266,7 +268,7 @@ private Q_SLOTS:
         click(selected, 1);
         QTest::keyClick(selected, Qt::Key_Delete);
         messages.expect(kRefusal);
-        QTest::keyClick(selected, Qt::Key_Down);  // any key is refused
+        QTest::keyClick(selected, Qt::Key_Down); // any key is refused
         messages.expect(kOneAtATime);
         doubleClick(selected, 1);
         QCOMPARE(selected->topLevelItemCount(), 4);
@@ -309,7 +311,7 @@ private Q_SLOTS:
     }
 
     void rowsWithoutAFormOpenNothing() {
-        storeRow(1, QStringLiteral("oe"));  // no extrusion form registered here
+        storeRow(1, QStringLiteral("oe")); // no extrusion form registered here
         storeRow(2, QStringLiteral("zz"));
         ScriptedMessages none;
         QPointer<frmPressure_Load> list = openList();
@@ -366,7 +368,7 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(tree(*w, "lvSelected")), QStringList{"|"});
         QVERIFY(!w->Update_Rec_List());
         QVERIFY(w->closeWindow());
-        VERIFY_MESSAGES(messages);  // one box, at Load; none at closing
+        VERIFY_MESSAGES(messages); // one box, at Load; none at closing
         database::exec(database::main(),
                        QStringLiteral("ALTER TABLE LOAD_PRESS RENAME COLUMN v1_gone TO v1"));
         QCOMPARE(storedList(), QStringList{"1 cu 10"});

@@ -29,13 +29,13 @@ void tst_CascadeLayout::positions_data() {
     QTest::newRow("past the bottom: back to the corner")
         << area << Sizes{{300, 500}, {300, 500}, {300, 590}, {300, 500}} << 50
         << Points{{0, 0}, {50, 50}, {0, 0}, {50, 50}};
-    QTest::newRow("past the right edge") << area << Sizes{{200, 100}, {790, 100}} << 20
-                                         << Points{{0, 0}, {0, 0}};
+    QTest::newRow("past the right edge")
+        << area << Sizes{{200, 100}, {790, 100}} << 20 << Points{{0, 0}, {0, 0}};
     QTest::newRow("larger than the area stays at the corner")
         << area << Sizes{{900, 700}, {900, 700}, {100, 100}} << 20
         << Points{{0, 0}, {0, 0}, {20, 20}};
-    QTest::newRow("no step still moves apart") << area << Sizes{{10, 10}, {10, 10}} << 0
-                                               << Points{{0, 0}, {1, 1}};
+    QTest::newRow("no step still moves apart")
+        << area << Sizes{{10, 10}, {10, 10}} << 0 << Points{{0, 0}, {1, 1}};
 }
 
 void tst_CascadeLayout::positions() {

@@ -13,9 +13,9 @@
 
 namespace {
 
-const QString kFixed = QStringLiteral("fixed");       // client area of its own
-const QString kPlaced = QStringLiteral("placed");     // sized by its outer size, in twips
-const QString kSizable = QStringLiteral("sizable");   // opens maximised
+const QString kFixed = QStringLiteral("fixed");     // client area of its own
+const QString kPlaced = QStringLiteral("placed");   // sized by its outer size, in twips
+const QString kSizable = QStringLiteral("sizable"); // opens maximised
 
 class FixedForm : public FormBase {
 public:
@@ -72,6 +72,9 @@ private:
         QCOMPARE(f->widget()->size(), client);
         QVERIFY(f->widget()->isVisible());
         QCOMPARE(f->size(), outer(f->widget(), f->frameMargins()));
+        // The outline the style cuts the frame to (rounded corners) follows its size.
+        if (!f->mask().isEmpty())
+            QCOMPARE(f->mask().boundingRect(), f->rect());
     }
 
     QMainWindow* m_main = nullptr;
@@ -94,8 +97,8 @@ void tst_ChildFrame::init() {
     WindowOptions sizable;
     sizable.fixedBorder = false;
     sizable.maximised = true;
-    m_registry->add(kSizable, WindowRegistry::Kind::MdiChild, [] { return new SizableForm; },
-                    sizable);
+    m_registry->add(
+        kSizable, WindowRegistry::Kind::MdiChild, [] { return new SizableForm; }, sizable);
 }
 
 void tst_ChildFrame::cleanup() {
@@ -129,10 +132,10 @@ void tst_ChildFrame::fixedFrameIsClientPlusBorder() {
 
 void tst_ChildFrame::fixedFrameKeepsSizeAndState_data() {
     QTest::addColumn<QString>("how");
-    for (const char* how : {"showMaximized", "showMinimized", "showShaded", "setWindowState",
-                            "double-click on title", "drag the bottom-right corner",
-                            "drag the left border", "tile", "cascade of QMdiArea",
-                            "cascade of the program"})
+    for (const char* how :
+         {"showMaximized", "showMinimized", "showShaded", "setWindowState", "double-click on title",
+          "drag the bottom-right corner", "drag the left border", "tile", "cascade of QMdiArea",
+          "cascade of the program"})
         QTest::newRow(how) << QString::fromLatin1(how);
 }
 
@@ -158,8 +161,8 @@ void tst_ChildFrame::fixedFrameKeepsSizeAndState() {
             QTest::mouseDClick(f, Qt::LeftButton, {}, QPoint(f->width() / 2, 8));
         else if (how.startsWith(QLatin1String("drag"))) {
             const QPoint from = how.contains(QLatin1String("left")) ? leftBorder : bottomRight;
-            const QPoint by = how.contains(QLatin1String("left")) ? QPoint(-60, 0)
-                                                                  : QPoint(120, 90);
+            const QPoint by =
+                how.contains(QLatin1String("left")) ? QPoint(-60, 0) : QPoint(120, 90);
             QTest::mousePress(f, Qt::LeftButton, {}, from);
             QTest::mouseMove(f, from + by);
             QTest::mouseRelease(f, Qt::LeftButton, {}, from + by);
@@ -203,8 +206,8 @@ void tst_ChildFrame::windowMenuCannotResize() {
 
 void tst_ChildFrame::maximisedNeighbourLeavesFixedWindowsAlone() {
     m_registry->show(kSizable);
-    QMdiSubWindow* sizable = qobject_cast<QMdiSubWindow*>(
-        m_registry->frameOf(m_registry->loaded(kSizable)));
+    QMdiSubWindow* sizable =
+        qobject_cast<QMdiSubWindow*>(m_registry->frameOf(m_registry->loaded(kSizable)));
     QVERIFY(sizable->isMaximized());
 
     QWidget* fixed = m_registry->show(kFixed);

@@ -52,14 +52,15 @@ void tst_QtMessageService::titleFits_data() {
     QTest::addColumn<QString>("expectedTitle");
     QTest::newRow("Update Total") << QStringLiteral("Update Total") << QStringLiteral("Error: 6")
                                   << QStringLiteral("Update Total");
-    QTest::newRow("Confirm Deletion") << QStringLiteral("Confirm Deletion")
-                                      << QStringLiteral("Delete ?")
-                                      << QStringLiteral("Confirm Deletion");
+    QTest::newRow("Confirm Deletion")
+        << QStringLiteral("Confirm Deletion") << QStringLiteral("Delete ?")
+        << QStringLiteral("Confirm Deletion");
     QTest::newRow("long title, one word")
         << QStringLiteral("Forging Load and Pressure In Hex / Bi-Hex Flange Trimming")
-        << QStringLiteral("OK") << QStringLiteral("Forging Load and Pressure In Hex / Bi-Hex Flange Trimming");
-    QTest::newRow("no title: the program's") << QString() << QStringLiteral("x")
-                                             << QStringLiteral("Tolvaster");
+        << QStringLiteral("OK")
+        << QStringLiteral("Forging Load and Pressure In Hex / Bi-Hex Flange Trimming");
+    QTest::newRow("no title: the program's")
+        << QString() << QStringLiteral("x") << QStringLiteral("Tolvaster");
 }
 
 void tst_QtMessageService::titleFits() {
@@ -73,8 +74,9 @@ void tst_QtMessageService::titleFits() {
             service.show({text, title, msg::Icon::Information, buttons});
         });
         QCOMPARE(box.title, expectedTitle);
-        QVERIFY2(box.width >= titleBarNeeds(expectedTitle),
-                 qPrintable(QStringLiteral("%1 < %2").arg(box.width).arg(titleBarNeeds(expectedTitle))));
+        QVERIFY2(
+            box.width >= titleBarNeeds(expectedTitle),
+            qPrintable(QStringLiteral("%1 < %2").arg(box.width).arg(titleBarNeeds(expectedTitle))));
     }
     const Seen input = whileOpen([&] { service.input(text, title, {}); });
     QCOMPARE(input.title, expectedTitle);

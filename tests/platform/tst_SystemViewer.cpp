@@ -17,8 +17,8 @@ void writeFile(const QString& path, const QByteArray& text) {
 }
 
 QByteArray entry(const QByteArray& mimeTypes, const QByteArray& extra = {}) {
-    return "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=" +
-           mimeTypes + "\n" + extra;
+    return "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=" + mimeTypes +
+           "\n" + extra;
 }
 
 } // namespace
@@ -75,18 +75,21 @@ void tst_SystemViewer::handlersOf() {
     writeFile(system + QStringLiteral("/pictures.desktop"), entry("image/png;image/jpeg;"));
     writeFile(system + QStringLiteral("/link.desktop"),
               "[Desktop Entry]\nType=Link\nURL=file:///x.pdf\nMimeType=application/pdf;\n");
-    writeFile(system + QStringLiteral("/hidden.desktop"), entry("application/pdf;", "Hidden=true\n"));
+    writeFile(system + QStringLiteral("/hidden.desktop"),
+              entry("application/pdf;", "Hidden=true\n"));
     // A type named only in another group is not what the program opens.
     writeFile(system + QStringLiteral("/action.desktop"),
               "[Desktop Entry]\nType=Application\nName=A\n[Desktop Action x]\n"
               "MimeType=application/pdf;\n");
     // The user's own entry, marked Hidden, removes the system's of the same name.
-    writeFile(user + QStringLiteral("/aliased.desktop"), entry("application/x-pdf;", "Hidden=true\n"));
+    writeFile(user + QStringLiteral("/aliased.desktop"),
+              entry("application/x-pdf;", "Hidden=true\n"));
     writeFile(system + QStringLiteral("/notes.txt"), "MimeType=application/pdf;\n");
 
     QStringList found = systemViewer::handlersOf(pdf, {user, system});
     found.sort();
-    QCOMPARE(found, (QStringList{QStringLiteral("evince.desktop"), QStringLiteral("okular.desktop")}));
+    QCOMPARE(found,
+             (QStringList{QStringLiteral("evince.desktop"), QStringLiteral("okular.desktop")}));
     QCOMPARE(systemViewer::handlersOf(pdf, {system}).size(), 3);
     QVERIFY(systemViewer::handlersOf({QStringLiteral("image/svg+xml")}, {user, system}).isEmpty());
     QVERIFY(systemViewer::handlersOf(pdf, {dir.filePath(QStringLiteral("none"))}).isEmpty());

@@ -20,7 +20,9 @@ void CalcList::markUnreadable() {
     resetFlags();
 }
 
-void CalcList::resetFlags() { m_open = QList<bool>(count() + 1, false); }
+void CalcList::resetFlags() {
+    m_open = QList<bool>(count() + 1, false);
+}
 
 void CalcList::select(std::optional<int> position) {
     if (position && (*position < 0 || *position > count()))

@@ -17,10 +17,10 @@ public:
     // What a request to change the list or open a row comes to.
     enum class Outcome {
         Done,
-        Nothing,       // nothing to do: no row there, the blank row, no selection, ...
-        Refused,       // an operation form is open: the list cannot change
-        FocusOpen,     // the row's form is open already: bring it to the front
-        OtherIsOpen,   // another row's form is open: only one at a time
+        Nothing,     // nothing to do: no row there, the blank row, no selection, ...
+        Refused,     // an operation form is open: the list cannot change
+        FocusOpen,   // the row's form is open already: bring it to the front
+        OtherIsOpen, // another row's form is open: only one at a time
     };
 
     // A list read in whole. `unsaved`: the stored numbering differs from the positions, so the
@@ -67,7 +67,7 @@ private:
     void resetFlags();
 
     QList<LoadRow> m_rows;
-    QList<bool> m_open;  // index 0 unused
+    QList<bool> m_open; // index 0 unused
     std::optional<int> m_selected;
     int m_counter = 0;
     bool m_usable = false;

@@ -30,13 +30,17 @@ const CalcType* find(const QString& code) {
 
 } // namespace
 
-std::span<const CalcType> calcTypes() { return kTypes; }
+std::span<const CalcType> calcTypes() {
+    return kTypes;
+}
 
 QString captionOf(const QString& code) {
     const CalcType* t = find(code);
     return t ? QString::fromLatin1(t->caption) : QString();
 }
 
-bool isCalcTypeCode(const QString& code) { return find(code) != nullptr; }
+bool isCalcTypeCode(const QString& code) {
+    return find(code) != nullptr;
+}
 
 } // namespace forming

@@ -8,7 +8,7 @@ namespace forming {
 // One kind of forming operation that the calculation list offers.
 struct CalcType {
     const char* caption;
-    const char* code;  // the operation code stored in LOAD_PRESS
+    const char* code; // the operation code stored in LOAD_PRESS
 };
 
 // The twelve calculation types in the order the list offers them.

@@ -7,9 +7,9 @@ namespace forming {
 namespace {
 
 // The columns that hold a LoadRow's elements 0 to 20, in element order.
-const QString kRowColumns = QStringLiteral(
-    "operation, v1, v2, v3, v4, v5, v6, v7, v8, dc1, dc2, dc3, dc4, dc5, dc6, dc7, "
-    "sc1, sc2, sc3, sc4, sc5");
+const QString kRowColumns =
+    QStringLiteral("operation, v1, v2, v3, v4, v5, v6, v7, v8, dc1, dc2, dc3, dc4, dc5, dc6, dc7, "
+                   "sc1, sc2, sc3, sc4, sc5");
 
 } // namespace
 
@@ -51,9 +51,8 @@ void LoadPressRepository::writeList(const QString& product, const QList<LoadRow>
     database::Transaction t(m_db);
     database::exec(m_db, QStringLiteral("DELETE FROM LOAD_PRESS WHERE name = ? AND srno > 0"),
                    {product});
-    const QString insert =
-        QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, %1) VALUES (?, ?%2)")
-            .arg(kRowColumns, QStringLiteral(", ?").repeated(kLoadRowSize));
+    const QString insert = QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, %1) VALUES (?, ?%2)")
+                               .arg(kRowColumns, QStringLiteral(", ?").repeated(kLoadRowSize));
     QSqlQuery q(m_db);
     if (!q.prepare(insert))
         throw database::errorOf(q);

@@ -25,7 +25,9 @@ void unregisterForm(const QStringList& codes) {
         factories().remove(code);
 }
 
-bool has(const QString& code) { return factories().contains(code); }
+bool has(const QString& code) {
+    return factories().contains(code);
+}
 
 OperationForm* create(const QString& code) {
     const auto it = factories().constFind(code);

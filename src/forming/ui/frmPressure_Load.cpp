@@ -62,9 +62,7 @@ void bringToFront(QWidget* form) {
 
 } // namespace
 
-void debugFrame(QWidget* w);
 frmPressure_Load::frmPressure_Load(QWidget* parent) : FormBase(parent) {
-    debugFrame(this);
     setWindowTitle(QStringLiteral("Forging Load and Pressure Calculations"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
     setClientSizeTwips(10425, 7035);
@@ -81,9 +79,9 @@ void frmPressure_Load::buildControls() {
     m_lvSelected->setColumnWidth(0, twips::toPixels(950));
     m_lvSelected->setColumnWidth(1, twips::toPixels(4755 - 1000));
 
-    m_lvCalcTypes = makeList(this, QStringLiteral("lvCalcTypes"),
-                             {QStringLiteral("Calculation Types")},
-                             QStringLiteral("Double click on item to add to selected list"));
+    m_lvCalcTypes =
+        makeList(this, QStringLiteral("lvCalcTypes"), {QStringLiteral("Calculation Types")},
+                 QStringLiteral("Double click on item to add to selected list"));
     setTwipsGeometry(m_lvCalcTypes, 5880, 360, 4095, 5295);
     m_lvCalcTypes->setColumnWidth(0, twips::toPixels(4095 - 60));
     for (const forming::CalcType& type : forming::calcTypes()) {
@@ -129,11 +127,11 @@ void frmPressure_Load::fillSelected() {
     m_lvSelected->clear();
     for (int number = 1; number <= m_list.count(); ++number) {
         const QString code = m_list.code(number);
-        auto* item = new QTreeWidgetItem(m_lvSelected,
-                                         {QString::number(number), forming::captionOf(code)});
+        auto* item =
+            new QTreeWidgetItem(m_lvSelected, {QString::number(number), forming::captionOf(code)});
         item->setData(0, kCodeRole, code);
     }
-    new QTreeWidgetItem(m_lvSelected, {QString(), QString()});  // the blank row
+    new QTreeWidgetItem(m_lvSelected, {QString(), QString()}); // the blank row
     if (const std::optional<int> selected = m_list.selected()) {
         QTreeWidgetItem* item = m_lvSelected->topLevelItem(*selected);
         m_lvSelected->setCurrentItem(item);
@@ -197,13 +195,18 @@ void frmPressure_Load::selectedDoubleClicked(const QPoint& pos) {
         return;
     const int position = m_lvSelected->indexOfTopLevelItem(item);
     switch (m_list.requestOpen(position)) {
-    case CalcList::Outcome::Done: openRow(position + 1); return;
+    case CalcList::Outcome::Done:
+        openRow(position + 1);
+        return;
     case CalcList::Outcome::FocusOpen:
         if (m_openForm)
             bringToFront(m_openForm);
         return;
-    case CalcList::Outcome::OtherIsOpen: msg::show(kOneAtATime); return;
-    default: return;
+    case CalcList::Outcome::OtherIsOpen:
+        msg::show(kOneAtATime);
+        return;
+    default:
+        return;
     }
 }
 
@@ -242,13 +245,13 @@ void frmPressure_Load::openRow(int number) {
     m_list.formOpened(number);
 
     WindowRegistry::instance().addMdiChild(form, WindowOptions{});
-    if (m_openForm) {
-        form->placeTwips(550, 50);
-        bringToFront(form);
-    }
+    form->placeTwips(550, 50);
+    bringToFront(form);
 }
 
-void frmPressure_Load::Update_Forms(int SrNo) { m_list.formClosed(SrNo); }
+void frmPressure_Load::Update_Forms(int SrNo) {
+    m_list.formClosed(SrNo);
+}
 
 void frmPressure_Load::storeInputs(int rowNumber, const forming::OperationInputs& inputs) {
     if (rowNumber == m_openRow)
@@ -277,10 +280,4 @@ void frmPressure_Load::closeEvent(QCloseEvent* event) {
         m_openForm->closeWindow();
     Update_Rec_List();
     FormBase::closeEvent(event);
-}
-#include <QDebug>
-#include <QTimer>
-static struct DebugHook { DebugHook() {} } g_hook;
-void debugFrame(QWidget* w) {
-    for (int ms : {800, 2500}) QTimer::singleShot(ms, w, [w] { if (auto* a = w->parentWidget()->parentWidget()) for (QObject* c : a->children()) if (auto* cw = qobject_cast<QWidget*>(c)) qWarning() << "DBG child" << cw->metaObject()->className() << cw->geometry() << cw->isVisible(); w->parentWidget()->grab().save(QStringLiteral("/tmp/h-list-grab.png")); w->window()->grab().save(QStringLiteral("/tmp/h-list-grabmain.png")); for (QWidget* p = w; p; p = p->parentWidget()) qWarning() << "DBG chain" << p->metaObject()->className() << p->objectName() << p->geometry() << p->isVisible(); qWarning() << "DBG form" << w->geometry() << w->minimumSize() << w->maximumSize() << "frame" << w->parentWidget()->geometry() << w->parentWidget()->minimumSize() << w->parentWidget()->maximumSize() << w->parentWidget()->metaObject()->className() << w->isVisible(); });
 }

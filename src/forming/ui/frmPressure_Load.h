@@ -52,7 +52,7 @@ private:
     QPushButton* m_cmdExit = nullptr;
 
     forming::CalcList m_list;
-    QString m_product;  // the current product when the list was loaded
+    QString m_product; // the current product when the list was loaded
     QPointer<OperationForm> m_openForm;
     int m_openRow = 0;
 };

@@ -10,9 +10,9 @@
 namespace cascade {
 
 struct Input {
-    QSize area;            // the visible part of the area that holds the windows, in pixels
-    QList<QSize> windows;  // outer sizes, from the bottom of the stack to the top
-    int step = 0;          // offset between neighbours, in pixels (a title bar's height)
+    QSize area;           // the visible part of the area that holds the windows, in pixels
+    QList<QSize> windows; // outer sizes, from the bottom of the stack to the top
+    int step = 0;         // offset between neighbours, in pixels (a title bar's height)
 };
 
 // Top-left corners of the windows, in the order given.

@@ -16,14 +16,16 @@ Opener setOpener(Opener opener);
 
 enum class Result {
     Opened,
-    Missing,   // there is no such file
-    NoViewer,  // the file is there, but no program to show it was found or could be started
+    Missing,  // there is no such file
+    NoViewer, // the file is there, but no program to show it was found or could be started
 };
 
 // Opens an existing file.
 Result tryOpen(const QString& filePath);
 // Opens an existing file; false when there is no such file or no viewer for it.
-inline bool open(const QString& filePath) { return tryOpen(filePath) == Result::Opened; }
+inline bool open(const QString& filePath) {
+    return tryOpen(filePath) == Result::Opened;
+}
 
 // The desktop entries (file names such as "org.gnome.Evince.desktop") in the given
 // applications folders, searched in order, whose MimeType list names one of the types. An

@@ -16,8 +16,7 @@ Qt::WindowFlags frameFlags(bool fixed) {
     // MSWindowsFixedSizeDialogHint turns off the frame's own resizing by mouse and keyboard
     // and hides "Size" in its window menu.
     return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-           Qt::MSWindowsFixedSizeDialogHint;
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 } // namespace

@@ -3,22 +3,24 @@
 -- a: point-to-point size A, b: size across the flutes B, both in mm, the nominal values of the
 -- hexalobular internal driving feature of ISO 10664 ("Hexalobular internal driving feature for
 -- bolts and screws", as reproduced in fastener makers' public technical notes).
--- Sizes that the standard does not list (T1 to T5, T7, T9) and the external E sizes, for which
--- no nominal point-to-point table is at hand here, keep a and b empty: they are listed, and a
--- calculation with them asks for a size with dimensions. area and perim stay empty: the
--- calculation approximates them from A and B.
-UPDATE TORX SET seq = 1 WHERE sz = 'E4';
-UPDATE TORX SET seq = 2 WHERE sz = 'E5';
-UPDATE TORX SET seq = 3 WHERE sz = 'E6';
-UPDATE TORX SET seq = 4 WHERE sz = 'E7';
-UPDATE TORX SET seq = 5 WHERE sz = 'E8';
-UPDATE TORX SET seq = 6 WHERE sz = 'E10';
-UPDATE TORX SET seq = 7 WHERE sz = 'E12';
-UPDATE TORX SET seq = 8 WHERE sz = 'E14';
-UPDATE TORX SET seq = 9 WHERE sz = 'E16';
-UPDATE TORX SET seq = 10 WHERE sz = 'E18';
-UPDATE TORX SET seq = 11 WHERE sz = 'E20';
-UPDATE TORX SET seq = 12 WHERE sz = 'E24';
+-- External E sizes: the point-to-point size A of the external hexalobular head as tabled by
+-- socket makers (E10 = 3/8 in, E12 = 0.45 in, ...); their B is left empty, so the calculation
+-- takes B = 0.72 A.
+-- Sizes that the standard does not list (T1 to T5, T7, T9) keep a and b empty: they are
+-- listed, and a calculation with them asks for a size with dimensions. area and perim stay
+-- empty: the calculation approximates them from A and B.
+UPDATE TORX SET seq = 1, a = 3.86 WHERE sz = 'E4';
+UPDATE TORX SET seq = 2, a = 4.84 WHERE sz = 'E5';
+UPDATE TORX SET seq = 3, a = 5.69 WHERE sz = 'E6';
+UPDATE TORX SET seq = 4, a = 6.43 WHERE sz = 'E7';
+UPDATE TORX SET seq = 5, a = 7.85 WHERE sz = 'E8';
+UPDATE TORX SET seq = 6, a = 9.52 WHERE sz = 'E10';
+UPDATE TORX SET seq = 7, a = 11.43 WHERE sz = 'E12';
+UPDATE TORX SET seq = 8, a = 12.85 WHERE sz = 'E14';
+UPDATE TORX SET seq = 9, a = 15.15 WHERE sz = 'E16';
+UPDATE TORX SET seq = 10, a = 17.06 WHERE sz = 'E18';
+UPDATE TORX SET seq = 11, a = 19.10 WHERE sz = 'E20';
+UPDATE TORX SET seq = 12, a = 22.75 WHERE sz = 'E24';
 UPDATE TORX SET seq = 13 WHERE sz = 'T1';
 UPDATE TORX SET seq = 14 WHERE sz = 'T2';
 UPDATE TORX SET seq = 15 WHERE sz = 'T3';

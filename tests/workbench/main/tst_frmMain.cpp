@@ -438,11 +438,12 @@ void tst_frmMain::loadPressureDoorPlacesListEveryTime() {
     QCOMPARE(frame->pos(), at50);
     const QSize size = frame->size();
 
-    frame->setGeometry(pixels(2000), pixels(1500), size.width() + 40, size.height() + 30);
+    // Moved away, the list comes back to 50, 50 with its fixed size.
+    frame->move(pixels(2000), pixels(1500));
     QTest::mouseClick(toolbar->widgetForAction(door), Qt::LeftButton);
     QCOMPARE(loadedWindow(kPressureLoad), list);
     QCOMPARE(frame->pos(), at50);
-    QCOMPARE(frame->size(), QSize(size.width() + 40, size.height() + 30));
+    QCOMPARE(frame->size(), size);
 }
 
 QTEST_MAIN(tst_frmMain)
