@@ -18,6 +18,8 @@ struct Message {
     QString title;  // empty: the program's title
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // For a question whose Yes loses work: No is the button that Enter presses.
+    bool defaultNo = false;
 };
 
 inline const QString kAppTitle = QStringLiteral("Tolvaster");

@@ -44,6 +44,13 @@ void keepTitleReadable(QDialog& box) {
         delete spacer;
 }
 
+// A box has a title and a close button only: window managers otherwise add minimise and
+// maximise buttons, which a message box has no use for.
+void frameAsBox(QDialog& box) {
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+}
+
 QMessageBox::Icon toQt(msg::Icon icon) {
     switch (icon) {
     case msg::Icon::Information: return QMessageBox::Information;
@@ -64,10 +71,11 @@ msg::Answer QtMessageService::show(const msg::Message& m) {
     case msg::Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case msg::Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(m.defaultNo ? QMessageBox::No : QMessageBox::Yes);
         break;
     case msg::Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
+    frameAsBox(box);
     keepTitleReadable(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return msg::Answer::Yes;
@@ -86,6 +94,7 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.sizeHint(); // builds the layout
+    frameAsBox(dialog);
     keepTitleReadable(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
