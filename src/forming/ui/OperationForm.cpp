@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -208,6 +209,28 @@ void OperationForm::updateDieButtons() {
     const WindowRegistry& registry = WindowRegistry::instance();
     m_butSCD->setEnabled(registry.has(kSingleCaseDie));
     m_butDCD->setEnabled(registry.has(kDoubleCaseDie));
+}
+
+void OperationForm::offerDieSelect(QLineEdit* dBox) {
+    m_dieSelectSource = dBox;
+    m_dieGroup->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_dieGroup, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        QAction* select = menu.addAction(QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));
+        select->setObjectName(QStringLiteral("mnuDieSelect"));
+        select->setEnabled(WindowRegistry::instance().has(kDieSelect));
+        if (menu.exec(m_dieGroup->mapToGlobal(at)) == select)
+            ShowDieSelect();
+    });
+}
+
+void OperationForm::ShowDieSelect() {
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (!m_dieSelectSource || !registry.has(kDieSelect))
+        return;
+    if (auto* select = qobject_cast<FormBase*>(registry.load(kDieSelect)))
+        select->setTag(DieFormTag{m_rowNumber, m_dieSelectSource->text()}.text());
+    registry.show(kDieSelect);
 }
 
 void OperationForm::openDieForm(const QString& name) {

@@ -119,6 +119,12 @@ protected:
     QPushButton* butSCD() const { return m_butSCD; }
     QPushButton* butDCD() const { return m_butDCD; }
 
+    // Offers the die selection for this row from the pop-up menu of the "Die Load Calculation"
+    // group: "Optimum Insert (NIB)/Sleeve Sizes" opens frmDieSelect with the Tag "row,d", d being
+    // the text of dBox at the time of the click.
+    void offerDieSelect(QLineEdit* dBox);
+    void ShowDieSelect();
+
     void firstActivation() override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -145,6 +151,7 @@ private:
     QGroupBox* m_dieGroup;
     QPushButton* m_butSCD;
     QPushButton* m_butDCD;
+    QLineEdit* m_dieSelectSource = nullptr;
     struct BoxEntry {
         QuantityLabel* label;
         QLineEdit* box;
