@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoadRow.h"
 #include "Materials.h"
 
 #include <QtTest>
@@ -13,6 +14,15 @@ namespace formingTest {
 // Example material of the worked examples (a fixture, not a data claim).
 inline forming::MaterialValues ex1() {
     return {QStringLiteral("EX1"), 745, 0.20, 420, 0.80};
+}
+
+// A row of the calculation list: its code and v1..v8 (missing ones empty).
+inline forming::LoadRow makeRow(const QString& code, const QStringList& inputs = {}) {
+    forming::LoadRow row;
+    row[0] = code;
+    for (int i = 0; i < inputs.size() && i < forming::kInputCount; ++i)
+        row[forming::kFirstInput + i] = inputs[i];
+    return row;
 }
 
 inline constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();

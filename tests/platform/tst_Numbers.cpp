@@ -27,6 +27,8 @@ private Q_SLOTS:
     void general();
     void generalSingle_data();
     void generalSingle();
+    void fixed_data();
+    void fixed();
     void fitting_data();
     void fitting();
     void fittingText_data();
@@ -133,6 +135,39 @@ namespace {
 double characters(const QString& text) { return text.size(); }
 
 } // namespace
+
+void tst_Numbers::fixed_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    // Decimal ties that the raw double misses: 0.15 * 8.5 is stored as 1.27499999999999991.
+    QTest::newRow("tie below in binary, up in decimal") << 0.15 * 8.5 << 2 << "1.28";
+    QTest::newRow("exact binary tie rounds away from zero") << 5.625 << 2 << "5.63";
+    QTest::newRow("negative tie away from zero") << -5.625 << 2 << "-5.63";
+    QTest::newRow("1.005 (1.00499999999999989)") << 1.005 << 2 << "1.01";
+    QTest::newRow("below the tie") << 2.6910 << 2 << "2.69";
+    QTest::newRow("carry into a new digit") << 9.995 << 2 << "10.00";
+    QTest::newRow("carry through the point") << 99.9999 << 2 << "100.00";
+    QTest::newRow("padded with zeros") << 3.0 << 2 << "3.00";
+    QTest::newRow("four decimals") << -0.025238 << 4 << "-0.0252";
+    QTest::newRow("four decimals tie") << 0.00005 << 4 << "0.0001";
+    QTest::newRow("small value below half a step") << 0.0049 << 2 << "0.00";
+    QTest::newRow("negative rounding to zero has no sign") << -0.001 << 2 << "0.00";
+    QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
+    QTest::newRow("no decimals") << 2.5 << 0 << "3";
+    QTest::newRow("large value") << 123456789.125 << 2 << "123456789.13";
+    QTest::newRow("beyond 15 digits: zeros") << 1e17 << 2 << "100000000000000000.00";
+    QTest::newRow("not a number") << std::nan("") << 2 << "";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 2 << "";
+}
+
+void tst_Numbers::fixed() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(numbers::fixed(value, decimals), text);
+}
 
 void tst_Numbers::fitting_data() {
     QTest::addColumn<double>("value");

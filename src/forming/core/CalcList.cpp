@@ -1,5 +1,7 @@
 #include "CalcList.h"
 
+#include "DieRow.h"
+
 namespace forming {
 
 void CalcList::load(QList<LoadRow> rows, bool unsaved) {
@@ -92,6 +94,20 @@ bool CalcList::storeInputs(int number, const OperationInputs& inputs) {
     for (int i = 0; i < kInputCount; ++i) {
         if (row[kFirstInput + i] != inputs[i]) {
             row[kFirstInput + i] = inputs[i];
+            m_unsaved = true;
+        }
+    }
+    return true;
+}
+
+bool CalcList::storeDieValues(int number, int firstElement, const QStringList& values) {
+    if (!m_usable || number < 1 || number > count() || firstElement < kFirstDoubleDieElement ||
+        firstElement + values.size() > kLoadRowSize)
+        return false;
+    LoadRow& row = m_rows[number - 1];
+    for (int i = 0; i < values.size(); ++i) {
+        if (row[firstElement + i] != values[i]) {
+            row[firstElement + i] = values[i];
             m_unsaved = true;
         }
     }

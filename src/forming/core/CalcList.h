@@ -3,6 +3,7 @@
 #include "LoadRow.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -58,6 +59,9 @@ public:
 
     // Keeps a form's inputs in elements 1 to 8 of its row; false for a row that is not there.
     bool storeInputs(int number, const OperationInputs& inputs);
+    // Keeps a die form's values in its row from element firstElement on (die elements 9 to 20
+    // only); false for a row that is not there or elements outside the die values.
+    bool storeDieValues(int number, int firstElement, const QStringList& values);
 
     // Changes since the list was loaded or last written.
     bool hasUnsavedChanges() const { return m_unsaved; }

@@ -124,11 +124,12 @@ void drawCalculationSheet(const CalculationSheet& sheet, DrawingTarget& target) 
     target.Line(kMargin, ruleY, pageRight, ruleY);
     target.setDrawWidth(1);
 
-    // Left column: material, inputs, results.
+    // Left column: material, inputs, results, notes.
     double y = std::max(kBodyTop, ruleY + 170);
     y = drawLines(target, fonts, QStringLiteral("Material"), sheet.materialLines, y, bottom);
     y = drawTable(target, fonts, QStringLiteral("Inputs"), sheet.inputs, kLeftTable, y, bottom);
-    drawTable(target, fonts, QStringLiteral("Results"), sheet.results, kLeftTable, y, bottom);
+    y = drawTable(target, fonts, QStringLiteral("Results"), sheet.results, kLeftTable, y, bottom);
+    drawLines(target, fonts, QStringLiteral("Notes"), sheet.notes, y, bottom);
 
     // Right column: the drawing in a box, the constants below it.
     const double drawingLeft = pageRight - kDrawingSize;

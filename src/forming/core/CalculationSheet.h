@@ -25,7 +25,7 @@ struct SheetRow {
 
 // The printed calculation sheet of an operation form or a tool page: one page with the form's
 // caption, the product, the date, the material with the values the formulas read, the inputs,
-// the drawing, the results and the constants the calculation used.
+// the drawing, the results, notes and the constants the calculation used.
 struct CalculationSheet {
     QString title;
     QString product;
@@ -34,6 +34,7 @@ struct CalculationSheet {
     QVector<SheetRow> inputs;
     QVector<SheetRow> results;
     QVector<SheetRow> constants;
+    QStringList notes;   // lines below the results (an assembly order, design checks)
     QString drawingPath; // resource path of an SVG drawing; empty: none
 };
 

@@ -44,7 +44,10 @@ inline constexpr double kTorxPerimeter = 1.03;
 // B / A of the ISO 10664 nominal sizes (0.711..0.732), used when a TORX row has no B.
 inline constexpr double kTorxBOverA = 0.72;
 
-// Cone form of the mid upset (rules of thumb).
+// Cone preform of the mid upset (rules of thumb: no public formula exists; to be confirmed with
+// a heading-tool designer). The cone's small end is kConeSmall * d, so that the wire enters it
+// freely; its included angle is kConeAngleDeg (10..15 deg); the straight part at the large
+// diameter is kConeStraight * d long.
 inline constexpr double kConeSmall = 1.02;
 inline constexpr double kConeAngleDeg = 12.0;
 inline constexpr double kConeStraight = 0.5;

@@ -1,9 +1,14 @@
 #include "FormingWindows.h"
 
+#include "ButtonUpsetForms.h"
 #include "CurrentProduct.h"
+#include "DieWindows.h"
 #include "ExtrusionForms.h"
+#include "SquareUpForms.h"
+#include "ShearingForms.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
+#include "TrimmingForms.h"
 #include "frmPressure_Load.h"
 
 void registerFormingWindows(WindowRegistry& registry) {
@@ -12,4 +17,10 @@ void registerFormingWindows(WindowRegistry& registry) {
         return currentProduct().isOpen() ? new frmPressure_Load() : nullptr;
     });
     registerExtrusionForms();
+    registerSquareUpForms();
+    registerMidUpsetWindow(registry);
+    registerTrimmingForms();
+    registerShearingForms();
+    registerButtonUpsetForms();
+    registerDieWindows(registry);
 }

@@ -5,35 +5,33 @@
 #include "CurrentProduct.h"
 #include "Database.h"
 #include "DieFormTag.h"
+#include "DrawingPixmap.h"
 #include "Materials.h"
 #include "MessageService.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "OperationFormLayouts.h"
 #include "QuantityLabel.h"
+#include "SheetPreview.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
-#include "frmPrintPrev.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
+#include <QRadioButton>
 #include <cmath>
 
 using namespace forming;
 
 namespace {
 
-const QString kPrintPreview = QStringLiteral("frmPrintPrev");
 constexpr double kBoxHeight = 315;
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
@@ -58,7 +56,7 @@ template <class Step> void tryStep(Step&& step) {
 
 } // namespace
 
-OperationForm::OperationForm(const QString& formName, QWidget* parent)
+OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialChoice material)
     : FormBase(parent), m_formName(formName), m_product(currentProduct().gProdName) {
     setObjectName(formName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
@@ -66,15 +64,17 @@ OperationForm::OperationForm(const QString& formName, QWidget* parent)
     if (layout)
         setClientSizeTwips(layout->clientWidth, layout->clientHeight);
 
-    m_lblMaterial = new QLabel(QStringLiteral("Material:"), this);
-    m_lblMaterial->setObjectName(QStringLiteral("lblMaterial"));
-    // Editable, so that a stored material that the table no longer has still shows.
-    m_dcbMaterial = new QComboBox(this);
-    m_dcbMaterial->setObjectName(QStringLiteral("dcbMaterial"));
-    m_dcbMaterial->setEditable(true);
-    m_dcbMaterial->setInsertPolicy(QComboBox::NoInsert);
-    m_dcbMaterial->addItems(materialTypes(database::main()));
-    setComboText(m_dcbMaterial, currentProduct().gProdMaterial);
+    if (material == MaterialChoice::Shown) {
+        m_lblMaterial = new QLabel(QStringLiteral("Material:"), this);
+        m_lblMaterial->setObjectName(QStringLiteral("lblMaterial"));
+        // Editable, so that a stored material that the table no longer has still shows.
+        m_dcbMaterial = new QComboBox(this);
+        m_dcbMaterial->setObjectName(QStringLiteral("dcbMaterial"));
+        m_dcbMaterial->setEditable(true);
+        m_dcbMaterial->setInsertPolicy(QComboBox::NoInsert);
+        m_dcbMaterial->addItems(materialTypes(database::main()));
+        setComboText(m_dcbMaterial, currentProduct().gProdMaterial);
+    }
 
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
@@ -91,6 +91,10 @@ OperationForm::OperationForm(const QString& formName, QWidget* parent)
     m_dieGroup->setObjectName(QStringLiteral("fraDieLoad"));
     m_butSCD = makeButton(m_dieGroup, QStringLiteral("butSCD"), QStringLiteral("Single Cased Die"));
     m_butDCD = makeButton(m_dieGroup, QStringLiteral("butDCD"), QStringLiteral("Double Cased Die"));
+    m_butSCD->setIcon(QIcon(QStringLiteral(":/icons/single_cased_die.svg")));
+    m_butDCD->setIcon(QIcon(QStringLiteral(":/icons/double_cased_die.svg")));
+    m_butSCD->setIconSize(QSize(24, 24));
+    m_butDCD->setIconSize(QSize(24, 24));
     setTwipsGeometry(m_butSCD, 240, 300, 2055, 495);
     setTwipsGeometry(m_butDCD, 2520, 300, 2055, 495);
     updateDieButtons();
@@ -126,11 +130,11 @@ NumericTextBox* OperationForm::addInputBox(QWidget* group, const QString& object
 
 QLineEdit* OperationForm::addResultBox(QWidget* group, const QString& objectName,
                                        const QString& name, const QString& unit,
-                                       bool unitBesideBox) {
+                                       bool unitBesideBox, const QString& letter) {
     auto* box = new QLineEdit(group);
     box->setObjectName(objectName);
     box->setReadOnly(true);
-    auto* label = new QuantityLabel(name, {}, unitBesideBox ? QString() : unit, group);
+    auto* label = new QuantityLabel(name, letter, unitBesideBox ? QString() : unit, group);
     label->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
     if (unitBesideBox) {
         auto* beside = new QLabel(unit, group);
@@ -152,6 +156,35 @@ void OperationForm::placeRow(QWidget* box, double labelLeft, double left, double
     }
     if (QLabel* beside = m_unitsBeside.value(box))
         setTwipsGeometry(beside, left + width + 90, top, 600, height);
+}
+
+QGroupBox* OperationForm::addFramedGroup(const QString& objectName, const QString& caption,
+                                         double left, double top, double width, double height) {
+    auto* group = new QGroupBox(caption, this);
+    group->setObjectName(objectName);
+    setTwipsGeometry(group, left, top, width, height);
+    return group;
+}
+
+QVector<QRadioButton*> OperationForm::addOptions(QGroupBox* group, const QString& prefix,
+                                                 const QStringList& captions, double step) {
+    QVector<QRadioButton*> options;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* option = new QRadioButton(captions[i], group);
+        option->setObjectName(prefix + QString::number(i));
+        setTwipsGeometry(option, 120 + i * step, 300, step - 30, 300);
+        options.append(option);
+    }
+    if (!options.isEmpty())
+        options.first()->setChecked(true);
+    return options;
+}
+
+int OperationForm::checkedIndex(const QVector<QRadioButton*>& options) {
+    for (int i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked())
+            return i;
+    return 0;
 }
 
 QuantityLabel* OperationForm::labelOf(QWidget* box) const {
@@ -192,15 +225,9 @@ QString OperationForm::drawingPath(const QString& name) {
 }
 
 void OperationForm::showDrawing(const QString& name) {
-    const QString path = drawingPath(name);
-    QSvgRenderer renderer(path);
-    if (name.isEmpty() || !QFile::exists(path) || !renderer.isValid())
+    const QPixmap pixmap = name.isEmpty() ? QPixmap() : drawingPixmap(drawingPath(name));
+    if (pixmap.isNull())
         throw AppError(AppError::FileError, QStringLiteral("No drawing \"%1\".").arg(name));
-    QPixmap pixmap(renderer.defaultSize());
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
     m_image->setPixmap(pixmap);
     m_drawingName = name;
 }
@@ -242,8 +269,18 @@ void OperationForm::openDieForm(const QString& name) {
     registry.show(name);
 }
 
+void OperationForm::serveOwnRow(const QString& code, int rowNumber) {
+    m_code = code;
+    m_rowNumber = rowNumber;
+    m_ownRow = true;
+}
+
 void OperationForm::firstActivation() {
     updateDieButtons();
+    if (m_ownRow) {
+        tryStep([this] { showDrawing(drawingName()); });
+        return;
+    }
     const std::optional<CalcFormTag> tag = CalcFormTag::parse(this->tag());
     if (tag) {
         m_code = tag->code;
@@ -280,7 +317,25 @@ void OperationForm::Calculate(bool showMessages) {
 }
 
 QStringList OperationForm::sheetMaterialLines() const {
+    if (!m_dcbMaterial)
+        return {};
     return {QStringLiteral("Material: ") + m_dcbMaterial->currentText()};
+}
+
+QStringList OperationForm::flowCurveLines(const std::optional<MaterialValues>& material) const {
+    if (material)
+        return {QStringLiteral("Flow curve kf = K \u00b7 \u03c6^n:  K = %1 N/Sq. mm,  n = %2")
+                    .arg(numbers::general(material->k), numbers::general(material->n))};
+    if (m_dcbMaterial && !m_dcbMaterial->currentText().isEmpty())
+        return {QStringLiteral("The material table has no such material.")};
+    return {};
+}
+
+QVector<SheetRow> OperationForm::constantRows(const QVector<QPair<QString, QString>>& constants) {
+    QVector<SheetRow> rows;
+    for (const auto& [name, value] : constants)
+        rows.append({name, {}, value, {}});
+    return rows;
 }
 
 CalculationSheet OperationForm::calculationSheet() const {
@@ -297,7 +352,8 @@ CalculationSheet OperationForm::calculationSheet() const {
     sheet.inputs += sheetOptionRows();
     for (const BoxEntry& e : m_results)
         if (e.box->isEnabled())
-            sheet.results.append({withoutColon(e.label->name()), {}, e.box->text(), e.unit});
+            sheet.results.append(
+                {withoutColon(e.label->name()), e.label->letter(), e.box->text(), e.unit});
     sheet.constants = sheetConstants();
     if (!m_drawingName.isEmpty())
         sheet.drawingPath = drawingPath(m_drawingName);
@@ -305,20 +361,11 @@ CalculationSheet OperationForm::calculationSheet() const {
 }
 
 void OperationForm::Print() {
-    WindowRegistry& registry = WindowRegistry::instance();
-    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(kPrintPreview));
-    if (!preview)
-        return;
     // The sheet's results belong to its inputs as they stand now.
-    Calculate(false);
-    const CalculationSheet sheet = calculationSheet();
-    try {
-        preview->clearPages();
-        registry.show(kPrintPreview);
-        drawCalculationSheet(sheet, preview->picTarget());
-    } catch (const AppError& e) {
-        msg::showError(e, QStringLiteral("Print"));
-    }
+    showSheetInPreview([this] {
+        Calculate(false);
+        return calculationSheet();
+    });
 }
 
 void OperationForm::closeEvent(QCloseEvent* event) {

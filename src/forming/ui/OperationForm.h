@@ -3,6 +3,7 @@
 #include "CalculationSheet.h"
 #include "FormBase.h"
 #include "LoadRow.h"
+#include "Materials.h"
 
 #include <QHash>
 #include <QString>
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QuantityLabel;
 
 // The window of one forming operation, opened by the calculation list for one of its rows.
@@ -31,9 +33,13 @@ class QuantityLabel;
 class OperationForm : public FormBase {
     Q_OBJECT
 public:
+    // Whether the form offers the material combo (with its label "Material:").
+    enum class MaterialChoice { Shown, None };
+
     // formName: the form's name in the table of operation-form layouts; it gives the client
     // size and the form's own placement.
-    explicit OperationForm(const QString& formName, QWidget* parent = nullptr);
+    explicit OperationForm(const QString& formName, QWidget* parent = nullptr,
+                           MaterialChoice material = MaterialChoice::Shown);
 
     void setLoadRow(const forming::LoadRow& row) { m_row = row; }
     const forming::LoadRow& loadRow() const { return m_row; }
@@ -82,6 +88,11 @@ protected:
     virtual QStringList sheetMaterialLines() const;
     virtual QVector<forming::SheetRow> sheetOptionRows() const { return {}; }
     virtual QVector<forming::SheetRow> sheetConstants() const { return {}; }
+    // Sheet parts shared by the forms: the flow curve of the material the calculation read (or
+    // a note that the table has no material of the combo's text), and the constants it used.
+    QStringList flowCurveLines(const std::optional<forming::MaterialValues>& material) const;
+    static QVector<forming::SheetRow>
+    constantRows(const QVector<QPair<QString, QString>>& constants);
 
     // Builders. An input box is a NumericTextBox (the key filter and select-all on focus); a
     // result box is locked. Both get their quantity label to the left, in the same row.
@@ -89,12 +100,22 @@ protected:
                                 const QString& letter, const QString& unit);
     // unitBesideBox: the unit stands in a label of its own right of the box.
     QLineEdit* addResultBox(QWidget* group, const QString& objectName, const QString& name,
-                            const QString& unit, bool unitBesideBox = false);
+                            const QString& unit, bool unitBesideBox = false,
+                            const QString& letter = {});
     // Places a box and its label: the label from labelLeft up to the box, all in twips inside
     // the box's group.
     void placeRow(QWidget* box, double labelLeft, double left, double top, double width,
                   double height = 315);
     QuantityLabel* labelOf(QWidget* box) const;
+    // A framed group of the form at twips left, top, width, height.
+    QGroupBox* addFramedGroup(const QString& objectName, const QString& caption, double left,
+                              double top, double width, double height);
+    // Option buttons "<prefix>0", "<prefix>1", ... in one row inside `group`, `step` twips
+    // apart; the first is chosen.
+    static QVector<QRadioButton*> addOptions(QGroupBox* group, const QString& prefix,
+                                             const QStringList& captions, double step);
+    // The index of the chosen option (0 when none is chosen).
+    static int checkedIndex(const QVector<QRadioButton*>& options);
 
     // Writes a computed value into a result box in the general number format; a value that is
     // missing, or a box out of use, leaves the box empty.
@@ -109,6 +130,15 @@ protected:
     void showDrawing(const QString& name);
     static QString drawingPath(const QString& name);
 
+    // For a form that the list does not open: it serves row `rowNumber` (0: the product's row
+    // outside the list) of the operation `code` and reads its inputs when it is created. Its
+    // first activation then only shows the drawing: it reads no Tag, restores and calculates
+    // nothing.
+    void serveOwnRow(const QString& code, int rowNumber);
+    // The boxes hold the stored inputs now: closing hands them back through inputsStored.
+    void markRestored() { m_restored = true; }
+
+    // Both nullptr for a form without the material choice.
     QComboBox* dcbMaterial() const { return m_dcbMaterial; }
     QLabel* materialLabel() const { return m_lblMaterial; }
     QLabel* image() const { return m_image; }
@@ -138,12 +168,13 @@ private:
     QString m_code;
     int m_rowNumber = 0;
     bool m_restored = false;
+    bool m_ownRow = false;
     bool m_closed = false;
     QString m_drawingName;
     QString m_product;
 
-    QComboBox* m_dcbMaterial;
-    QLabel* m_lblMaterial;
+    QComboBox* m_dcbMaterial = nullptr;
+    QLabel* m_lblMaterial = nullptr;
     QLabel* m_image;
     QPushButton* m_cmdCalc;
     QPushButton* m_cmdPrint;

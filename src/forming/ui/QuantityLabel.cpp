@@ -7,10 +7,14 @@
 QuantityLabel::QuantityLabel(const QString& name, const QString& letter, const QString& unit,
                              QWidget* parent)
     : QWidget(parent), m_name(name), m_letter(letter), m_unit(unit),
-      m_nameLabel(new QLabel(name, this)),
-      m_letterLabel(
-          new QLabel(letter.isEmpty() ? QString() : QStringLiteral("'%1'").arg(letter), this)),
+      m_nameLabel(new QLabel(name, this)), m_letterLabel(new QLabel(this)),
       m_unitLabel(new QLabel(unit, this)) {
+    // A letter given as "d:" is shown with the colon after its quotes: 'd':
+    if (m_letter.endsWith(QLatin1Char(':'))) {
+        m_letter.chop(1);
+        m_letterSuffix = QStringLiteral(":");
+    }
+    m_letterLabel->setText(quotedLetter());
     m_nameLabel->setWordWrap(true);
     m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_letterLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -27,10 +31,14 @@ void QuantityLabel::setColumns(double letterTwips, double unitTwips) {
 QString QuantityLabel::text() const {
     QStringList parts{m_name};
     if (!m_letter.isEmpty())
-        parts << QStringLiteral("'%1'").arg(m_letter);
+        parts << quotedLetter();
     if (!m_unit.isEmpty())
         parts << m_unit;
     return parts.join(QLatin1Char(' '));
+}
+
+QString QuantityLabel::quotedLetter() const {
+    return m_letter.isEmpty() ? QString() : QStringLiteral("'%1'").arg(m_letter) + m_letterSuffix;
 }
 
 void QuantityLabel::resizeEvent(QResizeEvent* event) {

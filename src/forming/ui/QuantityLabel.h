@@ -7,7 +7,8 @@ class QLabel;
 
 // The label of an input or result box: the quantity's name, its letter in single quotes and
 // its unit, each in a column of its own so that letters and units line up from box to box in
-// any font. A name too long for its column wraps onto a second line.
+// any font. A name too long for its column wraps onto a second line. A letter given with a
+// trailing colon ("d:") shows the colon after its quotes ('d':); letter() is the bare letter.
 class QuantityLabel : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +30,10 @@ protected:
 
 private:
     void layoutColumns();
+    QString quotedLetter() const;
 
     QString m_name, m_letter, m_unit;
+    QString m_letterSuffix; // ":" for a letter given as "d:"
     QLabel* m_nameLabel;
     QLabel* m_letterLabel;
     QLabel* m_unitLabel;

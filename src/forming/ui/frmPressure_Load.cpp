@@ -249,6 +249,16 @@ void frmPressure_Load::openRow(int number) {
     bringToFront(form);
 }
 
+std::optional<forming::LoadRow> frmPressure_Load::listRow(int number) const {
+    if (!m_list.isUsable() || number < 1 || number > m_list.count())
+        return std::nullopt;
+    return m_list.row(number);
+}
+
+bool frmPressure_Load::storeDieValues(int number, int firstElement, const QStringList& values) {
+    return m_list.storeDieValues(number, firstElement, values);
+}
+
 void frmPressure_Load::Update_Forms(int SrNo) {
     m_list.formClosed(SrNo);
 }

@@ -28,6 +28,12 @@ public:
     bool Update_Rec_List();
 
     const forming::CalcList& calcList() const { return m_list; }
+    // The row with the number (1 to the list's count), for the die forms; nullopt when there is
+    // no such row or the list could not be read.
+    std::optional<forming::LoadRow> listRow(int number) const;
+    // Keeps a die form's values in elements firstElement.. of a row; the next Update_Rec_List
+    // writes them. False when there is no such row.
+    bool storeDieValues(int number, int firstElement, const QStringList& values);
     const QString& product() const { return m_product; }
     OperationForm* openForm() const { return m_openForm; }
 

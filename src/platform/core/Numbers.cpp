@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace numbers {
@@ -40,6 +41,48 @@ QString significant(double v, int digits) {
 }
 
 QString general(double v) { return significant(v, 15); }
+
+QString fixed(double v, int decimals) {
+    if (!std::isfinite(v))
+        return {};
+    decimals = std::max(0, decimals);
+    // Step 1: the 15 significant digits of the general format, as decimal digits.
+    const QString scientific = QString::asprintf("%.14e", std::fabs(v));
+    const int e = scientific.indexOf(QLatin1Char('e'));
+    const QString digits = scientific.left(1) + scientific.mid(2, e - 2); // 15 digits
+    const int pointAt = scientific.mid(e + 1).toInt() + 1; // digits before the decimal point
+    QString whole, fraction;
+    if (pointAt > 0) {
+        whole = digits.left(pointAt).leftJustified(pointAt, QLatin1Char('0'));
+        fraction = digits.mid(pointAt);
+    } else {
+        whole = QStringLiteral("0");
+        fraction = QString(-pointAt, QLatin1Char('0')) + digits;
+    }
+    // Step 2: half away from zero on those digits (the sign is put back afterwards).
+    const bool up = fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5');
+    fraction = fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+    QString all = whole + fraction;
+    for (int i = all.size() - 1; up && i >= 0; --i) {
+        if (all[i] == QLatin1Char('9')) {
+            all[i] = QLatin1Char('0');
+            if (i == 0)
+                all.prepend(QLatin1Char('1'));
+        } else {
+            all[i] = QChar(all[i].unicode() + 1);
+            break;
+        }
+    }
+    whole = all.left(all.size() - decimals);
+    fraction = all.right(decimals);
+    while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
+        whole.remove(0, 1);
+    QString text = decimals > 0 ? whole + QLatin1Char('.') + fraction : whole;
+    const bool zero = std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c == u'0'; });
+    if (v < 0 && !zero)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
 
 QString generalSingle(double v) { return significant(static_cast<float>(v), 7); }
 

@@ -22,6 +22,11 @@ QString general(double v);
 QString generalSingle(double v);
 // General format rounded to `digits` significant digits.
 QString significant(double v, int digits);
+// Fixed format with `decimals` digits after the point ("0.00": 2, "0.0000": 4), rounded in two
+// steps: first to 15 significant digits as the general format writes the value, then that
+// decimal text half away from zero to the shown decimals (1.27499999999999991 -> "1.28").
+// A value that rounds to zero has no minus sign. Empty for NaN or infinity.
+QString fixed(double v, int decimals);
 
 // The width a text takes where it is shown (any unit, the same as the room it must fit).
 using TextWidth = std::function<double(const QString&)>;

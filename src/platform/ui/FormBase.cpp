@@ -8,6 +8,14 @@
 
 FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
+void FormBase::setTag(const QString& tag) {
+    if (tag == m_tag)
+        return;
+    m_tag = tag;
+    if (m_activated)
+        tagChanged();
+}
+
 void FormBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_activated) {

@@ -11,7 +11,8 @@ public:
     explicit FormBase(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     const QString& tag() const { return m_tag; }
-    void setTag(const QString& tag) { m_tag = tag; }
+    // A window already shown that gets another Tag hears of it through tagChanged().
+    void setTag(const QString& tag);
 
     // Closes the window through its own closing handlers; false when it refused.
     bool closeWindow();
@@ -31,6 +32,9 @@ public:
 protected:
     // Runs once, when the window is first shown (after its Tag has been set).
     virtual void firstActivation() {}
+    // Runs when a window that has been shown gets a different Tag: an opener showing it again
+    // for something else.
+    virtual void tagChanged() {}
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,0 +1,37 @@
+#include "CutOffCalc.h"
+
+#include "FormingConstants.h"
+#include "InputValue.h"
+#include "Sections.h"
+#include "Shearing.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace forming {
+
+// The cutter shears the whole cross-section of the wire at once: F = A(d, section) tauB (N),
+// with tauB = ef Rm (TU Delft shear note, F = A 0.8 Rm). Load in tonnes-force (N / 9806.65).
+CutOffResult calculateCutOff(const CutOffInput& input) {
+    CutOffResult r;
+    QStringList broken;
+    const InputValue d = readInput(input.d);
+    const Section section = input.section == CutOffSection::Hex ? Section::Hex : Section::Round;
+    const std::optional<SectionSize> size =
+        d.isPositive() ? regularSection(section, d.value) : std::nullopt;
+    if (!size)
+        broken << QStringLiteral("d > 0 is required");
+    const std::optional<double> tauB = shearing::shearStrength(input.material);
+    if (!tauB)
+        broken << shearing::materialRule();
+    if (!broken.isEmpty()) {
+        r.firstBrokenRule = broken.first();
+        return r;
+    }
+    const double tonnes = size->area * *tauB / constants::kNewtonPerTonne;
+    if (std::isfinite(tonnes))
+        r.load = tonnes;
+    return r;
+}
+
+} // namespace forming

@@ -1,0 +1,95 @@
+#include "MidUpsetCalc.h"
+
+#include "FormingConstants.h"
+#include "InputValue.h"
+#include "Numbers.h"
+
+#include <QStringList>
+#include <cmath>
+#include <numbers>
+
+namespace forming {
+
+namespace {
+
+std::optional<double> finite(double v) {
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// Volume of the preform (mm3) for a taper length B: the straight part A at the large diameter
+// D = d2 + 2 B tan(phi / 2), and the frustum of length B from D down to d2.
+double preformVolume(double B, double A, double d2, double halfAngleTan) {
+    const double D = d2 + 2 * B * halfAngleTan;
+    return std::numbers::pi * (D * D * A / 4 + B * (D * D + D * d2 + d2 * d2) / 12);
+}
+
+// The taper length whose preform holds the blank's volume: the preform's volume grows with B,
+// so bisection on [0, h] finds the one root (rule 3 puts it inside the interval).
+double taperLength(double volume, double h, double A, double d2, double halfAngleTan) {
+    double low = 0;
+    double high = h;
+    while (high - low > 1e-9 * std::max(1.0, h)) {
+        const double mid = (low + high) / 2;
+        if (preformVolume(mid, A, d2, halfAngleTan) < volume)
+            low = mid;
+        else
+            high = mid;
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+// Cone preform of a mid upset, a rule of thumb held in three constants: the cone's small end
+// d2 = k_s d lets the wire enter freely, the straight part is A = k_st d, the included angle is
+// phi_c; the taper length B follows from volume constancy, pi d^2 h / 4 = pi D^2 A / 4 + frustum.
+// The upset ratio h / d and its limits come from the deformation-limits table of the program's
+// accuracy and limits pictures; the one-blow limit of 2 1/4 diameters for the finishing blow
+// from Carpenter Technology, "Heading Hints".
+MidUpsetResult calculateMidUpset(const MidUpsetInput& input) {
+    using namespace constants;
+    MidUpsetResult r;
+    r.constantsUsed = {
+        {QStringLiteral("Cone small end / d"), numbers::general(kConeSmall)},
+        {QStringLiteral("Cone included angle, degrees"), numbers::general(kConeAngleDeg)},
+        {QStringLiteral("Straight length / d"), numbers::general(kConeStraight)},
+    };
+
+    const InputValue d = readInput(input.d);
+    const InputValue h = readInput(input.h);
+    QStringList broken;
+    if (!d.isPositive())
+        broken << QStringLiteral("d > 0 is required");
+    if (!h.isPositive())
+        broken << QStringLiteral("h > 0 is required");
+    // At h = k_s^2 A the straight part alone holds the blank: no taper is left below that.
+    const double straightFactor = kConeSmall * kConeSmall;
+    const double A = kConeStraight * d.value;
+    const bool taperLeft = d.isPositive() && h.isPositive() && h.value > straightFactor * A;
+    if (!taperLeft)
+        broken << QStringLiteral("h > %1\u00b7A is required").arg(numbers::general(straightFactor));
+    if (!broken.isEmpty())
+        r.firstBrokenRule = broken.first();
+    if (!d.isPositive())
+        return r;
+
+    const double d2 = kConeSmall * d.value;
+    r.straight = finite(A);
+    r.smallDiameter = finite(d2);
+    if (!taperLeft)
+        return r;
+
+    const double halfAngleTan = std::tan(kConeAngleDeg / 2 * std::numbers::pi / 180);
+    const double volume = std::numbers::pi * d.value * d.value * h.value / 4;
+    const double B = taperLength(volume, h.value, A, d2, halfAngleTan);
+    r.ratio = finite(h.value / d.value);
+    r.taper = finite(B);
+    r.largeDiameter = finite(d2 + 2 * B * halfAngleTan);
+    r.rate = finite((1 - (A + B) / h.value) * 100);
+    r.angle = kConeAngleDeg;
+    if (r.ratio && (*r.ratio < 2.0 || *r.ratio > 4.5))
+        r.limitNote = QStringLiteral("2.0 <= h / d <= 4.5 is required");
+    return r;
+}
+
+} // namespace forming

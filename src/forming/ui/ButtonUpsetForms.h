@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the button-upsetting form for its three codes ("ob", "eb", "fb").
+void registerButtonUpsetForms();

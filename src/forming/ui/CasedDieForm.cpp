@@ -1,0 +1,665 @@
+#include "CasedDieForm.h"
+
+#include "AppError.h"
+#include "CasedDieCalc.h"
+#include "CurrentProduct.h"
+#include "DieFormTag.h"
+#include "DieReference.h"
+#include "DieRow.h"
+#include "DieValuesRepository.h"
+#include "DrawingPixmap.h"
+#include "MessageService.h"
+#include "Numbers.h"
+#include "NumericTextBox.h"
+#include "QuantityLabel.h"
+#include "SheetPreview.h"
+#include "Twips.h"
+#include "WindowNames.h"
+#include "WindowRegistry.h"
+#include "frmDieType.h"
+#include "frmPressure_Load.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+using namespace forming;
+
+// Where the parts of a form go, in twips. The left column holds the inputs, the buttons and the
+// results; the right column the material groups, the assembly note and the drawing.
+struct CasedDieForm::Layout {
+    double clientWidth, clientHeight;
+    double leftWidth;   // of the left column's groups
+    double rightLeft;   // where the right column begins
+    double boxWidth = 1860;
+    double unitWidth = 900; // stand-alone: the units beside the boxes
+    double rowStep = 420;
+    bool unitsBeside;
+
+    double rightWidth() const { return clientWidth - 120 - rightLeft; }
+    double boxLeft() const {
+        return leftWidth - 120 - boxWidth - (unitsBeside ? unitWidth + 60 : 0);
+    }
+};
+
+namespace {
+
+constexpr double kMargin = 120;
+constexpr double kGap = 150;
+constexpr double kImageWidth = 3780; // 250 x 300 pixels and the border
+constexpr double kImageHeight = 4530;
+
+const QString kMm = QStringLiteral("mm");
+const QString kPressure = QStringLiteral("N / Sq. mm");
+const QString kAssemblyNote = QStringLiteral(
+    "Assemble sleeve into case first using Z2 interference then press insert (Nib) using Z3 "
+    "interference");
+
+// One diameter of the inputs group: box name, the name in its label, its letter.
+struct DiameterRow {
+    const char* box;
+    const char* name;
+    const char* letter;
+};
+constexpr DiameterRow kDoubleInputs[] = {
+    {"txtD1", "Insert (Nib) Inside Dia.", "D1"},  {"txtD4", "Die Case Outside Dia.", "D4"},
+    {"txtD2", "Insert (Nib) Outside Dia.", "D2"}, {"txtD2Ref", "Reference", "D2"},
+    {"txtD3", "Int. Sleeve Outside Dia.", "D3"},  {"txtD3Ref", "Reference", "D3"},
+};
+constexpr DiameterRow kSingleInputs[] = {
+    {"txtD1", "Insert (Nib) Inside Dia.", "D1"},
+    {"txtD4", "Die Case Outside Dia.", "D4"},
+    {"txtD2", "Insert (Nib) Outside Dia.", "D2"},
+    {"txtD2Ref", "Reference", "D2"},
+};
+
+// One result box: its name, the name in its label, letter and unit.
+struct ResultRow {
+    const char* box;
+    const char* name;
+    const char* letter;
+    bool pressure; // N / Sq. mm; else mm, or nothing for a ratio
+};
+constexpr ResultRow kDoubleResults[] = {
+    {"txtP1", "Insert (Nib) Internal Pressure Capacity", "P1", true},
+    {"txtP2", "Design Presure at Insert (Nib) & Sleeve Interface", "P2", true},
+    {"txtP3", "Design Presure at Sleeve & Case Interface", "P3", true},
+    {"txtZ1", "Interference at Insert (Nib) & Sleeve", "Z1", false},
+    {"txtZ2", "Interference in Sleeve and Case", "Z2", false},
+    {"txtZ3", "Interference in Sub-Assly and Insert (Nib)", "Z3", false},
+    {"txtD2_D1", "Ratio        D2 / D1", "", false},
+    {"txtD4_D1", "Ratio        D4 / D1", "", false},
+    {"txtD3_D2", "Ratio        D3 / D2", "", false},
+};
+constexpr ResultRow kSingleResults[] = {
+    {"txtP1", "Insert (Nib) Internal Pressure Capacity", "P1", true},
+    {"txtP2", "Design Presure at Insert (Nib) & Sleeve Interface", "P2", true},
+    {"txtZ1", "Interference at Insert (Nib) & Case", "Z1", false},
+    {"txtD2_D1", "Ratio        D2 / D1", "", false},
+    {"txtD4_D1", "Ratio        D4 / D1", "", false},
+    {"txtD4_D2", "Ratio        D4 / D2", "", false},
+};
+
+QString optionPrefix(DiePart part) {
+    switch (part) {
+    case DiePart::Insert:
+        return QStringLiteral("optInsert");
+    case DiePart::Sleeve:
+        return QStringLiteral("optSleeve");
+    case DiePart::Case:
+        return QStringLiteral("optDieCase");
+    }
+    return {};
+}
+
+// "Insert (Nib)" of the frame "Insert (Nib) Material".
+QString partName(DiePart part) {
+    return diePartTitle(part).remove(QStringLiteral(" Material"));
+}
+
+QGroupBox* addGroup(QWidget* parent, const QString& name, const QString& caption, double l,
+                    double t, double w, double h) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    setTwipsGeometry(group, l, t, w, h);
+    return group;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
+    : FormBase(parent), m_variant(variant), m_mode(mode) {
+    const bool twin = variant == Variant::Double;
+    const bool alone = mode == Mode::StandAlone;
+    setObjectName(alone ? (twin ? QStringLiteral("frmDDC") : QStringLiteral("frmDSC"))
+                        : (twin ? QStringLiteral("frmDie_Double_Case")
+                                : QStringLiteral("frmDie_Single_Case")));
+    setWindowTitle(alone ? (twin ? QStringLiteral("Double Cased Die")
+                                 : QStringLiteral("Single Cased Die"))
+                         : (twin ? QStringLiteral("Double Case Die")
+                                 : QStringLiteral("Single Case Die")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    m_parts = twin ? QVector<DiePart>{DiePart::Insert, DiePart::Sleeve, DiePart::Case}
+                   : QVector<DiePart>{DiePart::Insert, DiePart::Case};
+
+    Layout l{};
+    l.clientWidth = alone ? (twin ? 10485 : 10395) : (twin ? 10635 : 10620);
+    l.clientHeight = alone ? (twin ? 9030 : 6975) : (twin ? 8475 : 7065);
+    l.rightLeft = l.clientWidth - kMargin - kImageWidth - 120;
+    l.leftWidth = l.rightLeft - 2 * kMargin;
+    l.unitsBeside = alone;
+    setClientSizeTwips(l.clientWidth, l.clientHeight);
+
+    double top = kMargin;
+    if (alone) {
+        buildHeading(l);
+        top += 780 + 100;
+    }
+    top = buildInputs(l, top);
+    top = buildButtons(l, top);
+    buildResults(l, top);
+    buildMaterials(l);
+    setTabOrder();
+
+    connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(m_cmdPrint, &QPushButton::clicked, this, &CasedDieForm::Print);
+    connect(m_cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
+    for (const QString& name : {QStringLiteral("txtD1"), QStringLiteral("txtD4")})
+        connect(box(name), &QLineEdit::textChanged, this, &CasedDieForm::updateReferences);
+
+    openDieTypeWindow();
+}
+
+void CasedDieForm::buildHeading(const Layout& l) {
+    QGroupBox* frame = addGroup(this, QStringLiteral("fraHeading"), {}, kMargin, kMargin,
+                                l.leftWidth, 780);
+    auto* heading = new QLabel(windowTitle(), frame);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    heading->setFont(QFont(QStringLiteral("Arial"), 18));
+    heading->setAlignment(Qt::AlignCenter);
+    setTwipsGeometry(heading, 60, 120, l.leftWidth - 120, 600);
+}
+
+QLineEdit* CasedDieForm::addBox(QWidget* group, const QString& objectName, const QString& name,
+                                const QString& letter, const QString& unit, bool input) {
+    QLineEdit* box = input ? new NumericTextBox(group) : new QLineEdit(group);
+    box->setObjectName(objectName);
+    box->setReadOnly(!input);
+    const bool beside = m_mode == Mode::StandAlone;
+    auto* label = new QuantityLabel(name, letter, beside ? QString() : unit, group);
+    label->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
+    if (beside && !unit.isEmpty()) {
+        auto* unitLabel = new QLabel(unit, group);
+        unitLabel->setObjectName(QStringLiteral("lblUnit") + objectName.mid(3));
+    }
+    m_boxes.insert(objectName, box);
+    m_units.insert(objectName, unit);
+    return box;
+}
+
+void CasedDieForm::placeBox(const Layout& l, QLineEdit* box, double top) {
+    QWidget* group = box->parentWidget();
+    const QString tail = box->objectName().mid(3);
+    setTwipsGeometry(box, l.boxLeft(), top, l.boxWidth, 315);
+    if (auto* label = group->findChild<QuantityLabel*>(QStringLiteral("lbl") + tail)) {
+        // Two lines of text fit beside a box, for the names that wrap.
+        const double width = l.boxLeft() - 90 - kMargin;
+        setTwipsGeometry(label, kMargin, top - 67, width, 450);
+        // The letters line up in one column before the units (or at the end, when the units
+        // stand beside the boxes).
+        label->setColumns(width - 420 - (l.unitsBeside ? 0 : 1100), -1);
+    }
+    if (auto* unit = group->findChild<QLabel*>(QStringLiteral("lblUnit") + tail))
+        setTwipsGeometry(unit, l.boxLeft() + l.boxWidth + 90, top, l.unitWidth, 315);
+}
+
+double CasedDieForm::buildInputs(const Layout& l, double top) {
+    const bool twin = m_variant == Variant::Double;
+    const std::span<const DiameterRow> rows =
+        twin ? std::span<const DiameterRow>(kDoubleInputs) : std::span<const DiameterRow>(kSingleInputs);
+    const double height = 360 + rows.size() * l.rowStep + 60;
+    QGroupBox* group = addGroup(this, QStringLiteral("fraInputs"),
+                                twin ? QStringLiteral("Inputs") : QStringLiteral("Input"), kMargin,
+                                top, l.leftWidth, height);
+    double y = 360;
+    for (const DiameterRow& row : rows) {
+        const QString name = QString::fromLatin1(row.box);
+        const bool reference = name.endsWith(QLatin1String("Ref"));
+        QLineEdit* b = addBox(group, name, QString::fromLatin1(row.name),
+                              QString::fromLatin1(row.letter), kMm, !reference);
+        placeBox(l, b, y);
+        y += l.rowStep;
+        m_inputNames << name;
+    }
+    return top + height + kGap;
+}
+
+double CasedDieForm::buildButtons(const Layout& l, double top) {
+    m_cmdCalc = addButton(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
+    m_cmdPrint = addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    const double width = 1215;
+    const double step = (l.leftWidth - 3 * width) / 4;
+    double x = kMargin + step;
+    for (QPushButton* b : {m_cmdCalc, m_cmdPrint, m_cmdExit}) {
+        setTwipsGeometry(b, x, top, width, 375);
+        x += width + step;
+    }
+    return top + 375 + kGap;
+}
+
+void CasedDieForm::buildResults(const Layout& l, double top) {
+    const bool twin = m_variant == Variant::Double;
+    const std::span<const ResultRow> rows =
+        twin ? std::span<const ResultRow>(kDoubleResults) : std::span<const ResultRow>(kSingleResults);
+    const double height = 330 + rows.size() * l.rowStep + 60;
+    QGroupBox* group = addGroup(this, QStringLiteral("fraResults"),
+                                twin ? QStringLiteral("Result") : QStringLiteral("Results"),
+                                kMargin, top, l.leftWidth, height);
+    double y = 330;
+    for (const ResultRow& row : rows) {
+        const QString letter = QString::fromLatin1(row.letter);
+        const QString unit = row.pressure ? kPressure : letter.isEmpty() ? QString() : kMm;
+        QLineEdit* b = addBox(group, QString::fromLatin1(row.box), QString::fromLatin1(row.name),
+                              letter, unit, false);
+        placeBox(l, b, y);
+        y += l.rowStep;
+        m_resultNames << b->objectName();
+    }
+}
+
+void CasedDieForm::buildMaterials(const Layout& l) {
+    const double width = l.rightWidth();
+    double top = kMargin;
+    for (DiePart part : m_parts) {
+        const QVector<DieMaterial> group = dieMaterialGroup(part);
+        // The insert's four choices stand in two rows of two; the others in one row.
+        const int perRow = part == DiePart::Insert ? 2 : static_cast<int>(group.size());
+        const int rows = (static_cast<int>(group.size()) + perRow - 1) / perRow;
+        const double height = 300 + rows * 360 + 30;
+        const QString suffix = optionPrefix(part).mid(3);
+        QGroupBox* frame = addGroup(this, QStringLiteral("fra") + suffix, diePartTitle(part),
+                                    l.rightLeft, top, width, height);
+        m_optionGroups.insert(part, frame);
+        const double column = (width - 240) / perRow;
+        for (const DieMaterial& m : group) {
+            auto* option = new QRadioButton(m.caption, frame);
+            option->setObjectName(optionPrefix(part) + QString::number(m.index));
+            setTwipsGeometry(option, 120 + (m.index % perRow) * column,
+                             300 + (m.index / perRow) * 360, column - 60, 300);
+            m_options[part].append(option);
+        }
+        m_options[part].first()->setChecked(true);
+        top += height + 120;
+    }
+    if (m_variant == Variant::Double) {
+        auto* note = new QLabel(kAssemblyNote, this);
+        note->setObjectName(QStringLiteral("Label16"));
+        note->setWordWrap(true);
+        setTwipsGeometry(note, l.rightLeft, top, width, 780);
+        top += 780 + 90;
+    }
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_image->setAlignment(Qt::AlignCenter);
+    m_image->setBackgroundRole(QPalette::Base);
+    m_image->setAutoFillBackground(true);
+    setTwipsGeometry(m_image, l.rightLeft + (width - kImageWidth) / 2, top, kImageWidth,
+                     kImageHeight);
+    const QString path = m_variant == Variant::Double
+                             ? QStringLiteral(":/drawings/DOUBLE_CASED_DIE.svg")
+                             : QStringLiteral(":/drawings/SINGLE_CASED_DIE.svg");
+    const QPixmap pixmap = drawingPixmap(path);
+    if (!pixmap.isNull()) {
+        m_image->setPixmap(pixmap);
+        m_drawingPath = path;
+    }
+}
+
+void CasedDieForm::setTabOrder() {
+    // The chain by names: boxes, the option groups (by part) and the buttons.
+    QVector<QWidget*> chain;
+    auto addOptions = [&](DiePart part) {
+        for (QRadioButton* option : m_options.value(part))
+            chain << option;
+    };
+    auto addBoxes = [&](const QStringList& names) {
+        for (const QString& name : names)
+            chain << box(name);
+    };
+    auto reversed = [](QStringList names) {
+        std::reverse(names.begin(), names.end());
+        return names;
+    };
+    const bool twin = m_variant == Variant::Double;
+    if (m_mode == Mode::Linked) {
+        addBoxes(m_inputNames);
+        for (DiePart part : m_parts)
+            addOptions(part);
+        chain << m_cmdCalc << m_cmdPrint << m_cmdExit;
+        addBoxes(m_resultNames);
+    } else if (twin) {
+        chain << m_cmdExit << m_cmdPrint << m_cmdCalc;
+        addBoxes(reversed(m_resultNames));
+        addOptions(DiePart::Sleeve);
+        addOptions(DiePart::Case);
+        addOptions(DiePart::Insert);
+        addBoxes({QStringLiteral("txtD3Ref"), QStringLiteral("txtD2Ref"), QStringLiteral("txtD3"),
+                  QStringLiteral("txtD2"), QStringLiteral("txtD4"), QStringLiteral("txtD1")});
+    } else {
+        chain << m_cmdCalc << m_cmdPrint << m_cmdExit;
+        addBoxes(m_resultNames);
+        addBoxes({QStringLiteral("txtD2Ref"), QStringLiteral("txtD1"), QStringLiteral("txtD4"),
+                  QStringLiteral("txtD2")});
+        addOptions(DiePart::Insert);
+        addOptions(DiePart::Case);
+    }
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QString CasedDieForm::text(const QString& name) const {
+    const QLineEdit* b = box(name);
+    return b ? b->text() : QString();
+}
+
+int CasedDieForm::chosen(DiePart part) const {
+    const QVector<QRadioButton*> options = m_options.value(part);
+    for (int i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void CasedDieForm::choose(DiePart part, int index) {
+    const QVector<QRadioButton*> options = m_options.value(part);
+    if (index >= 0 && index < options.size())
+        options[index]->setChecked(true);
+}
+
+void CasedDieForm::updateReferences() {
+    if (m_variant == Variant::Double) {
+        const DoubleReferenceResult r =
+            doubleDieReference({text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")),
+                                text(QStringLiteral("txtD3Ref"))});
+        if (r.D3Ref)
+            box(QStringLiteral("txtD3Ref"))->setText(*r.D3Ref);
+        if (r.D2Ref)
+            box(QStringLiteral("txtD2Ref"))->setText(*r.D2Ref);
+    } else if (const std::optional<QString> ref =
+                   singleDieReference(text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")))) {
+        box(QStringLiteral("txtD2Ref"))->setText(*ref);
+    }
+    for (const QString& name : {QStringLiteral("txtD2Ref"), QStringLiteral("txtD3Ref")})
+        if (QLineEdit* b = box(name))
+            b->setCursorPosition(0);
+}
+
+void CasedDieForm::showValue(const QString& name, const std::optional<double>& value,
+                             int decimals) {
+    QLineEdit* b = box(name);
+    if (!b || !value || !std::isfinite(*value))
+        return;
+    if (decimals >= 0) {
+        b->setText(numbers::fixed(*value, decimals));
+    } else {
+        // A number too long for its box is rounded to the significant digits that fit.
+        const QMargins margins = b->textMargins();
+        const double room = b->width() - margins.left() - margins.right() - 10;
+        const QFontMetrics metrics = b->fontMetrics();
+        b->setText(numbers::fitting(*value, room, [&metrics](const QString& t) {
+            return double(metrics.horizontalAdvance(t));
+        }));
+    }
+    b->setCursorPosition(0);
+}
+
+void CasedDieForm::Calculate(bool showMessages) {
+    for (const QString& name : m_resultNames)
+        box(name)->clear();
+    QString rule;
+    if (m_variant == Variant::Double) {
+        const DoubleDieResult r = calculateDoubleDie(
+            {text(QStringLiteral("txtD1")), text(QStringLiteral("txtD2")),
+             text(QStringLiteral("txtD3")), text(QStringLiteral("txtD4")),
+             chosen(DiePart::Insert), chosen(DiePart::Sleeve), chosen(DiePart::Case)});
+        showValue(QStringLiteral("txtP1"), r.P1);
+        showValue(QStringLiteral("txtP2"), r.P2);
+        showValue(QStringLiteral("txtP3"), r.P3);
+        showValue(QStringLiteral("txtZ1"), r.Z1, 4);
+        showValue(QStringLiteral("txtZ2"), r.Z2, 4);
+        showValue(QStringLiteral("txtZ3"), r.Z3, 4);
+        showValue(QStringLiteral("txtD2_D1"), r.ratioD2D1);
+        showValue(QStringLiteral("txtD4_D1"), r.ratioD4D1);
+        showValue(QStringLiteral("txtD3_D2"), r.ratioD3D2);
+        rule = r.firstBrokenRule;
+        m_constants = r.constantsUsed;
+        m_checks = r.checks;
+    } else {
+        const SingleDieResult r = calculateSingleDie(
+            {text(QStringLiteral("txtD1")), text(QStringLiteral("txtD2")),
+             text(QStringLiteral("txtD4")), chosen(DiePart::Insert), chosen(DiePart::Case)});
+        showValue(QStringLiteral("txtP1"), r.P1);
+        showValue(QStringLiteral("txtP2"), r.P2);
+        showValue(QStringLiteral("txtZ1"), r.Z1);
+        showValue(QStringLiteral("txtD2_D1"), r.ratioD2D1);
+        showValue(QStringLiteral("txtD4_D1"), r.ratioD4D1);
+        showValue(QStringLiteral("txtD4_D2"), r.ratioD4D2);
+        rule = r.firstBrokenRule;
+        m_constants = r.constantsUsed;
+        m_checks = r.checks;
+    }
+    if (showMessages && !rule.isEmpty())
+        msg::inform(rule);
+}
+
+QStringList CasedDieForm::dieValues() const {
+    if (m_variant == Variant::Double)
+        return storeDoubleDie({text(QStringLiteral("txtD1")), text(QStringLiteral("txtD2")),
+                               text(QStringLiteral("txtD3")), text(QStringLiteral("txtD4")),
+                               chosen(DiePart::Insert), chosen(DiePart::Sleeve),
+                               chosen(DiePart::Case)});
+    return storeSingleDie({text(QStringLiteral("txtD1")), text(QStringLiteral("txtD2")),
+                           text(QStringLiteral("txtD4")), chosen(DiePart::Insert),
+                           chosen(DiePart::Case)});
+}
+
+// ---- restore and store-back (linked forms) ----
+
+void CasedDieForm::firstActivation() {
+    if (m_mode == Mode::Linked)
+        restoreOrClose();
+    if (m_mode == Mode::StandAlone)
+        (m_variant == Variant::Double ? m_cmdExit : m_cmdCalc)->setFocus();
+    else
+        box(QStringLiteral("txtD1"))->setFocus();
+}
+
+void CasedDieForm::tagChanged() {
+    if (m_mode != Mode::Linked || m_closed)
+        return;
+    // The same row again (the die selection passes another text): the values stay.
+    const std::optional<DieFormTag> next = DieFormTag::parse(tag());
+    if (m_restored && next && next->row == m_rowNumber)
+        return;
+    storeBack();
+    restoreOrClose();
+}
+
+void CasedDieForm::restoreOrClose() {
+    m_restored = false;
+    try {
+        restore();
+    } catch (const AppError& e) {
+        msg::showError(e);
+        // The form goes once the box is answered, after the opener has finished showing it.
+        QTimer::singleShot(0, this, [this] { closeWindow(); });
+    }
+}
+
+void CasedDieForm::resetValues() {
+    for (const QString& name : m_inputNames)
+        box(name)->clear();
+    for (const QString& name : m_resultNames)
+        box(name)->clear();
+    for (DiePart part : m_parts)
+        choose(part, 0);
+}
+
+void CasedDieForm::showRow(const LoadRow& row) {
+    // The diameters go into their boxes in the row's order; the options follow.
+    if (m_variant == Variant::Double) {
+        const DoubleDieState s = restoreDoubleDie(row);
+        box(QStringLiteral("txtD1"))->setText(s.D1);
+        box(QStringLiteral("txtD2"))->setText(s.D2);
+        box(QStringLiteral("txtD3"))->setText(s.D3);
+        box(QStringLiteral("txtD4"))->setText(s.D4);
+        choose(DiePart::Insert, s.insert);
+        choose(DiePart::Sleeve, s.sleeve);
+        choose(DiePart::Case, s.dieCase);
+    } else {
+        const SingleDieState s = restoreSingleDie(row);
+        box(QStringLiteral("txtD1"))->setText(s.D1);
+        box(QStringLiteral("txtD2"))->setText(s.D2);
+        box(QStringLiteral("txtD4"))->setText(s.D4);
+        choose(DiePart::Insert, s.insert);
+        choose(DiePart::Case, s.dieCase);
+    }
+}
+
+void CasedDieForm::restore() {
+    const QString tagText = tag();
+    if (!tagText.contains(QLatin1Char(',')))
+        throw AppError::subscriptOutOfRange();
+    std::optional<DieFormTag> parsed = DieFormTag::parse(tagText);
+    // A row number below 0 stands for the product's row, as 0 does.
+    static const QRegularExpression negative(QStringLiteral("^-\\d+,"));
+    if (!parsed && negative.match(tagText).hasMatch())
+        parsed = DieFormTag{0, tagText.section(QLatin1Char(','), 1)};
+    if (!parsed)
+        throw AppError(AppError::TypeMismatch, QStringLiteral("Type mismatch"));
+    resetValues();
+    m_rowNumber = parsed->row;
+    m_product = currentProduct().gProdName;
+
+    std::optional<LoadRow> row;
+    if (m_rowNumber < 1) {
+        row = DieValuesRepository().readRowZero(m_product);
+    } else {
+        const auto* list = WindowRegistry::instance().loadedAs<frmPressure_Load>(
+            windowNames::frmPressure_Load);
+        row = list ? list->listRow(m_rowNumber) : std::nullopt;
+        if (!row)
+            throw AppError::subscriptOutOfRange();
+    }
+    if (row) {
+        showRow(*row);
+        Calculate(false);
+    }
+    m_storedValues = dieValues();
+    m_restored = true;
+}
+
+void CasedDieForm::storeBack() {
+    if (m_mode != Mode::Linked || !m_restored)
+        return;
+    const QStringList values = dieValues();
+    if (values == m_storedValues)
+        return;
+    const int first =
+        m_variant == Variant::Double ? kFirstDoubleDieElement : kFirstSingleDieElement;
+    if (m_rowNumber < 1) {
+        try {
+            DieValuesRepository().writeDieValues(m_product, first, values);
+        } catch (const AppError& e) {
+            msg::showError(e);
+            return;
+        }
+    } else if (auto* list = WindowRegistry::instance().loadedAs<frmPressure_Load>(
+                   windowNames::frmPressure_Load)) {
+        list->storeDieValues(m_rowNumber, first, values);
+    }
+    m_storedValues = values;
+}
+
+void CasedDieForm::closeEvent(QCloseEvent* event) {
+    if (!m_closed) {
+        m_closed = true;
+        storeBack();
+        closeDieTypeWindow();
+    }
+    FormBase::closeEvent(event);
+}
+
+// ---- the die-type window ----
+
+void CasedDieForm::openDieTypeWindow() {
+    // A double die brings it back with its first picture; a single die leaves its picture.
+    frmDieType::openForDieForm(m_variant == Variant::Double);
+}
+
+void CasedDieForm::closeDieTypeWindow() { frmDieType::closeForDieForm(); }
+
+// ---- the printed sheet ----
+
+CalculationSheet CasedDieForm::calculationSheet() const {
+    CalculationSheet sheet;
+    sheet.title = windowTitle();
+    sheet.product = m_mode == Mode::Linked ? m_product : QString();
+    sheet.date = QDate::currentDate().toString(Qt::ISODate);
+    for (DiePart part : m_parts) {
+        const std::optional<DieMaterial> m = dieMaterial(part, chosen(part));
+        if (!m)
+            continue;
+        QString line = partName(part) + QStringLiteral(": ") + m->caption +
+                       QStringLiteral(" (E ") + numbers::general(m->modulusKgf) +
+                       QStringLiteral(", Poisson's ratio ") + numbers::general(m->poisson) +
+                       QStringLiteral(", strength ") + numbers::general(m->strengthKgf) +
+                       QStringLiteral(" kgf/sq. mm)");
+        sheet.materialLines << line;
+    }
+    for (const QString& name : m_inputNames) {
+        const auto* label = findChild<QuantityLabel*>(QStringLiteral("lbl") + name.mid(3));
+        sheet.inputs.append({label->name(), label->letter(), text(name), kMm});
+    }
+    for (const QString& name : m_resultNames) {
+        const auto* label = findChild<QuantityLabel*>(QStringLiteral("lbl") + name.mid(3));
+        sheet.results.append({label->name(), label->letter(), text(name), m_units.value(name)});
+    }
+    // "21000 kgf/mm² = 205939.65 N/mm²": the value in N/mm² (the material lines give the
+    // tabled figure), the number in the value column and its unit beside it.
+    for (const auto& [name, value] : m_constants) {
+        const QString used = value.section(QStringLiteral(" = "), -1);
+        sheet.constants.append({name, {}, used.section(QLatin1Char(' '), 0, 0),
+                                used.section(QLatin1Char(' '), 1)});
+    }
+    if (m_variant == Variant::Double)
+        sheet.notes << kAssemblyNote;
+    sheet.notes += m_checks;
+    sheet.drawingPath = m_drawingPath;
+    return sheet;
+}
+
+void CasedDieForm::Print() {
+    // The sheet's results belong to its inputs as they stand now.
+    showSheetInPreview([this] {
+        Calculate(false);
+        return calculationSheet();
+    });
+}

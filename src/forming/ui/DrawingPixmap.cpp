@@ -1,0 +1,18 @@
+#include "DrawingPixmap.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+QPixmap drawingPixmap(const QString& path) {
+    if (!QFile::exists(path))
+        return {};
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QPixmap pixmap(renderer.defaultSize());
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}

@@ -1,0 +1,106 @@
+#include "frmCutOff.h"
+
+#include "CutOffCalc.h"
+#include "Numbers.h"
+#include "NumericTextBox.h"
+#include "QuantityLabel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace forming;
+
+namespace {
+
+const QStringList kSectionCaptions{QStringLiteral("Round"), QStringLiteral("Hex")};
+
+} // namespace
+
+frmCutOff::frmCutOff(QWidget* parent) : ShearingForm(QStringLiteral("frmCutOff"), parent) {
+    setWindowTitle(QStringLiteral("Shear Load in Wire / Blank Cut-Off"));
+
+    // The input group holds d, the section pair (no frame or label of its own) and the material.
+    QGroupBox* input =
+        addGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 5355, 1755);
+    m_txtD1 =
+        addInputBox(input, QStringLiteral("txtD1"), QStringLiteral("Wire / Blank Dia. or A/F"),
+                    QStringLiteral("d"), QStringLiteral("mm"));
+    placeRow(m_txtD1, 120, 2760, 360, 1605);
+    const double optionLefts[] = {1500, 2700};
+    for (int i = 0; i < kSectionCaptions.size(); ++i) {
+        auto* option = new QRadioButton(kSectionCaptions[i], input);
+        option->setObjectName(QStringLiteral("optSect%1").arg(i));
+        setTwipsGeometry(option, optionLefts[i], 840, 1110, 300);
+        m_optSect.append(option);
+    }
+    m_optSect[0]->setChecked(true);
+    materialLabel()->setParent(input);
+    dcbMaterial()->setParent(input);
+    setTwipsGeometry(materialLabel(), 1950, 1290, 720, 255);
+    setTwipsGeometry(dcbMaterial(), 2730, 1260, 2400, 315);
+
+    setTwipsGeometry(cmdCalc(), 600, 2100, 1215, 375);
+    setTwipsGeometry(cmdPrint(), 2160, 2100, 1215, 375);
+    setTwipsGeometry(cmdExit(), 3675, 2100, 1215, 375);
+
+    QGroupBox* output =
+        addGroup(QStringLiteral("fraOutput"), QStringLiteral("Output"), 180, 2700, 5355, 735);
+    m_txtLoad = addResultBox(output, QStringLiteral("txtLoad"), QStringLiteral("Cut-off Load"),
+                             QStringLiteral("Tonnes"));
+    placeRow(m_txtLoad, 120, 2760, 300, 1605);
+
+    setTwipsGeometry(dieGroup(), 180, 3780, 5355, 990);
+    // 300 px of drawing inside a one-pixel border.
+    setTwipsGeometry(image(), 5820, 180, 4530, 4530);
+
+    const QList<QWidget*> chain{m_txtD1,   m_optSect[0], m_optSect[1], dcbMaterial(), m_txtLoad,
+                                cmdCalc(), cmdPrint(),   cmdExit(),    butSCD(),      butDCD()};
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    offerDieSelect(m_txtD1);
+}
+
+int frmCutOff::sectionIndex() const {
+    for (int i = 0; i < m_optSect.size(); ++i)
+        if (m_optSect[i]->isChecked())
+            return i;
+    return 0;
+}
+
+CutOffFormState frmCutOff::state() const {
+    return {m_txtD1->text(), dcbMaterial()->currentText(), sectionIndex()};
+}
+
+void frmCutOff::restoreInputs(const LoadRow& row) {
+    const CutOffFormState s = restoreCutOffState(row, state());
+    m_txtD1->setText(s.d);
+    if (s.material != dcbMaterial()->currentText())
+        setComboText(dcbMaterial(), s.material);
+    m_optSect[s.section]->setChecked(true);
+}
+
+OperationForm::Messages frmCutOff::calculateResults() {
+    CutOffInput in;
+    in.d = m_txtD1->text();
+    in.section = static_cast<CutOffSection>(sectionIndex());
+    in.material = chosenMaterial();
+    const CutOffResult r = calculateCutOff(in);
+    // The load's own format, "0.00", rounded in two steps.
+    if (r.load)
+        m_txtLoad->setText(numbers::fixed(*r.load, kCutOffLoadDecimals));
+    keepForSheet(in.material);
+    return {r.firstBrokenRule, {}};
+}
+
+OperationInputs frmCutOff::currentInputs() const {
+    return storeCutOffState(state());
+}
+
+QVector<SheetRow> frmCutOff::sheetOptionRows() const {
+    return {{QStringLiteral("Section"), {}, kSectionCaptions[sectionIndex()], {}}};
+}

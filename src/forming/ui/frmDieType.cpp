@@ -1,0 +1,107 @@
+#include "frmDieType.h"
+
+#include "AppSettings.h"
+#include "DieWindows.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+// The pictures are drawn 200 x 200 pixels and shown at that size.
+constexpr int kPictureSide = 200;
+
+QPixmap renderPicture(const QString& name) {
+    QPixmap pixmap(kPictureSide, kPictureSide);
+    pixmap.fill(Qt::white);
+    QSvgRenderer renderer(QStringLiteral(":/drawings/%1.svg").arg(name));
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+frmDieType::frmDieType(QWidget* parent) : FormBase(parent) {
+    setObjectName(dieWindows::frmDieType);
+    setWindowTitle(QStringLiteral("Die Types"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setClientSizeTwips(2955, 3000);
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTwipsGeometry(m_image, 0, 0, 3000, 3000);
+
+    // The buttons lie over the picture's lower corners, in the tab order ">" then "<".
+    m_cmdRight = new QPushButton(QStringLiteral(">"), this);
+    m_cmdRight->setObjectName(QStringLiteral("cmdRight"));
+    setTwipsGeometry(m_cmdRight, 2580, 2700, 375, 315);
+    m_cmdLeft = new QPushButton(QStringLiteral("<"), this);
+    m_cmdLeft->setObjectName(QStringLiteral("cmdLeft"));
+    setTwipsGeometry(m_cmdLeft, 0, 2700, 375, 315);
+    setTabOrder(m_cmdRight, m_cmdLeft);
+
+    connect(m_cmdRight, &QPushButton::clicked, this, &frmDieType::cmdRight_Click);
+    connect(m_cmdLeft, &QPushButton::clicked, this, &frmDieType::cmdLeft_Click);
+    showPicture(0);
+}
+
+QString frmDieType::pictureName(int number) {
+    return QStringLiteral("DIE_%1").arg(number);
+}
+
+void frmDieType::showPicture(int number) {
+    m_picture = number;
+    m_image->setPixmap(renderPicture(pictureName(number)));
+    m_image->setToolTip(pictureName(number));
+}
+
+void frmDieType::cmdRight_Click() {
+    showPicture((m_picture + 1) % kPictureCount);
+}
+
+void frmDieType::cmdLeft_Click() {
+    showPicture(m_picture == 0 ? kPictureCount - 1 : m_picture - 1);
+}
+
+void frmDieType::placeFromSettings() {
+    using K = AppSettings::Key;
+    const QPoint saved(twips::toPixels(AppSettings::read(K::DieTypeLeft)),
+                       twips::toPixels(AppSettings::read(K::DieTypeTop)));
+    move(keptOnScreen(QRect(saved, frameGeometry().size())).topLeft());
+}
+
+void frmDieType::closeEvent(QCloseEvent* event) {
+    using K = AppSettings::Key;
+    AppSettings::save(K::DieTypeLeft, static_cast<float>(twips::fromPixels(x())));
+    AppSettings::save(K::DieTypeTop, static_cast<float>(twips::fromPixels(y())));
+    FormBase::closeEvent(event);
+}
+
+frmDieType* frmDieType::openForDieForm(bool reopen) {
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (reopen)
+        registry.close(dieWindows::frmDieType);
+    auto* window = qobject_cast<frmDieType*>(registry.load(dieWindows::frmDieType));
+    if (!window)
+        return nullptr;
+    window->placeFromSettings();
+    registry.show(dieWindows::frmDieType);
+    // Once shown, the window's frame is known: keep the whole frame on the screen.
+    window->move(keptOnScreen(window->frameGeometry()).topLeft());
+    return window;
+}
+
+void frmDieType::closeForDieForm() {
+    WindowRegistry::instance().close(dieWindows::frmDieType);
+}

@@ -1,0 +1,150 @@
+#include "frmMid_Upset.h"
+
+#include "AppError.h"
+#include "CurrentProduct.h"
+#include "MessageService.h"
+#include "NumericTextBox.h"
+#include "QuantityLabel.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace forming;
+
+namespace {
+
+// The mid upset serves the product's row outside the list.
+const QString kCode = QStringLiteral("mu");
+constexpr int kOwnRow = 0;
+
+} // namespace
+
+frmMid_Upset::frmMid_Upset(QWidget* parent)
+    : OperationForm(QStringLiteral("frmMid_Upset"), parent, MaterialChoice::None),
+      m_product(currentProduct().gProdName) {
+    setWindowTitle(QStringLiteral("Mid Upset - Cone Form"));
+    serveOwnRow(kCode, kOwnRow);
+    buildInputs();
+    setTwipsGeometry(cmdCalc(), 240, 1980, 1215, 375);
+    setTwipsGeometry(cmdPrint(), 1680, 1980, 1215, 375);
+    setTwipsGeometry(cmdExit(), 3240, 1980, 1215, 375);
+    buildResults();
+    setTwipsGeometry(dieGroup(), 2880, 6540, 5295, 855);
+    setTwipsGeometry(butSCD(), 240, 270, 2295, 495);
+    setTwipsGeometry(butDCD(), 2760, 270, 2295, 495);
+    setTwipsGeometry(image(), 4680, 180, 6000, 6000);
+    setTabOrder();
+    connect(this, &OperationForm::inputsStored, this,
+            [this](int, const OperationInputs& inputs) { storeInputs(inputs); });
+    readStoredInputs();
+}
+
+void frmMid_Upset::buildInputs() {
+    QGroupBox* group =
+        addFramedGroup(QStringLiteral("fraInputs"), QStringLiteral("Inputs"), 150, 150, 4215, 1455);
+    const QString mm = QStringLiteral("mm");
+    m_txtD1 = addInputBox(group, QStringLiteral("txtD1"), QStringLiteral("Initial Wire/Blank Dia."),
+                          QStringLiteral("d"), mm);
+    m_txtH1 = addInputBox(group, QStringLiteral("txtH1"),
+                          QStringLiteral("Initial Wire/Blank Height"), QStringLiteral("h"), mm);
+    double top = 390;
+    for (QWidget* box : {m_txtD1, m_txtH1}) {
+        placeRow(box, 120, 2700, top, 1335);
+        labelOf(box)->setColumns(1860, -1);
+        top += 510;
+    }
+}
+
+void frmMid_Upset::buildResults() {
+    QGroupBox* group = addFramedGroup(QStringLiteral("fraResult"), QStringLiteral("Result"), 150,
+                                      2700, 4155, 3615);
+    const QString mm = QStringLiteral("mm");
+    m_txtRatio = addResultBox(group, QStringLiteral("txtRatio"), QStringLiteral("Upset Ratio :"),
+                              QStringLiteral("h / d"));
+    m_txtRate = addResultBox(group, QStringLiteral("txtRate"), QStringLiteral("Upset Rate :"), {});
+    m_txtA = addResultBox(group, QStringLiteral("txtA"), QStringLiteral("Straight Length"), mm,
+                          false, QStringLiteral("A"));
+    m_txtC = addResultBox(group, QStringLiteral("txtC"), QStringLiteral("Taper Length"), mm, false,
+                          QStringLiteral(" B"));
+    m_txtAng = addResultBox(group, QStringLiteral("txtAng"), QStringLiteral("Included Angle:"),
+                            QStringLiteral("\u00b0"), false, QStringLiteral("\u03c6"));
+    m_txtD2 = addResultBox(group, QStringLiteral("txtD2"), QStringLiteral("Cone - Small Dia."), mm,
+                           false, QStringLiteral("d"));
+    m_txtD = addResultBox(group, QStringLiteral("txtD"), QStringLiteral("Cone - Large Dia."), mm,
+                          false, QStringLiteral("D"));
+    double top = 330;
+    for (QWidget* box : {m_txtRatio, m_txtRate, m_txtA, m_txtC, m_txtAng, m_txtD2, m_txtD}) {
+        placeRow(box, 120, 2640, top, 1335);
+        labelOf(box)->setColumns(1740, -1);
+        top += 465;
+    }
+}
+
+void frmMid_Upset::setTabOrder() {
+    const QList<QWidget*> chain{m_txtD1,    m_txtH1,   cmdCalc(), cmdPrint(), cmdExit(),
+                                m_txtRatio, m_txtRate, m_txtA,    m_txtC,     m_txtAng,
+                                m_txtD2,    m_txtD,    butSCD(),  butDCD()};
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void frmMid_Upset::readStoredInputs() {
+    std::optional<MidUpsetInputs> stored;
+    try {
+        stored = MidUpsetRow().read(m_product);
+    } catch (const AppError& e) {
+        // Without the stored values the form does not write over them when it closes.
+        msg::showError(e);
+        return;
+    }
+    markRestored();
+    if (!stored)
+        return; // no row, or several: the boxes stay empty and nothing is calculated
+    m_read = *stored;
+    m_txtD1->setText(m_read.d);
+    m_txtH1->setText(m_read.h);
+    Calculate(false);
+}
+
+MidUpsetInputs frmMid_Upset::inputs() const {
+    return {m_txtD1->text(), m_txtH1->text()};
+}
+
+void frmMid_Upset::storeInputs(const OperationInputs& stored) {
+    const MidUpsetInputs now{stored[0], stored[1]};
+    if (now == m_read || m_product.isEmpty())
+        return;
+    try {
+        MidUpsetRow().store(m_product, now);
+        m_read = now;
+    } catch (const AppError& e) {
+        msg::showError(e);
+    }
+}
+
+OperationForm::Messages frmMid_Upset::calculateResults() {
+    const MidUpsetResult r = calculateMidUpset({m_txtD1->text(), m_txtH1->text()});
+    showResult(m_txtRatio, r.ratio);
+    showResult(m_txtRate, r.rate);
+    showResult(m_txtA, r.straight);
+    showResult(m_txtC, r.taper);
+    showResult(m_txtAng, r.angle);
+    showResult(m_txtD2, r.smallDiameter);
+    showResult(m_txtD, r.largeDiameter);
+    m_constants = r.constantsUsed;
+    return {r.firstBrokenRule, r.limitNote};
+}
+
+OperationInputs frmMid_Upset::currentInputs() const {
+    OperationInputs stored;
+    stored[0] = m_txtD1->text();
+    stored[1] = m_txtH1->text();
+    return stored;
+}
+
+QVector<SheetRow> frmMid_Upset::sheetConstants() const {
+    return constantRows(m_constants);
+}

@@ -1,0 +1,101 @@
+#include "frmPiercing.h"
+
+#include "NumericTextBox.h"
+#include "PiercingCalc.h"
+#include "QuantityLabel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace forming;
+
+frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPiercing"), parent) {
+    setWindowTitle(QStringLiteral("Forging Load and Pressure in Piercing"));
+    const QString mm = QStringLiteral("mm");
+
+    QGroupBox* input =
+        addGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 4065, 2025);
+    m_txtD = addInputBox(input, QStringLiteral("txtD"), QStringLiteral("Outer Diameter"),
+                         QStringLiteral("D"), mm);
+    m_txtD1 = addInputBox(input, QStringLiteral("txtD1"), QStringLiteral("Piercing Diameter"),
+                          QStringLiteral("d"), mm);
+    m_txtt = addInputBox(input, QStringLiteral("txtt"), QStringLiteral("Scrap Thickness"),
+                         QStringLiteral("t"), mm);
+    double top = 540;
+    for (NumericTextBox* box : {m_txtD, m_txtD1, m_txtt}) {
+        placeRow(box, 120, 2235, top, 1575);
+        labelOf(box)->setColumns(1455, -1);
+        top += 480;
+    }
+
+    setTwipsGeometry(cmdCalc(), 240, 2640, 1215, 375);
+    setTwipsGeometry(cmdPrint(), 1620, 2640, 1215, 375);
+    setTwipsGeometry(cmdExit(), 3060, 2640, 1215, 375);
+
+    QGroupBox* result =
+        addGroup(QStringLiteral("fraResult"), QStringLiteral("Result"), 180, 3420, 4050, 1950);
+    const QString pressure = QStringLiteral("N/Sq. mm");
+    m_txtP_P_P = addResultBox(result, QStringLiteral("txtP_P_P"),
+                              QStringLiteral("Piercing Pin Pressure:"), pressure);
+    m_txtP_L = addResultBox(result, QStringLiteral("txtP_L"),
+                            QStringLiteral("Piercing (Machine) Load:"), QStringLiteral("Tonnes"));
+    m_txtE_R = addResultBox(result, QStringLiteral("txtE_R"), QStringLiteral("Energy Required:"),
+                            QStringLiteral("J"));
+    top = 420;
+    for (QLineEdit* box : {m_txtP_P_P, m_txtP_L, m_txtE_R}) {
+        placeRow(box, 120, 2655, top, 1275);
+        top += 480;
+    }
+
+    // The die buttons share the width left of the drawing.
+    setTwipsGeometry(dieGroup(), 180, 5760, 4320, 990);
+    setTwipsGeometry(butSCD(), 120, 300, 1995, 495);
+    setTwipsGeometry(butDCD(), 2205, 300, 1995, 495);
+
+    setTwipsGeometry(materialLabel(), 6615, 225, 720, 255);
+    setTwipsGeometry(dcbMaterial(), 7365, 165, 2400, 315);
+    // 400 px of drawing inside a one-pixel border.
+    setTwipsGeometry(image(), 4620, 675, 6030, 6030);
+
+    const QList<QWidget*> chain{m_txtD,    m_txtD1,    m_txtt,    dcbMaterial(),
+                                cmdCalc(), cmdPrint(), cmdExit(), m_txtP_P_P,
+                                m_txtP_L,  m_txtE_R,   butSCD(),  butDCD()};
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    offerDieSelect(m_txtD1);
+}
+
+PiercingFormState frmPiercing::state() const {
+    return {m_txtD->text(), m_txtD1->text(), m_txtt->text(), dcbMaterial()->currentText()};
+}
+
+void frmPiercing::restoreInputs(const LoadRow& row) {
+    const PiercingFormState s = restorePiercingState(row, state());
+    m_txtD->setText(s.D);
+    m_txtD1->setText(s.d);
+    m_txtt->setText(s.t);
+    if (s.material != dcbMaterial()->currentText())
+        setComboText(dcbMaterial(), s.material);
+}
+
+OperationForm::Messages frmPiercing::calculateResults() {
+    PiercingInput in;
+    in.D = m_txtD->text();
+    in.d = m_txtD1->text();
+    in.t = m_txtt->text();
+    in.material = chosenMaterial();
+    const PiercingResult r = calculatePiercing(in);
+    showResult(m_txtP_P_P, r.pinPressure);
+    showResult(m_txtP_L, r.load);
+    showResult(m_txtE_R, r.energy);
+    keepForSheet(in.material, r.constantsUsed);
+    return {r.firstBrokenRule, {}};
+}
+
+OperationInputs frmPiercing::currentInputs() const {
+    return storePiercingState(state());
+}

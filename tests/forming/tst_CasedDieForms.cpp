@@ -1,0 +1,592 @@
+// The four cased-die windows, driven through their controls: restoring a linked die from its
+// list row or the product's own row, keeping its values, failing cleanly, and the stand-alone
+// copies with their headings, tab orders and reference diameters.
+#include "CasedDieForms.h"
+#include "CurrentProduct.h"
+#include "Database.h"
+#include "DieRow.h"
+#include "DieWindows.h"
+#include "FormingWindows.h"
+#include "ProgramStyle.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+#include "WindowRegistry.h"
+#include "frmPressure_Load.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace forming;
+
+namespace {
+
+const QString kProduct = QStringLiteral("O'Neil");
+const QString kDouble = dieWindows::frmDie_Double_Case;
+const QString kSingle = dieWindows::frmDie_Single_Case;
+const QStringList kDcColumns{"dc1", "dc2", "dc3", "dc4", "dc5", "dc6", "dc7"};
+const QStringList kScColumns{"sc1", "sc2", "sc3", "sc4", "sc5"};
+
+const QStringList& dieColumns(const QString& form) {
+    return form == kDouble ? kDcColumns : kScColumns;
+}
+
+// A LOAD_PRESS row of the product; "NULL" in `values` stores a Null.
+void storeRow(int srno, const QString& code, const QStringList& columns = {},
+              const QStringList& values = {}) {
+    QStringList names{"name", "srno", "operation"};
+    QVariantList bound{kProduct, srno, code};
+    for (int i = 0; i < values.size(); ++i) {
+        names << columns[i];
+        bound << (values[i] == QLatin1String("NULL") ? QVariant() : QVariant(values[i]));
+    }
+    const QString marks = QStringList(QList<QString>(names.size(), QStringLiteral("?"))).join(',');
+    database::exec(database::main(),
+                   QStringLiteral("INSERT INTO LOAD_PRESS (%1) VALUES (%2)")
+                       .arg(names.join(','), marks),
+                   bound);
+}
+
+// The die columns of the product's srno 0 rows, one text per row ("" for a Null).
+QStringList rowZeroValues(const QString& form) {
+    QSqlQuery q = database::exec(
+        database::main(),
+        QStringLiteral("SELECT %1 FROM LOAD_PRESS WHERE name = ? AND srno = 0 ORDER BY rowid")
+            .arg(dieColumns(form).join(',')),
+        {kProduct});
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < dieColumns(form).size(); ++i)
+            values << q.value(i).toString();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Shows a die window as its openers do: the Tag first, then shown.
+CasedDieForm* showDie(const QString& name, const QString& tag = {}) {
+    WindowRegistry& registry = WindowRegistry::instance();
+    auto* form = qobject_cast<CasedDieForm*>(registry.load(name));
+    if (!form)
+        qFatal("%s is not registered", qPrintable(name));
+    if (!tag.isNull())
+        form->setTag(tag);
+    registry.show(name);
+    return form;
+}
+
+QLineEdit* box(const QWidget* form, const QString& name) {
+    auto* b = form->findChild<QLineEdit*>(name);
+    if (!b)
+        qFatal("no box %s", qPrintable(name));
+    return b;
+}
+
+void type(QWidget* form, const QString& name, const QString& text) {
+    QLineEdit* b = box(form, name);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, text);
+}
+
+void choose(QWidget* form, const QString& option) {
+    auto* b = form->findChild<QRadioButton*>(option);
+    QVERIFY2(b, qPrintable(option));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+}
+
+// The stops of the Tab key from `first` on, an option group counting once (by its frame).
+QStringList tabStops(QWidget* form, QWidget* first) {
+    QStringList stops;
+    QWidget* w = first;
+    do {
+        if (form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+            QString name = w->objectName();
+            if (qobject_cast<QRadioButton*>(w))
+                name = w->parentWidget()->objectName();
+            if (stops.isEmpty() || stops.last() != name)
+                stops << name;
+        }
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return stops;
+}
+
+} // namespace
+
+class tst_CasedDieForms : public QObject {
+    Q_OBJECT
+
+    QMdiArea m_area;
+
+    frmPressure_Load* openList() {
+        return qobject_cast<frmPressure_Load*>(
+            WindowRegistry::instance().show(QStringLiteral("frmPressure_Load")));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        applyProgramStyle();
+        m_area.resize(1500, 1000);
+        m_area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_area));
+        WindowRegistry& registry = WindowRegistry::instance();
+        registry.setMdiArea(&m_area);
+        registry.setOwner(&m_area);
+        registerFormingWindows(registry);
+    }
+
+    void init() {
+        testDatabase::openFresh();
+        testDatabase::addProduct(kProduct);
+        currentProduct() = CurrentProduct{};
+        currentProduct().gProdName = kProduct;
+    }
+
+    void cleanup() {
+        WindowRegistry& registry = WindowRegistry::instance();
+        for (const QString& name : registry.loadedNames())
+            registry.close(name);
+        settle();
+        currentProduct() = CurrentProduct{};
+    }
+    void cleanupTestCase() { testDatabase::close(); }
+
+    // A linked die restores its row: the list's row for a row number of 1 or more, else the
+    // product's first srno 0 row. Null reads as "", an option index only when exact and in its
+    // group; the Calculate of the restore fills the results silently.
+    void restoresItsRow_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("listRow"); // die values of list row 2
+        QTest::addColumn<QStringList>("rowZero"); // empty: the product has no srno 0 row
+        QTest::addColumn<QStringList>("expected");
+        // txtZ2 (double) or txtP1 (single) after the restore: its start; "" for empty results,
+        // "*" for results of any value.
+        QTest::addColumn<QString>("firstResult");
+
+        const QStringList full{"10", "17", "29", "50", "", "", ""};
+        QTest::newRow("double, list row") << kDouble << "2,te" << full << QStringList{"9", "", "", "", "3", "2", "1"}
+                                          << QStringList{"10", "17", "29", "50", "0", "0", "0"}
+                                          << "0.1269";
+        QTest::newRow("double, list row with materials")
+            << kDouble << "2,te" << QStringList{"10", "17", "29", "50", "3", "2", "1"} << QStringList{}
+            << QStringList{"10", "17", "29", "50", "3", "2", "1"} << "*";
+        QTest::newRow("double, row 0") << kDouble << "0,mu" << full
+                                       << QStringList{"10", "17", "29", "50", "", "", ""}
+                                       << QStringList{"10", "17", "29", "50", "0", "0", "0"}
+                                       << "0.1269";
+        QTest::newRow("double, negative row reads row 0")
+            << kDouble << "-1,x" << full << QStringList{"11", "", "", "", "", "", ""}
+            << QStringList{"11", "", "", "", "0", "0", "0"} << "";
+        QTest::newRow("double, no row 0") << kDouble << "0,mu" << full << QStringList{}
+                                          << QStringList{"", "", "", "", "0", "0", "0"} << "";
+        QTest::newRow("double, Null and bad indices")
+            << kDouble << "0,mu" << full
+            << QStringList{"10", "NULL", "29", "50", "1.0", "7", " 1"}
+            << QStringList{"10", "", "29", "50", "0", "0", "0"} << "";
+        QTest::newRow("double, M-2 insert")
+            << kDouble << "0,mu" << full << QStringList{"", "", "", "", "3", "NULL", "-1"}
+            << QStringList{"", "", "", "", "3", "0", "0"} << "";
+
+        const QStringList single{"10", "22", "50", "", ""};
+        QTest::newRow("single, list row") << kSingle << "2,oe" << single << QStringList{}
+                                          << QStringList{"10", "22", "50", "0", "0"}
+                                          << "1370.5";
+        QTest::newRow("single, row 0") << kSingle << "0,mu" << single
+                                       << QStringList{"12", "NULL", "40", "2", "01"}
+                                       << QStringList{"12", "", "40", "2", "0"} << "";
+        QTest::newRow("single, no row 0") << kSingle << "0,mu" << single << QStringList{}
+                                          << QStringList{"", "", "", "0", "0"} << "";
+    }
+    void restoresItsRow() {
+        QFETCH(QString, form);
+        QFETCH(QString, tag);
+        QFETCH(QStringList, listRow);
+        QFETCH(QStringList, rowZero);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, firstResult);
+
+        storeRow(1, QStringLiteral("oe"));
+        storeRow(2, QStringLiteral("te"), dieColumns(form), listRow);
+        if (!rowZero.isEmpty()) {
+            storeRow(0, QStringLiteral("mu"), dieColumns(form), rowZero);
+            storeRow(0, QStringLiteral("xx"), dieColumns(form), QStringList(rowZero.size(), "99"));
+        }
+        ScriptedMessages none;
+        QVERIFY(openList());
+        CasedDieForm* die = showDie(form, tag);
+
+        QCOMPARE(die->dieValues(), expected);
+        const QString shown =
+            box(die, form == kDouble ? QStringLiteral("txtZ2") : QStringLiteral("txtP1"))->text();
+        if (firstResult == QLatin1String("*"))
+            QVERIFY(!shown.isEmpty());
+        else if (firstResult.isEmpty())
+            QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        else
+            QVERIFY2(shown.startsWith(firstResult), qPrintable(shown));
+        VERIFY_MESSAGES(none);
+    }
+
+    // Restoring that fails shows the error box and closes the form, and the die-type window
+    // with it.
+    void failedRestoreClosesTheForm_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("listOpen");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no comma") << kDouble << "3" << true << "Error: 9";
+        QTest::newRow("row not a number") << kSingle << "x,oe" << true << "Error: 13";
+        QTest::newRow("row beyond the list") << kDouble << "3,oe" << true << "Error: 9";
+        QTest::newRow("list not open") << kSingle << "1,oe" << false << "Error: 9";
+    }
+    void failedRestoreClosesTheForm() {
+        QFETCH(QString, form);
+        QFETCH(QString, tag);
+        QFETCH(bool, listOpen);
+        QFETCH(QString, error);
+        storeRow(1, QStringLiteral("oe"));
+        storeRow(2, QStringLiteral("te"));
+        if (listOpen)
+            QVERIFY(openList());
+        ScriptedMessages boxes;
+        boxes.expect(error);
+        showDie(form, tag);
+        QVERIFY(WindowRegistry::instance().loaded(dieWindows::frmDieType));
+        settle();
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.first().icon, msg::Icon::Critical);
+        QVERIFY(!WindowRegistry::instance().loaded(form));
+        QVERIFY(!WindowRegistry::instance().loaded(dieWindows::frmDieType));
+    }
+
+    // Closing a linked die writes its values back: into its list row (which the list then
+    // writes with the row), or into the product's srno 0 row, inserted when there is none.
+    void closingKeepsTheValues_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("rowZeroStored");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList twin{"12.5", "20", "33", "60", "2", "1", "1"};
+        const QStringList single{"12.5", "20", "60", "2", "1"};
+        QTest::newRow("double, list row") << kDouble << "2,te" << false << twin;
+        QTest::newRow("double, row 0 stored") << kDouble << "0,mu" << true << twin;
+        QTest::newRow("double, row 0 inserted") << kDouble << "0,mu" << false << twin;
+        QTest::newRow("single, list row") << kSingle << "2,te" << false << single;
+        QTest::newRow("single, row 0 inserted") << kSingle << "0,mu" << false << single;
+    }
+    void closingKeepsTheValues() {
+        QFETCH(QString, form);
+        QFETCH(QString, tag);
+        QFETCH(bool, rowZeroStored);
+        QFETCH(QStringList, expected);
+        storeRow(1, QStringLiteral("oe"));
+        storeRow(2, QStringLiteral("te"));
+        if (rowZeroStored)
+            storeRow(0, QStringLiteral("mu"), {"v1"}, {"kept"});
+        ScriptedMessages none;
+        frmPressure_Load* list = openList();
+        QVERIFY(list);
+        CasedDieForm* die = showDie(form, tag);
+
+        const bool twin = form == kDouble;
+        type(die, QStringLiteral("txtD1"), expected[0]);
+        type(die, QStringLiteral("txtD2"), expected[1]);
+        if (twin)
+            type(die, QStringLiteral("txtD3"), expected[2]);
+        type(die, QStringLiteral("txtD4"), expected[twin ? 3 : 2]);
+        choose(die, QStringLiteral("optInsert2"));
+        if (twin)
+            choose(die, QStringLiteral("optSleeve1"));
+        choose(die, QStringLiteral("optDieCase1"));
+        QTest::mouseClick(die->findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        settle();
+        QVERIFY(!WindowRegistry::instance().loaded(form));
+
+        const int first = twin ? kFirstDoubleDieElement : kFirstSingleDieElement;
+        if (tag.startsWith(QLatin1String("0,"))) {
+            QCOMPARE(rowZeroValues(form), QStringList{expected.join('|')});
+            QCOMPARE(testDatabase::count(
+                         QStringLiteral("SELECT count(*) FROM LOAD_PRESS WHERE name = ? AND "
+                                        "srno = 0 AND coalesce(v1, '') = ?"),
+                         {kProduct, rowZeroStored ? QStringLiteral("kept") : QString("")}),
+                     1);
+        } else {
+            const LoadRow row = *list->listRow(2);
+            QCOMPARE(QStringList(row.begin() + first, row.begin() + first + expected.size()),
+                     expected);
+            QVERIFY(list->Update_Rec_List());
+            QSqlQuery q = database::exec(
+                database::main(),
+                QStringLiteral("SELECT %1 FROM LOAD_PRESS WHERE name = ? AND srno = 2")
+                    .arg(dieColumns(form).join(',')),
+                {kProduct});
+            QVERIFY(q.next());
+            for (int i = 0; i < expected.size(); ++i)
+                QCOMPARE(q.value(i).toString(), expected[i]);
+        }
+
+        // Opened again, the die shows what was left.
+        die = showDie(form, tag);
+        QCOMPARE(die->dieValues(), expected);
+        VERIFY_MESSAGES(none);
+    }
+
+    // Shown again for another row, a linked die keeps the first row's values in that row and
+    // shows the other row's; the same row again keeps what the user typed.
+    void anotherRowRestoresThatRow() {
+        storeRow(1, QStringLiteral("oe"), kDcColumns, {"10", "17", "29", "50", "", "", ""});
+        storeRow(2, QStringLiteral("te"), kDcColumns, {"8", "14", "24", "40", "1", "1", "1"});
+        storeRow(0, QStringLiteral("mu"), kDcColumns, {"6", "", "", "", "2", "", ""});
+        ScriptedMessages none;
+        frmPressure_Load* list = openList();
+        CasedDieForm* die = showDie(kDouble, QStringLiteral("1,oe"));
+        type(die, QStringLiteral("txtD1"), QStringLiteral("11"));
+        choose(die, QStringLiteral("optInsert3"));
+
+        showDie(kDouble, QStringLiteral("1,11")); // the die selection's Tag for the same row
+        QCOMPARE(die->dieValues(), (QStringList{"11", "17", "29", "50", "3", "0", "0"}));
+
+        QCOMPARE(showDie(kDouble, QStringLiteral("2,te")), die);
+        QCOMPARE(die->dieValues(), (QStringList{"8", "14", "24", "40", "1", "1", "1"}));
+        QCOMPARE(box(die, QStringLiteral("txtZ1"))->text().isEmpty(), false);
+        QCOMPARE(list->listRow(1)->at(kFirstDoubleDieElement), QStringLiteral("11"));
+
+        showDie(kDouble, QStringLiteral("0,mu"));
+        QCOMPARE(die->dieValues(), (QStringList{"6", "", "", "", "2", "0", "0"}));
+        QVERIFY(box(die, QStringLiteral("txtZ1"))->text().isEmpty());
+
+        showDie(kDouble, QStringLiteral("1,oe"));
+        QCOMPARE(die->dieValues(), (QStringList{"11", "17", "29", "50", "3", "0", "0"}));
+        VERIFY_MESSAGES(none);
+    }
+
+    // The results as the forms show them, and the first broken rule on a click only.
+    void calculateShowsResultsAndTheFirstBrokenRule_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("diameters"); // D1, D2, (D3,) D4
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QStringList>("results"); // box=text (prefix for general numbers)
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("double example")
+            << kDDC() << QStringList{"10", "17", "29", "50"} << "optInsert0"
+            << QStringList{"txtP1=1579.509", "txtP2=906.10", "txtP3=455.53", "txtZ1=0.0600",
+                           "txtZ2=0.1269", "txtZ3=0.1159", "txtD2_D1=1.7", "txtD4_D1=5",
+                           "txtD3_D2=1.70588235294118"}
+            << "";
+        QTest::newRow("double, D4 empty: only ratios")
+            << kDDC() << QStringList{"10", "17", "29", ""} << "optInsert0"
+            << QStringList{"txtP1=", "txtZ1=", "txtD4_D1=", "txtD2_D1=1.7",
+                           "txtD3_D2=1.70588235294118"}
+            << "D1 < D2 < D3 < D4 is required";
+        QTest::newRow("single example")
+            << kDSC() << QStringList{"10", "22", "50"} << "optInsert0"
+            << QStringList{"txtP1=1370.51", "txtP2=553.56", "txtZ1=0.10494", "txtD4_D2=2.27272727"}
+            << "";
+        QTest::newRow("single, M-2 insert too thin")
+            << kDSC() << QStringList{"10", "12", "50"} << "optInsert3"
+            << QStringList{"txtD2_D1=1.2"}
+            << "Z1 > 0 is required: move D2 towards its reference";
+        QTest::newRow("single, D1 missing") << kDSC() << QStringList{"", "22", "50"} << "optInsert0"
+                                            << QStringList{"txtP1=", "txtD4_D2=2.27272727"}
+                                            << "D1 > 0 is required";
+    }
+    void calculateShowsResultsAndTheFirstBrokenRule() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, diameters);
+        QFETCH(QString, insert);
+        QFETCH(QStringList, results);
+        QFETCH(QString, rule);
+        ScriptedMessages boxes;
+        CasedDieForm* die = showDie(form);
+        const QStringList names = form == kDDC()
+                                      ? QStringList{"txtD1", "txtD2", "txtD3", "txtD4"}
+                                      : QStringList{"txtD1", "txtD2", "txtD4"};
+        for (int i = 0; i < names.size(); ++i)
+            type(die, names[i], diameters[i]);
+        choose(die, insert);
+        QVERIFY(box(die, QStringLiteral("txtP1"))->text().isEmpty()); // nothing runs by itself
+        if (!rule.isEmpty())
+            boxes.expect(rule);
+        QTest::mouseClick(die->findChild<QPushButton*>(QStringLiteral("cmdCalc")), Qt::LeftButton);
+        for (const QString& result : results) {
+            const QString name = result.section('=', 0, 0);
+            const QString value = result.section('=', 1);
+            const QString shown = box(die, name)->text();
+            if (value.isEmpty() || (name.startsWith(QLatin1String("txtZ")) && form == kDDC()))
+                QCOMPARE(shown, value);
+            else
+                QVERIFY2(shown.startsWith(value), qPrintable(name + QLatin1Char('=') + shown));
+        }
+        VERIFY_MESSAGES(boxes);
+        if (!rule.isEmpty())
+            QCOMPARE(boxes.shown.first().icon, msg::Icon::Information);
+    }
+
+    // The stand-alone forms open empty with the first material of each group, whatever the
+    // product, with their heading, units beside the boxes and their own tab order and focus.
+    void standAloneLayout_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("tabOrder");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("frmDDC")
+            << kDDC() << "Double Cased Die"
+            << QStringList{"cmdExit",  "cmdPrint",   "cmdCalc",  "txtD3_D2", "txtD4_D1",
+                           "txtD2_D1", "txtZ3",      "txtZ2",    "txtZ1",    "txtP3",
+                           "txtP2",    "txtP1",      "fraSleeve", "fraDieCase", "fraInsert",
+                           "txtD3Ref", "txtD2Ref",   "txtD3",    "txtD2",    "txtD4",
+                           "txtD1"}
+            << "cmdExit";
+        QTest::newRow("frmDSC")
+            << kDSC() << "Single Cased Die"
+            << QStringList{"cmdCalc",  "cmdPrint",  "cmdExit",  "txtP1", "txtP2",
+                           "txtZ1",    "txtD2_D1",  "txtD4_D1", "txtD4_D2", "txtD2Ref",
+                           "txtD1",    "txtD4",     "txtD2",    "fraInsert", "fraDieCase"}
+            << "cmdCalc";
+        QTest::newRow("linked double")
+            << kDouble << "Double Case Die"
+            << QStringList{"txtD1", "txtD4", "txtD2", "txtD2Ref", "txtD3", "txtD3Ref",
+                           "fraInsert", "fraSleeve", "fraDieCase", "cmdCalc", "cmdPrint",
+                           "cmdExit", "txtP1", "txtP2", "txtP3", "txtZ1", "txtZ2", "txtZ3",
+                           "txtD2_D1", "txtD4_D1", "txtD3_D2"}
+            << "txtD1";
+    }
+    void standAloneLayout() {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, tabOrder);
+        QFETCH(QString, focus);
+        storeRow(0, QStringLiteral("mu"), kDcColumns, {"10", "17", "29", "50", "1", "1", "1"});
+        ScriptedMessages none;
+        CasedDieForm* die = showDie(form, QStringLiteral("0,mu"));
+        QCOMPARE(die->windowTitle(), caption);
+        QVERIFY(die->focusWidget());
+        QCOMPARE(die->focusWidget()->objectName(), focus);
+        auto* first = die->findChild<QWidget*>(tabOrder.first());
+        QCOMPARE(tabStops(die, first), tabOrder);
+        if (die->mode() == CasedDieForm::Mode::StandAlone) {
+            QCOMPARE(die->findChild<QLabel*>(QStringLiteral("lblHeading"))->text(), caption);
+            QCOMPARE(die->findChild<QLabel*>(QStringLiteral("lblHeading"))->font().pointSize(), 18);
+            QCOMPARE(die->findChild<QLabel*>(QStringLiteral("lblUnitP1"))->text(),
+                     QStringLiteral("N / Sq. mm"));
+            QCOMPARE(die->findChild<QLabel*>(QStringLiteral("lblUnitD1"))->text(),
+                     QStringLiteral("mm"));
+            // Nothing read: empty boxes and the first choices.
+            const QStringList empty = die->variant() == CasedDieForm::Variant::Double
+                                          ? QStringList{"", "", "", "", "0", "0", "0"}
+                                          : QStringList{"", "", "", "0", "0"};
+            QCOMPARE(die->dieValues(), empty);
+            QCOMPARE(die->findChild<QRadioButton*>(QStringLiteral("optInsert0"))->text(),
+                     QStringLiteral("Carbide GT-30"));
+            QCOMPARE(die->findChild<QRadioButton*>(QStringLiteral("optDieCase0"))->text(),
+                     QStringLiteral("AISI H-13"));
+        } else {
+            QVERIFY(!die->findChild<QLabel*>(QStringLiteral("lblHeading")));
+            QCOMPARE(die->dieValues(), (QStringList{"10", "17", "29", "50", "1", "1", "1"}));
+        }
+        // The stand-alone die writes nothing when it closes.
+        WindowRegistry::instance().close(form);
+        settle();
+        QCOMPARE(rowZeroValues(kDouble), QStringList{"10|17|29|50|1|1|1"});
+        VERIFY_MESSAGES(none);
+    }
+
+    // The reference diameters follow D1 and D4 as typed; a step that cannot be computed keeps
+    // the box's text, silently.
+    void referenceDiameters_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("steps"); // box=typed text
+        QTest::addColumn<QString>("D2Ref");
+        QTest::addColumn<QString>("D3Ref");
+        QTest::newRow("DDC, D4 after D1")
+            << kDDC() << QStringList{"txtD1=10", "txtD4=100"} << "21.5443472261264"
+            << "46.4158883361278";
+        QTest::newRow("DDC, D1 after D4")
+            << kDDC() << QStringList{"txtD4=100", "txtD1=10"} << "21.5443472261264"
+            << "46.4158883361278";
+        QTest::newRow("DDC, D1 emptied keeps them")
+            << kDDC() << QStringList{"txtD1=10", "txtD4=100", "txtD1="} << "21.5443472261264"
+            << "46.4158883361278";
+        QTest::newRow("DDC, lone point keeps them")
+            << kDDC() << QStringList{"txtD1=10", "txtD4=100", "txtD4=."} << "21.5443472261264"
+            << "46.4158883361278";
+        QTest::newRow("DDC, D1 0") << kDDC() << QStringList{"txtD4=10", "txtD1=0"} << "0" << "0";
+        QTest::newRow("linked double") << kDouble << QStringList{"txtD1=10", "txtD4=100"}
+                                       << "21.5443472261264" << "46.4158883361278";
+        QTest::newRow("DSC") << kDSC() << QStringList{"txtD1=10", "txtD4=100"}
+                             << "31.6227766016838" << "";
+        QTest::newRow("DSC, D1 0") << kDSC() << QStringList{"txtD1=0", "txtD4=7"} << "0" << "";
+        QTest::newRow("DSC, emptied and lone point keep it")
+            << kDSC() << QStringList{"txtD1=10", "txtD4=100", "txtD4=", "txtD1=."}
+            << "31.6227766016838" << "";
+        QTest::newRow("linked single") << kSingle << QStringList{"txtD4=100", "txtD1=10"}
+                                       << "31.6227766016838" << "";
+    }
+    void referenceDiameters() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, D2Ref);
+        QFETCH(QString, D3Ref);
+        ScriptedMessages none;
+        CasedDieForm* die = showDie(form, QStringLiteral("0,mu"));
+        for (const QString& step : steps)
+            type(die, step.section('=', 0, 0), step.section('=', 1));
+        QCOMPARE(box(die, QStringLiteral("txtD2Ref"))->text(), D2Ref);
+        if (die->variant() == CasedDieForm::Variant::Double)
+            QCOMPARE(box(die, QStringLiteral("txtD3Ref"))->text(), D3Ref);
+        VERIFY_MESSAGES(none);
+    }
+
+    // The printed sheet carries the materials with their constants, inputs, results, the
+    // drawing and, for the double die, the assembly order.
+    void sheetOfTheDie() {
+        ScriptedMessages none;
+        CasedDieForm* die = showDie(kDDC());
+        for (const auto& [name, value] : {std::pair{"txtD1", "10"}, std::pair{"txtD2", "17"},
+                                          std::pair{"txtD3", "29"}, std::pair{"txtD4", "50"}})
+            type(die, QString::fromLatin1(name), QString::fromLatin1(value));
+        choose(die, QStringLiteral("optSleeve2"));
+        die->Calculate(false);
+        const CalculationSheet sheet = die->calculationSheet();
+        QCOMPARE(sheet.title, QStringLiteral("Double Cased Die"));
+        QCOMPARE(sheet.materialLines.size(), 3);
+        QVERIFY(sheet.materialLines[0].contains(QLatin1String("Carbide GT-30")));
+        QVERIFY(sheet.materialLines[0].contains(QLatin1String("54000")));
+        QVERIFY(sheet.materialLines[1].contains(QLatin1String("AISI S-5")));
+        QVERIFY(sheet.materialLines[1].contains(QLatin1String("175")));
+        QCOMPARE(sheet.inputs.size(), 6);
+        QCOMPARE(sheet.inputs[0], (SheetRow{"Insert (Nib) Inside Dia.", "D1", "10", "mm"}));
+        QCOMPARE(sheet.results.size(), 9);
+        QCOMPARE(sheet.results[4].letter, QStringLiteral("Z2"));
+        QCOMPARE(sheet.results[4].value, box(die, QStringLiteral("txtZ2"))->text());
+        QCOMPARE(sheet.results[0].unit, QStringLiteral("N / Sq. mm"));
+        QVERIFY(!sheet.constants.isEmpty());
+        QVERIFY(sheet.notes.first().startsWith(QLatin1String("Assemble sleeve into case first")));
+        QCOMPARE(sheet.drawingPath, QStringLiteral(":/drawings/DOUBLE_CASED_DIE.svg"));
+        QVERIFY(sheetDrawing(sheet.drawingPath));
+        VERIFY_MESSAGES(none);
+    }
+
+private:
+    static QString kDDC() { return dieWindows::frmDDC; }
+    static QString kDSC() { return dieWindows::frmDSC; }
+};
+
+QTEST_MAIN(tst_CasedDieForms)
+#include "tst_CasedDieForms.moc"

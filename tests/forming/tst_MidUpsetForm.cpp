@@ -1,0 +1,270 @@
+// The mid-upset form: its door in the design-flow window, the product's "mu" row read when it
+// opens and written when it closes, its die buttons and Calculate.
+#include "Database.h"
+#include "FormBase.h"
+#include "FormingWindows.h"
+#include "NumericTextBox.h"
+#include "OperationForm.h"
+#include "ProgramStyle.h"
+#include "QuantityLabel.h"
+#include "ScriptedMessages.h"
+#include "ShellFixture.h"
+#include "TestDatabase.h"
+#include "WindowRegistry.h"
+#include "frmFlowchart.h"
+#include "frmMain.h"
+#include "frmMid_Upset.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+
+const QString kProduct = QStringLiteral("O'Neil");
+const QStringList kResults{"txtRatio", "txtRate", "txtA", "txtC", "txtAng", "txtD2", "txtD"};
+
+void storeMu(const QVariant& v1, const QVariant& v2) {
+    database::exec(database::main(),
+                   QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, operation, v1, v2) "
+                                  "VALUES (?, 0, 'mu', ?, ?)"),
+                   {kProduct, v1, v2});
+}
+
+QStringList muRows() {
+    QSqlQuery q = database::exec(
+        database::main(),
+        QStringLiteral("SELECT v1, v2 FROM LOAD_PRESS WHERE name = ? AND srno = 0 AND "
+                       "operation = 'mu' ORDER BY rowid"),
+        {kProduct});
+    QStringList rows;
+    while (q.next())
+        rows << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+    return rows;
+}
+
+frmMid_Upset* midUpset() {
+    return WindowRegistry::instance().loadedAs<frmMid_Upset>(kMidUpset);
+}
+
+QLineEdit* box(const QString& name) {
+    auto* w = midUpset()->findChild<QLineEdit*>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+} // namespace
+
+class MidUpsetFormTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        applyProgramStyle();
+        registerFormingWindows(WindowRegistry::instance());
+    }
+    void init() {
+        testDatabase::openFresh();
+        testDatabase::addProduct(kProduct);
+        currentProduct() = CurrentProduct{};
+        m_main = std::make_unique<frmMain>();
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    }
+    void cleanup() {
+        WindowRegistry::instance().close(kMidUpset);
+        WindowRegistry::instance().remove(OperationForm::kDoubleCaseDie);
+        m_main.reset();
+        settle();
+        currentProduct() = CurrentProduct{};
+    }
+
+    // The design-flow option opens the one mid-upset window of the product.
+    void doorOpensTheForm() {
+        ScriptedMessages none;
+        auto* option = flowchart()->findChild<QRadioButton*>(QStringLiteral("optProd6"));
+        QCOMPARE(option->text(), QStringLiteral("Mid Upset / Cone Form"));
+        QVERIFY(option->isEnabled()); // the window is registered
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        QCOMPARE(loadedWindows(), QStringList{kMidUpset}); // the design-flow window closed
+        frmMid_Upset* form = midUpset();
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Mid Upset - Cone Form"));
+        QCOMPARE(form->size(), QSize(pixels(10890), pixels(7575)));
+        QVERIFY(!form->findChild<QComboBox*>(QStringLiteral("dcbMaterial"))); // no material
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size(),
+                 QSize(400, 400));
+        QCOMPARE(form->findChild<QuantityLabel*>(QStringLiteral("lblC"))->text(),
+                 QStringLiteral("Taper Length ' B' mm"));
+        QCOMPARE(form->findChild<QuantityLabel*>(QStringLiteral("lblAng"))->text(),
+                 QStringLiteral("Included Angle: '\u03c6' \u00b0"));
+        VERIFY_MESSAGES(none);
+    }
+
+    // What opening shows: the inputs of the one "mu" row, calculated; none with no or two rows.
+    void opening_data() {
+        QTest::addColumn<QVariantList>("rows"); // v1, v2 pairs
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("h");
+        QTest::newRow("no row") << QVariantList{} << ""
+                                << "";
+        QTest::newRow("one row") << QVariantList{"12.5", "30"} << "12.5"
+                                 << "30";
+        QTest::newRow("two rows") << QVariantList{"12.5", "30", "10", "20"} << ""
+                                  << "";
+        QTest::newRow("a Null h") << QVariantList{"12.5", QVariant()} << "12.5"
+                                  << "";
+    }
+    void opening() {
+        QFETCH(QVariantList, rows);
+        QFETCH(QString, d);
+        QFETCH(QString, h);
+        for (int i = 0; i + 1 < rows.size(); i += 2)
+            storeMu(rows[i], rows[i + 1]);
+        ScriptedMessages none;
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        QCOMPARE(box("txtD1")->text(), d);
+        QCOMPARE(box("txtH1")->text(), h);
+        // Calculated without a message: d alone fills A and the small diameter.
+        QCOMPARE(box("txtA")->text().isEmpty(), d.isEmpty());
+        QCOMPARE(box("txtD")->text().isEmpty(), h.isEmpty());
+        if (!h.isEmpty()) {
+            QVERIFY(qAbs(box("txtD")->text().toDouble() / 15.91427 - 1) < 1e-4);
+            QCOMPARE(box("txtAng")->text(), QStringLiteral("12"));
+            QCOMPARE(box("txtRatio")->text(), QStringLiteral("2.4"));
+        }
+        VERIFY_MESSAGES(none);
+    }
+
+    // Closing writes d and h into the product's row: inserted when there is none, updated when
+    // there is one; reopening shows them.
+    void closingWritesTheRow_data() {
+        QTest::addColumn<bool>("rowBefore");
+        QTest::newRow("no row: inserted") << false;
+        QTest::newRow("one row: updated") << true;
+    }
+    void closingWritesTheRow() {
+        QFETCH(bool, rowBefore);
+        if (rowBefore)
+            storeMu("1", "2");
+        ScriptedMessages none;
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        box("txtD1")->setText(QStringLiteral("10"));
+        box("txtH1")->setText(QStringLiteral("45"));
+        QVERIFY(midUpset()->closeWindow());
+        settle();
+        QCOMPARE(muRows(), QStringList{"10/45"});
+
+        m_main->showFlowchart();
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        QCOMPARE(box("txtD1")->text(), QStringLiteral("10"));
+        QCOMPARE(box("txtH1")->text(), QStringLiteral("45"));
+        VERIFY_MESSAGES(none);
+    }
+
+    // Opening and closing without a change writes nothing: no empty row appears, and two rows
+    // the form could not tell apart stay as they were.
+    void untouchedFormWritesNothing() {
+        ScriptedMessages none;
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        QVERIFY(midUpset()->closeWindow());
+        settle();
+        QCOMPARE(muRows(), QStringList{});
+
+        storeMu("1", "2");
+        storeMu("3", "4");
+        m_main->showFlowchart();
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        QVERIFY(midUpset()->closeWindow());
+        settle();
+        QCOMPARE(muRows(), (QStringList{"1/2", "3/4"}));
+        VERIFY_MESSAGES(none);
+    }
+
+    // A write that fails tells the user and leaves the stored row as it was.
+    void failedWriteIsReported() {
+        storeMu("1", "2");
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        database::exec(database::main(),
+                       QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON LOAD_PRESS "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        box("txtD1")->setText(QStringLiteral("10"));
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("refused"));
+        QVERIFY(midUpset()->closeWindow());
+        settle();
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.value(0).icon, msg::Icon::Critical);
+        QCOMPARE(muRows(), QStringList{"1/2"});
+    }
+
+    // Both die buttons serve the product's row outside the list: the Tag "0,mu".
+    void dieButtonsPassRowZero() {
+        WindowRegistry& registry = WindowRegistry::instance();
+        registry.add(OperationForm::kDoubleCaseDie, WindowRegistry::Kind::TopLevel,
+                     [] { return new FormBase(); });
+        storeMu("12.5", "30");
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        box("txtD1")->setText(QStringLiteral("7"));
+        auto* butDCD = midUpset()->findChild<QPushButton*>(QStringLiteral("butDCD"));
+        QVERIFY(butDCD->isEnabled());
+        QTest::mouseClick(butDCD, Qt::LeftButton);
+        auto* die = registry.loadedAs<FormBase>(OperationForm::kDoubleCaseDie);
+        QVERIFY(die);
+        QCOMPARE(die->tag(), QStringLiteral("0,mu"));
+        // The die form closes with the mid-upset form.
+        QVERIFY(midUpset()->closeWindow());
+        settle();
+        QVERIFY(!registry.loaded(OperationForm::kDoubleCaseDie));
+    }
+
+    // Keys and Calculate: the automatic run is silent, a click names the first broken rule and
+    // then the limit note.
+    void typingAndCalculate() {
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        auto* txtD1 = midUpset()->findChild<NumericTextBox*>(QStringLiteral("txtD1"));
+        txtD1->setFocus();
+        QTest::keyClicks(txtD1, QStringLiteral("a1x0,"));
+        QCOMPARE(txtD1->text(), QStringLiteral("10"));
+
+        ScriptedMessages messages;
+        auto* cmdCalc = midUpset()->findChild<QPushButton*>(QStringLiteral("cmdCalc"));
+        messages.expect(QStringLiteral("h > 0 is required"));
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
+        QCOMPARE(box("txtA")->text(), QStringLiteral("5"));
+        QVERIFY(box("txtC")->text().isEmpty());
+
+        box("txtH1")->setText(QStringLiteral("5.201"));
+        messages.expect(QStringLiteral("h > 1.0404\u00b7A is required"));
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
+        QVERIFY(box("txtAng")->text().isEmpty());
+
+        box("txtH1")->setText(QStringLiteral("50"));
+        messages.expect(QStringLiteral("2.0 <= h / d <= 4.5 is required"));
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
+        QCOMPARE(box("txtRatio")->text(), QStringLiteral("5")); // the note leaves them shown
+        QCOMPARE(messages.shown.size(), 3);
+        VERIFY_MESSAGES(messages);
+    }
+
+private:
+    std::unique_ptr<frmMain> m_main;
+};
+
+QTEST_MAIN(MidUpsetFormTest)
+#include "tst_MidUpsetForm.moc"
