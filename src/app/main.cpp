@@ -4,6 +4,7 @@
 #include "ManualInstaller.h"
 #include "MessageService.h"
 #include "PrintingWindows.h"
+#include "ReferenceWindows.h"
 #include "ProgramStyle.h"
 #include "QtMessageService.h"
 #include "SingleInstance.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     registerLibraryWindows(WindowRegistry::instance());
     registerVolumeWindows(WindowRegistry::instance());
     registerFormingWindows(WindowRegistry::instance());
+    registerReferenceWindows(WindowRegistry::instance());
     registerPrintingWindows(WindowRegistry::instance());
 
     int result = 0;

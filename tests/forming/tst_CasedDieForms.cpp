@@ -46,10 +46,10 @@ void storeRow(int srno, const QString& code, const QStringList& columns = {},
         bound << (values[i] == QLatin1String("NULL") ? QVariant() : QVariant(values[i]));
     }
     const QString marks = QStringList(QList<QString>(names.size(), QStringLiteral("?"))).join(',');
-    database::exec(database::main(),
-                   QStringLiteral("INSERT INTO LOAD_PRESS (%1) VALUES (%2)")
-                       .arg(names.join(','), marks),
-                   bound);
+    database::exec(
+        database::main(),
+        QStringLiteral("INSERT INTO LOAD_PRESS (%1) VALUES (%2)").arg(names.join(','), marks),
+        bound);
 }
 
 // The die columns of the product's srno 0 rows, one text per row ("" for a Null).
@@ -180,24 +180,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstResult");
 
         const QStringList full{"10", "17", "29", "50", "", "", ""};
-        QTest::newRow("double, list row") << kDouble << "2,te" << full << QStringList{"9", "", "", "", "3", "2", "1"}
-                                          << QStringList{"10", "17", "29", "50", "0", "0", "0"}
-                                          << "0.1269";
+        QTest::newRow("double, list row")
+            << kDouble << "2,te" << full << QStringList{"9", "", "", "", "3", "2", "1"}
+            << QStringList{"10", "17", "29", "50", "0", "0", "0"} << "0.1269";
         QTest::newRow("double, list row with materials")
-            << kDouble << "2,te" << QStringList{"10", "17", "29", "50", "3", "2", "1"} << QStringList{}
-            << QStringList{"10", "17", "29", "50", "3", "2", "1"} << "*";
-        QTest::newRow("double, row 0") << kDouble << "0,mu" << full
-                                       << QStringList{"10", "17", "29", "50", "", "", ""}
-                                       << QStringList{"10", "17", "29", "50", "0", "0", "0"}
-                                       << "0.1269";
+            << kDouble << "2,te" << QStringList{"10", "17", "29", "50", "3", "2", "1"}
+            << QStringList{} << QStringList{"10", "17", "29", "50", "3", "2", "1"} << "*";
+        QTest::newRow("double, row 0")
+            << kDouble << "0,mu" << full << QStringList{"10", "17", "29", "50", "", "", ""}
+            << QStringList{"10", "17", "29", "50", "0", "0", "0"} << "0.1269";
         QTest::newRow("double, negative row reads row 0")
             << kDouble << "-1,x" << full << QStringList{"11", "", "", "", "", "", ""}
             << QStringList{"11", "", "", "", "0", "0", "0"} << "";
         QTest::newRow("double, no row 0") << kDouble << "0,mu" << full << QStringList{}
                                           << QStringList{"", "", "", "", "0", "0", "0"} << "";
         QTest::newRow("double, Null and bad indices")
-            << kDouble << "0,mu" << full
-            << QStringList{"10", "NULL", "29", "50", "1.0", "7", " 1"}
+            << kDouble << "0,mu" << full << QStringList{"10", "NULL", "29", "50", "1.0", "7", " 1"}
             << QStringList{"10", "", "29", "50", "0", "0", "0"} << "";
         QTest::newRow("double, M-2 insert")
             << kDouble << "0,mu" << full << QStringList{"", "", "", "", "3", "NULL", "-1"}
@@ -205,11 +203,10 @@ private Q_SLOTS:
 
         const QStringList single{"10", "22", "50", "", ""};
         QTest::newRow("single, list row") << kSingle << "2,oe" << single << QStringList{}
-                                          << QStringList{"10", "22", "50", "0", "0"}
-                                          << "1370.5";
-        QTest::newRow("single, row 0") << kSingle << "0,mu" << single
-                                       << QStringList{"12", "NULL", "40", "2", "01"}
-                                       << QStringList{"12", "", "40", "2", "0"} << "";
+                                          << QStringList{"10", "22", "50", "0", "0"} << "1370.5";
+        QTest::newRow("single, row 0")
+            << kSingle << "0,mu" << single << QStringList{"12", "NULL", "40", "2", "01"}
+            << QStringList{"12", "", "40", "2", "0"} << "";
         QTest::newRow("single, no row 0") << kSingle << "0,mu" << single << QStringList{}
                                           << QStringList{"", "", "", "0", "0"} << "";
     }
@@ -385,9 +382,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rule");
         QTest::newRow("double example")
             << kDDC() << QStringList{"10", "17", "29", "50"} << "optInsert0"
-            << QStringList{"txtP1=1579.509", "txtP2=906.10", "txtP3=455.53", "txtZ1=0.0600",
-                           "txtZ2=0.1269", "txtZ3=0.1159", "txtD2_D1=1.7", "txtD4_D1=5",
-                           "txtD3_D2=1.70588235294118"}
+            << QStringList{"txtP1=1579.509", "txtP2=906.10", "txtP3=455.53",
+                           "txtZ1=0.0600",   "txtZ2=0.1269", "txtZ3=0.1159",
+                           "txtD2_D1=1.7",   "txtD4_D1=5",   "txtD3_D2=1.70588235294118"}
             << "";
         QTest::newRow("double, D4 empty: only ratios")
             << kDDC() << QStringList{"10", "17", "29", ""} << "optInsert0"
@@ -400,11 +397,10 @@ private Q_SLOTS:
             << "";
         QTest::newRow("single, M-2 insert too thin")
             << kDSC() << QStringList{"10", "12", "50"} << "optInsert3"
-            << QStringList{"txtD2_D1=1.2"}
-            << "Z1 > 0 is required: move D2 towards its reference";
-        QTest::newRow("single, D1 missing") << kDSC() << QStringList{"", "22", "50"} << "optInsert0"
-                                            << QStringList{"txtP1=", "txtD4_D2=2.27272727"}
-                                            << "D1 > 0 is required";
+            << QStringList{"txtD2_D1=1.2"} << "Z1 > 0 is required: move D2 towards its reference";
+        QTest::newRow("single, D1 missing")
+            << kDSC() << QStringList{"", "22", "50"} << "optInsert0"
+            << QStringList{"txtP1=", "txtD4_D2=2.27272727"} << "D1 > 0 is required";
     }
     void calculateShowsResultsAndTheFirstBrokenRule() {
         QFETCH(QString, form);
@@ -414,9 +410,8 @@ private Q_SLOTS:
         QFETCH(QString, rule);
         ScriptedMessages boxes;
         CasedDieForm* die = showDie(form);
-        const QStringList names = form == kDDC()
-                                      ? QStringList{"txtD1", "txtD2", "txtD3", "txtD4"}
-                                      : QStringList{"txtD1", "txtD2", "txtD4"};
+        const QStringList names = form == kDDC() ? QStringList{"txtD1", "txtD2", "txtD3", "txtD4"}
+                                                 : QStringList{"txtD1", "txtD2", "txtD4"};
         for (int i = 0; i < names.size(); ++i)
             type(die, names[i], diameters[i]);
         choose(die, insert);
@@ -445,26 +440,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("tabOrder");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("frmDDC")
-            << kDDC() << "Double Cased Die"
-            << QStringList{"cmdExit",  "cmdPrint",   "cmdCalc",  "txtD3_D2", "txtD4_D1",
-                           "txtD2_D1", "txtZ3",      "txtZ2",    "txtZ1",    "txtP3",
-                           "txtP2",    "txtP1",      "fraSleeve", "fraDieCase", "fraInsert",
-                           "txtD3Ref", "txtD2Ref",   "txtD3",    "txtD2",    "txtD4",
-                           "txtD1"}
-            << "cmdExit";
-        QTest::newRow("frmDSC")
-            << kDSC() << "Single Cased Die"
-            << QStringList{"cmdCalc",  "cmdPrint",  "cmdExit",  "txtP1", "txtP2",
-                           "txtZ1",    "txtD2_D1",  "txtD4_D1", "txtD4_D2", "txtD2Ref",
-                           "txtD1",    "txtD4",     "txtD2",    "fraInsert", "fraDieCase"}
-            << "cmdCalc";
+        QTest::newRow("frmDDC") << kDDC() << "Double Cased Die"
+                                << QStringList{"cmdExit",   "cmdPrint",   "cmdCalc",   "txtD3_D2",
+                                               "txtD4_D1",  "txtD2_D1",   "txtZ3",     "txtZ2",
+                                               "txtZ1",     "txtP3",      "txtP2",     "txtP1",
+                                               "fraSleeve", "fraDieCase", "fraInsert", "txtD3Ref",
+                                               "txtD2Ref",  "txtD3",      "txtD2",     "txtD4",
+                                               "txtD1"}
+                                << "cmdExit";
+        QTest::newRow("frmDSC") << kDSC() << "Single Cased Die"
+                                << QStringList{"cmdCalc",  "cmdPrint",  "cmdExit",   "txtP1",
+                                               "txtP2",    "txtZ1",     "txtD2_D1",  "txtD4_D1",
+                                               "txtD4_D2", "txtD2Ref",  "txtD1",     "txtD4",
+                                               "txtD2",    "fraInsert", "fraDieCase"}
+                                << "cmdCalc";
         QTest::newRow("linked double")
             << kDouble << "Double Case Die"
-            << QStringList{"txtD1", "txtD4", "txtD2", "txtD2Ref", "txtD3", "txtD3Ref",
-                           "fraInsert", "fraSleeve", "fraDieCase", "cmdCalc", "cmdPrint",
-                           "cmdExit", "txtP1", "txtP2", "txtP3", "txtZ1", "txtZ2", "txtZ3",
-                           "txtD2_D1", "txtD4_D1", "txtD3_D2"}
+            << QStringList{"txtD1",    "txtD4",     "txtD2",     "txtD2Ref",   "txtD3",
+                           "txtD3Ref", "fraInsert", "fraSleeve", "fraDieCase", "cmdCalc",
+                           "cmdPrint", "cmdExit",   "txtP1",     "txtP2",      "txtP3",
+                           "txtZ1",    "txtZ2",     "txtZ3",     "txtD2_D1",   "txtD4_D1",
+                           "txtD3_D2"}
             << "txtD1";
     }
     void standAloneLayout() {
@@ -526,17 +522,22 @@ private Q_SLOTS:
         QTest::newRow("DDC, lone point keeps them")
             << kDDC() << QStringList{"txtD1=10", "txtD4=100", "txtD4=."} << "21.5443472261264"
             << "46.4158883361278";
-        QTest::newRow("DDC, D1 0") << kDDC() << QStringList{"txtD4=10", "txtD1=0"} << "0" << "0";
-        QTest::newRow("linked double") << kDouble << QStringList{"txtD1=10", "txtD4=100"}
-                                       << "21.5443472261264" << "46.4158883361278";
-        QTest::newRow("DSC") << kDSC() << QStringList{"txtD1=10", "txtD4=100"}
-                             << "31.6227766016838" << "";
-        QTest::newRow("DSC, D1 0") << kDSC() << QStringList{"txtD1=0", "txtD4=7"} << "0" << "";
+        QTest::newRow("DDC, D1 0") << kDDC() << QStringList{"txtD4=10", "txtD1=0"} << "0"
+                                   << "0";
+        QTest::newRow("linked double")
+            << kDouble << QStringList{"txtD1=10", "txtD4=100"} << "21.5443472261264"
+            << "46.4158883361278";
+        QTest::newRow("DSC") << kDSC() << QStringList{"txtD1=10", "txtD4=100"} << "31.6227766016838"
+                             << "";
+        QTest::newRow("DSC, D1 0") << kDSC() << QStringList{"txtD1=0", "txtD4=7"} << "0"
+                                   << "";
         QTest::newRow("DSC, emptied and lone point keep it")
             << kDSC() << QStringList{"txtD1=10", "txtD4=100", "txtD4=", "txtD1=."}
-            << "31.6227766016838" << "";
-        QTest::newRow("linked single") << kSingle << QStringList{"txtD4=100", "txtD1=10"}
-                                       << "31.6227766016838" << "";
+            << "31.6227766016838"
+            << "";
+        QTest::newRow("linked single")
+            << kSingle << QStringList{"txtD4=100", "txtD1=10"} << "31.6227766016838"
+            << "";
     }
     void referenceDiameters() {
         QFETCH(QString, form);

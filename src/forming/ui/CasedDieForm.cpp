@@ -38,8 +38,8 @@ using namespace forming;
 // results; the right column the material groups, the assembly note and the drawing.
 struct CasedDieForm::Layout {
     double clientWidth, clientHeight;
-    double leftWidth;   // of the left column's groups
-    double rightLeft;   // where the right column begins
+    double leftWidth; // of the left column's groups
+    double rightLeft; // where the right column begins
     double boxWidth = 1860;
     double unitWidth = 900; // stand-alone: the units beside the boxes
     double rowStep = 420;
@@ -149,10 +149,9 @@ CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
     setObjectName(alone ? (twin ? QStringLiteral("frmDDC") : QStringLiteral("frmDSC"))
                         : (twin ? QStringLiteral("frmDie_Double_Case")
                                 : QStringLiteral("frmDie_Single_Case")));
-    setWindowTitle(alone ? (twin ? QStringLiteral("Double Cased Die")
-                                 : QStringLiteral("Single Cased Die"))
-                         : (twin ? QStringLiteral("Double Case Die")
-                                 : QStringLiteral("Single Case Die")));
+    setWindowTitle(
+        alone ? (twin ? QStringLiteral("Double Cased Die") : QStringLiteral("Single Cased Die"))
+              : (twin ? QStringLiteral("Double Case Die") : QStringLiteral("Single Case Die")));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
     m_parts = twin ? QVector<DiePart>{DiePart::Insert, DiePart::Sleeve, DiePart::Case}
                    : QVector<DiePart>{DiePart::Insert, DiePart::Case};
@@ -186,8 +185,8 @@ CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
 }
 
 void CasedDieForm::buildHeading(const Layout& l) {
-    QGroupBox* frame = addGroup(this, QStringLiteral("fraHeading"), {}, kMargin, kMargin,
-                                l.leftWidth, 780);
+    QGroupBox* frame =
+        addGroup(this, QStringLiteral("fraHeading"), {}, kMargin, kMargin, l.leftWidth, 780);
     auto* heading = new QLabel(windowTitle(), frame);
     heading->setObjectName(QStringLiteral("lblHeading"));
     heading->setFont(QFont(QStringLiteral("Arial"), 18));
@@ -230,8 +229,8 @@ void CasedDieForm::placeBox(const Layout& l, QLineEdit* box, double top) {
 
 double CasedDieForm::buildInputs(const Layout& l, double top) {
     const bool twin = m_variant == Variant::Double;
-    const std::span<const DiameterRow> rows =
-        twin ? std::span<const DiameterRow>(kDoubleInputs) : std::span<const DiameterRow>(kSingleInputs);
+    const std::span<const DiameterRow> rows = twin ? std::span<const DiameterRow>(kDoubleInputs)
+                                                   : std::span<const DiameterRow>(kSingleInputs);
     const double height = 360 + rows.size() * l.rowStep + 60;
     QGroupBox* group = addGroup(this, QStringLiteral("fraInputs"),
                                 twin ? QStringLiteral("Inputs") : QStringLiteral("Input"), kMargin,
@@ -265,8 +264,8 @@ double CasedDieForm::buildButtons(const Layout& l, double top) {
 
 void CasedDieForm::buildResults(const Layout& l, double top) {
     const bool twin = m_variant == Variant::Double;
-    const std::span<const ResultRow> rows =
-        twin ? std::span<const ResultRow>(kDoubleResults) : std::span<const ResultRow>(kSingleResults);
+    const std::span<const ResultRow> rows = twin ? std::span<const ResultRow>(kDoubleResults)
+                                                 : std::span<const ResultRow>(kSingleResults);
     const double height = 330 + rows.size() * l.rowStep + 60;
     QGroupBox* group = addGroup(this, QStringLiteral("fraResults"),
                                 twin ? QStringLiteral("Result") : QStringLiteral("Results"),
@@ -402,8 +401,8 @@ void CasedDieForm::updateReferences() {
             box(QStringLiteral("txtD3Ref"))->setText(*r.D3Ref);
         if (r.D2Ref)
             box(QStringLiteral("txtD2Ref"))->setText(*r.D2Ref);
-    } else if (const std::optional<QString> ref =
-                   singleDieReference(text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")))) {
+    } else if (const std::optional<QString> ref = singleDieReference(
+                   text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")))) {
         box(QStringLiteral("txtD2Ref"))->setText(*ref);
     }
     for (const QString& name : {QStringLiteral("txtD2Ref"), QStringLiteral("txtD3Ref")})
@@ -437,8 +436,8 @@ void CasedDieForm::Calculate(bool showMessages) {
     if (m_variant == Variant::Double) {
         const DoubleDieResult r = calculateDoubleDie(
             {text(QStringLiteral("txtD1")), text(QStringLiteral("txtD2")),
-             text(QStringLiteral("txtD3")), text(QStringLiteral("txtD4")),
-             chosen(DiePart::Insert), chosen(DiePart::Sleeve), chosen(DiePart::Case)});
+             text(QStringLiteral("txtD3")), text(QStringLiteral("txtD4")), chosen(DiePart::Insert),
+             chosen(DiePart::Sleeve), chosen(DiePart::Case)});
         showValue(QStringLiteral("txtP1"), r.P1);
         showValue(QStringLiteral("txtP2"), r.P2);
         showValue(QStringLiteral("txtP3"), r.P3);
@@ -562,8 +561,8 @@ void CasedDieForm::restore() {
     if (m_rowNumber < 1) {
         row = DieValuesRepository().readRowZero(m_product);
     } else {
-        const auto* list = WindowRegistry::instance().loadedAs<frmPressure_Load>(
-            windowNames::frmPressure_Load);
+        const auto* list =
+            WindowRegistry::instance().loadedAs<frmPressure_Load>(windowNames::frmPressure_Load);
         row = list ? list->listRow(m_rowNumber) : std::nullopt;
         if (!row)
             throw AppError::subscriptOutOfRange();
@@ -614,7 +613,9 @@ void CasedDieForm::openDieTypeWindow() {
     frmDieType::openForDieForm(m_variant == Variant::Double);
 }
 
-void CasedDieForm::closeDieTypeWindow() { frmDieType::closeForDieForm(); }
+void CasedDieForm::closeDieTypeWindow() {
+    frmDieType::closeForDieForm();
+}
 
 // ---- the printed sheet ----
 
@@ -627,11 +628,10 @@ CalculationSheet CasedDieForm::calculationSheet() const {
         const std::optional<DieMaterial> m = dieMaterial(part, chosen(part));
         if (!m)
             continue;
-        QString line = partName(part) + QStringLiteral(": ") + m->caption +
-                       QStringLiteral(" (E ") + numbers::general(m->modulusKgf) +
-                       QStringLiteral(", Poisson's ratio ") + numbers::general(m->poisson) +
-                       QStringLiteral(", strength ") + numbers::general(m->strengthKgf) +
-                       QStringLiteral(" kgf/sq. mm)");
+        QString line = partName(part) + QStringLiteral(": ") + m->caption + QStringLiteral(" (E ") +
+                       numbers::general(m->modulusKgf) + QStringLiteral(", Poisson's ratio ") +
+                       numbers::general(m->poisson) + QStringLiteral(", strength ") +
+                       numbers::general(m->strengthKgf) + QStringLiteral(" kgf/sq. mm)");
         sheet.materialLines << line;
     }
     for (const QString& name : m_inputNames) {
@@ -646,8 +646,8 @@ CalculationSheet CasedDieForm::calculationSheet() const {
     // tabled figure), the number in the value column and its unit beside it.
     for (const auto& [name, value] : m_constants) {
         const QString used = value.section(QStringLiteral(" = "), -1);
-        sheet.constants.append({name, {}, used.section(QLatin1Char(' '), 0, 0),
-                                used.section(QLatin1Char(' '), 1)});
+        sheet.constants.append(
+            {name, {}, used.section(QLatin1Char(' '), 0, 0), used.section(QLatin1Char(' '), 1)});
     }
     if (m_variant == Variant::Double)
         sheet.notes << kAssemblyNote;
