@@ -3,8 +3,8 @@
 // that take typing, what closing hands back, and the printed sheet.
 #include "CurrentProduct.h"
 #include "Database.h"
-#include "FormingTestSupport.h"
 #include "NumericTextBox.h"
+#include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
 #include "PrintingWindows.h"
 #include "QuantityLabel.h"
@@ -28,22 +28,13 @@
 #include <QTest>
 
 using namespace forming;
+using formingTest::box;
+using formingTest::child;
 
 namespace {
 
 const QStringList kResultBoxes{"txtE",      "txtA_Y_S", "txtRatio", "txtU_Ratio",
                                "txtU_Rate", "txtA_P_P", "txtF",     "txtE_R"};
-
-template <class T> T* child(const QWidget& form, const QString& name) {
-    T* w = form.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
-QLineEdit* box(const QWidget& form, const QString& name) {
-    return child<QLineEdit>(form, name);
-}
 
 double number(const QWidget& form, const QString& name) {
     return box(form, name)->text().toDouble();
@@ -66,8 +57,7 @@ class ButtonUpsetFormTest : public QObject {
     QPointer<frmOpen_But_Upset> openForm(const QString& code, const QStringList& inputs = {},
                                          int rowNumber = 3) {
         auto* form = new frmOpen_But_Upset;
-        form->setLoadRow(formingTest::makeRow(code, inputs));
-        form->setTag(code + QString::number(rowNumber));
+        formingTest::giveRow(*form, code, inputs, rowNumber);
         WindowRegistry::instance().addMdiChild(form, WindowOptions{})->show();
         form->placeTwips(550, 50);
         return form;
@@ -80,9 +70,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&m_area));
         WindowRegistry::instance().setMdiArea(&m_area);
         testDatabase::openFresh();
-        database::exec(database::main(),
-                       QStringLiteral("INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) "
-                                      "VALUES ('EX1', 745, 0.2, 420, 0.8)"));
+        formingTest::addExampleMaterial();
         currentProduct().gProdName = QStringLiteral("O'Neil");
         currentProduct().gProdMaterial = QStringLiteral("C15C");
     }
@@ -252,15 +240,10 @@ private Q_SLOTS:
         registerPrintingWindows(WindowRegistry::instance());
         const QPointer<frmOpen_But_Upset> form =
             openForm(code, {"8", "20", "13", "7", "3.5", "EX1", "1"});
-        QTest::mouseClick(child<QPushButton>(*form, "cmdPrint"), Qt::LeftButton);
-        auto* preview =
-            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        frmPrintPrev* preview = formingTest::printPreview(*form);
         QVERIFY(preview);
         QCOMPARE(preview->pages().pageCount(), 1);
-        QStringList drawn;
-        for (const printing::DrawOp& op : preview->pages().page(0).ops())
-            if (const auto* text = std::get_if<printing::TextOp>(&op))
-                drawn << text->text;
+        const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(form->windowTitle()));
         QVERIFY(drawn.contains(QStringLiteral("Product: O'Neil")));
         QVERIFY(drawn.contains(box(*form, "txtE_R")->text()));

@@ -1,8 +1,10 @@
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "ExtrusionForms.h"
 #include "ExtrusionRow.h"
 #include "FormBase.h"
 #include "NumericTextBox.h"
+#include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
 #include "PrintingWindows.h"
 #include "QuantityLabel.h"
@@ -24,48 +26,18 @@
 #include <memory>
 
 using namespace forming;
+using formingTest::box;
+using formingTest::child;
+using formingTest::isGrey;
+using formingTest::openForm;
 
 namespace {
 
 const QStringList kResultBoxes{"txtE_R_R",  "txtE", "txtA_Y_S", "txtE_Pu_P",
                                "txtE_Pi_P", "txtF", "txtE_R"};
 
-// The row of the list: its code and v1..v8.
-LoadRow makeRow(const QString& code, const QStringList& inputs = {}) {
-    LoadRow row;
-    row[0] = code;
-    for (int i = 0; i < inputs.size() && i < kInputCount; ++i)
-        row[kFirstInput + i] = inputs[i];
-    return row;
-}
-
-// Opens the form as the list does: a new form, the row, the Tag, then shown.
-std::unique_ptr<frmTrap_Ext_Forw> openForm(const QString& code, const QStringList& inputs = {},
-                                           int rowNumber = 3) {
-    auto form = std::make_unique<frmTrap_Ext_Forw>();
-    form->setLoadRow(makeRow(code, inputs));
-    form->setTag(code + QString::number(rowNumber));
-    form->show();
-    return form;
-}
-
-template <class T> T* child(const QWidget& form, const QString& name) {
-    T* w = form.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
-QLineEdit* box(const QWidget& form, const QString& name) {
-    return child<QLineEdit>(form, name);
-}
 QRadioButton* option(const QWidget& form, const QString& name) {
     return child<QRadioButton>(form, name);
-}
-
-bool isGrey(const QWidget* w) {
-    return w->palette().color(QPalette::Base) ==
-           QApplication::palette().color(QPalette::Active, QPalette::Button);
 }
 
 QStringList torxSizesInTable(const QString& prefix) {
@@ -93,10 +65,8 @@ class ExtrusionFormTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         testDatabase::openFresh();
-        // The worked-example material of the formulas.
-        database::exec(database::main(),
-                       QStringLiteral("INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) "
-                                      "VALUES ('EX1', 745, 0.2, 420, 0.8)"));
+        formingTest::addExampleMaterial();
+        registerExtrusionForms();
         currentProduct().gProdName = QStringLiteral("O'Neil");
         currentProduct().gProdMaterial = QStringLiteral("C15C");
     }
@@ -253,27 +223,17 @@ private Q_SLOTS:
         registerPrintingWindows(WindowRegistry::instance());
         const auto form = openForm("fe", {"20", "12", "", "EX1", "", "1"});
         box(*form, "txtH")->setText(QStringLiteral("15"));
-        QTest::mouseClick(child<QPushButton>(*form, "cmdPrint"), Qt::LeftButton);
-        auto* preview =
-            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        frmPrintPrev* preview = formingTest::printPreview(*form);
         QVERIFY(preview);
         QCOMPARE(preview->pages().pageCount(), 1);
-        QStringList drawn;
-        for (const printing::DrawOp& op : preview->pages().page(0).ops())
-            if (const auto* text = std::get_if<printing::TextOp>(&op))
-                drawn << text->text;
+        const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(form->windowTitle()));
         QVERIFY(drawn.contains(QStringLiteral("Product: O'Neil")));
         QVERIFY(drawn.contains(QStringLiteral("Hex"))); // the section chosen
         // The results were calculated for the inputs as typed before printing.
         QVERIFY(!box(*form, "txtE_R")->text().isEmpty());
         QVERIFY(drawn.contains(box(*form, "txtE_R")->text()));
-        const auto pictures =
-            std::count_if(preview->pages().page(0).ops().cbegin(),
-                          preview->pages().page(0).ops().cend(), [](const printing::DrawOp& op) {
-                              return std::holds_alternative<printing::PictureOp>(op);
-                          });
-        QCOMPARE(pictures, 1);
+        QCOMPARE(formingTest::pictureCount(*preview), 1);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
     }
 
@@ -359,7 +319,8 @@ private Q_SLOTS:
         QCOMPARE(stored, expected);
         // What was stored restores to the same state.
         const auto again = openForm("te", QStringList(stored.begin(), stored.end()), 5);
-        QCOMPARE(again->state(), form->state());
+        QCOMPARE(static_cast<frmTrap_Ext_Forw*>(again.get())->state(),
+                 static_cast<frmTrap_Ext_Forw*>(form.get())->state());
     }
 
     void dieButtons() {

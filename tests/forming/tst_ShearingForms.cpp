@@ -54,9 +54,7 @@ class tst_ShearingForms : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         testDatabase::openFresh();
-        database::exec(database::main(),
-                       QStringLiteral("INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) "
-                                      "VALUES ('EX1', 745, 0.2, 420, 0.8)"));
+        formingTest::addExampleMaterial();
         // A material with a flow curve but no shear values.
         database::exec(database::main(),
                        QStringLiteral("INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) "
@@ -320,22 +318,14 @@ private Q_SLOTS:
         QFETCH(QStringList, printed);
         registerPrintingWindows(WindowRegistry::instance());
         const auto form = openForm(code, inputs);
-        click(*form, "cmdPrint");
-        auto* preview =
-            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        frmPrintPrev* preview = formingTest::printPreview(*form);
         QVERIFY(preview);
         QCOMPARE(preview->pages().pageCount(), 1);
-        QStringList drawn;
-        int pictures = 0;
-        for (const printing::DrawOp& op : preview->pages().page(0).ops()) {
-            if (const auto* t = std::get_if<printing::TextOp>(&op))
-                drawn << t->text;
-            pictures += std::holds_alternative<printing::PictureOp>(op) ? 1 : 0;
-        }
+        const QStringList drawn = formingTest::drawnTexts(*preview);
         for (const QString& expected : printed)
             QVERIFY2(drawn.contains(expected), qPrintable(expected));
         QVERIFY2(drawn.filter(QStringLiteral("Rm = 420")).size() == 1, qPrintable(drawn.join('|')));
-        QCOMPARE(pictures, 1);
+        QCOMPARE(formingTest::pictureCount(*preview), 1);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
     }
 

@@ -33,11 +33,8 @@ std::unique_ptr<OperationForm> openForm(const QStringList& inputs = {}, int rowN
     return formingTest::openForm(QStringLiteral("su"), inputs, rowNumber);
 }
 
+using formingTest::box;
 using formingTest::child;
-
-QLineEdit* box(const QWidget& form, const QString& name) {
-    return child<QLineEdit>(form, name);
-}
 
 double shown(const QWidget& form, const QString& name) {
     return box(form, name)->text().toDouble();
@@ -51,9 +48,7 @@ class SquareUpFormTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         testDatabase::openFresh();
-        database::exec(database::main(),
-                       QStringLiteral("INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) "
-                                      "VALUES ('EX1', 745, 0.2, 420, 0.8)"));
+        formingTest::addExampleMaterial();
         currentProduct().gProdName = QStringLiteral("O'Neil");
         currentProduct().gProdMaterial = QStringLiteral("EX1");
         registerSquareUpForms();
@@ -212,15 +207,10 @@ private Q_SLOTS:
     void printSheet() {
         registerPrintingWindows(WindowRegistry::instance());
         const auto form = openForm({"10", "10.4", "15", "2", "3", "", "0", "1"});
-        QTest::mouseClick(child<QPushButton>(*form, "cmdPrint"), Qt::LeftButton);
-        auto* preview =
-            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        frmPrintPrev* preview = formingTest::printPreview(*form);
         QVERIFY(preview);
         QCOMPARE(preview->pages().pageCount(), 1);
-        QStringList drawn;
-        for (const printing::DrawOp& op : preview->pages().page(0).ops())
-            if (const auto* text = std::get_if<printing::TextOp>(&op))
-                drawn << text->text;
+        const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(form->windowTitle()));
         QVERIFY(drawn.contains(QStringLiteral("Forging Station Number")));
         QVERIFY(drawn.contains(QStringLiteral("Hex"))); // the die section chosen

@@ -24,21 +24,15 @@
 #include <memory>
 
 using namespace forming;
+using formingTest::box;
 using formingTest::child;
+using formingTest::isGrey;
 using formingTest::openForm;
 
 namespace {
 
-QLineEdit* box(const QWidget& form, const QString& name) {
-    return child<QLineEdit>(form, name);
-}
 QRadioButton* option(const QWidget& form, int index) {
     return child<QRadioButton>(form, QStringLiteral("optSect%1").arg(index));
-}
-
-bool isGrey(const QWidget* w) {
-    return w->palette().color(QPalette::Base) ==
-           QApplication::palette().color(QPalette::Active, QPalette::Button);
 }
 
 // The picture the form shows, compared with the drawing rendered the same way.
@@ -55,9 +49,7 @@ private Q_SLOTS:
     void initTestCase() {
         testDatabase::openFresh();
         registerTrimmingForms();
-        database::exec(database::main(),
-                       QStringLiteral("INSERT INTO MATERIAL (type, k, n, tensile_strength, ef) "
-                                      "VALUES ('EX1', 745, 0.2, 420, 0.8)"));
+        formingTest::addExampleMaterial();
         currentProduct().gProdName = QStringLiteral("O'Neil");
         currentProduct().gProdMaterial = QStringLiteral("EX1");
         // The two drawings of the trimming form, as shown on their own.
@@ -234,14 +226,9 @@ private Q_SLOTS:
     void printSheet() {
         registerPrintingWindows(WindowRegistry::instance());
         const auto form = openForm("tr", {"13", "14.5", "6", "", "", "1"});
-        QTest::mouseClick(child<QPushButton>(*form, "cmdPrint"), Qt::LeftButton);
-        auto* preview =
-            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        frmPrintPrev* preview = formingTest::printPreview(*form);
         QVERIFY(preview);
-        QStringList drawn;
-        for (const printing::DrawOp& op : preview->pages().page(0).ops())
-            if (const auto* text = std::get_if<printing::TextOp>(&op))
-                drawn << text->text;
+        const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(QStringLiteral("Product: O'Neil")));
         QVERIFY(drawn.contains(QStringLiteral("Hex")));
         QVERIFY(drawn.contains(box(*form, "txtLoad")->text()));

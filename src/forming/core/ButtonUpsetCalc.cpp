@@ -1,5 +1,6 @@
 #include "ButtonUpsetCalc.h"
 
+#include "FiniteResult.h"
 #include "FlowStress.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
@@ -38,10 +39,6 @@ Section headSection(Upset upset, int buttonType) {
     default:
         return Section::Round;
     }
-}
-
-std::optional<double> finite(double v) {
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
 void listConstants(ButtonUpsetResult& r, Upset upset) {

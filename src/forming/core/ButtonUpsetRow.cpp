@@ -1,6 +1,7 @@
 #include "ButtonUpsetRow.h"
 
 #include "InputValue.h"
+#include "LoadRowElement.h"
 
 namespace forming {
 
@@ -8,22 +9,18 @@ namespace {
 
 constexpr int kButtonTypes = 3; // Round, Hex, Square
 
-const QString& element(const LoadRow& row, int number) {
-    return row[kFirstInput - 1 + number];
-}
-
 } // namespace
 
 ButtonUpsetFormState restoreButtonUpsetState(const LoadRow& row, ButtonUpsetFormState defaults) {
     ButtonUpsetFormState s = std::move(defaults);
-    s.d = element(row, 1);
-    s.h = element(row, 2);
-    s.D = element(row, 3);
-    s.H = element(row, 4);
-    s.Hc = element(row, 5);
-    if (!element(row, 6).isEmpty())
-        s.material = element(row, 6);
-    if (const std::optional<int> type = optionIndex(element(row, 7), kButtonTypes))
+    s.d = inputElement(row, 1);
+    s.h = inputElement(row, 2);
+    s.D = inputElement(row, 3);
+    s.H = inputElement(row, 4);
+    s.Hc = inputElement(row, 5);
+    if (!inputElement(row, 6).isEmpty())
+        s.material = inputElement(row, 6);
+    if (const std::optional<int> type = optionIndex(inputElement(row, 7), kButtonTypes))
         s.buttonType = *type;
     return s;
 }

@@ -1,6 +1,7 @@
 #include "CasedDieCalc.h"
 
 #include "DieMaterials.h"
+#include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
 #include "Numbers.h"
@@ -19,10 +20,6 @@
 namespace forming {
 
 namespace {
-
-std::optional<double> finite(double v) {
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
 
 // A diameter ratio: filled whenever both diameters are valid and positive.
 std::optional<double> ratio(const InputValue& outer, const InputValue& inner) {

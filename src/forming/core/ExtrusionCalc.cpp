@@ -1,5 +1,6 @@
 #include "ExtrusionCalc.h"
 
+#include "FiniteResult.h"
 #include "FlowStress.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
@@ -52,10 +53,6 @@ Section extrudedSection(int index, Process process) {
     default:
         return Section::Round;
     }
-}
-
-std::optional<double> finite(double v) {
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
 void addConstant(ExtrusionResult& r, const QString& name, double value) {

@@ -1,6 +1,7 @@
 #include "ExtrusionRow.h"
 
 #include "InputValue.h"
+#include "LoadRowElement.h"
 
 namespace forming {
 
@@ -11,10 +12,6 @@ constexpr int kSectionTypes = 5; // Round, Hex, Square, Bi-Hex, Torx
 constexpr int kTorxSection = 4;
 constexpr int kOpenSections = 3; // open extrusion offers Round, Hex and Square only
 
-const QString& element(const LoadRow& row, int number) {
-    return row[kFirstInput - 1 + number];
-}
-
 } // namespace
 
 ExtrusionFormState restoreExtrusionState(const QString& code, const LoadRow& row,
@@ -24,22 +21,22 @@ ExtrusionFormState restoreExtrusionState(const QString& code, const LoadRow& row
     if (open)
         s.sectionType = 0; // the code's settings select Round before the restore
 
-    s.D = element(row, 1);
-    s.d = element(row, 2);
-    s.h = element(row, 3);
-    if (!element(row, 4).isEmpty())
-        s.material = element(row, 4);
-    if (const std::optional<int> blank = optionIndex(element(row, 5), kBlankTypes))
+    s.D = inputElement(row, 1);
+    s.d = inputElement(row, 2);
+    s.h = inputElement(row, 3);
+    if (!inputElement(row, 4).isEmpty())
+        s.material = inputElement(row, 4);
+    if (const std::optional<int> blank = optionIndex(inputElement(row, 5), kBlankTypes))
         s.blankType = *blank;
     if (const std::optional<int> section =
-            optionIndex(element(row, 6), open ? kOpenSections : kSectionTypes)) {
+            optionIndex(inputElement(row, 6), open ? kOpenSections : kSectionTypes)) {
         // Choosing Torx (a change of selection) empties d: the Torx size stands for it.
         if (*section == kTorxSection && s.sectionType != kTorxSection)
             s.d.clear();
         s.sectionType = *section;
     }
-    if (!open && element(row, 6) == QLatin1String("4")) {
-        s.torx = element(row, 7);
+    if (!open && inputElement(row, 6) == QLatin1String("4")) {
+        s.torx = inputElement(row, 7);
         s.d.clear();
     }
     return s;

@@ -1,5 +1,6 @@
 #include "MidUpsetCalc.h"
 
+#include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
 #include "Numbers.h"
@@ -11,10 +12,6 @@
 namespace forming {
 
 namespace {
-
-std::optional<double> finite(double v) {
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
 
 // Volume of the preform (mm3) for a taper length B: the straight part A at the large diameter
 // D = d2 + 2 B tan(phi / 2), and the frustum of length B from D down to d2.

@@ -1,5 +1,6 @@
 #include "PiercingCalc.h"
 
+#include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
 #include "Numbers.h"
@@ -10,14 +11,6 @@
 #include <numbers>
 
 namespace forming {
-
-namespace {
-
-std::optional<double> finite(double v) {
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
-
-} // namespace
 
 // A pin of diameter d shears the web of thickness t along its circumference:
 // F = pi d t tauB (N), with tauB = ef Rm (TU Delft shear note; Wikipedia "Punching").

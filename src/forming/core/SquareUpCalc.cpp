@@ -1,5 +1,6 @@
 #include "SquareUpCalc.h"
 
+#include "FiniteResult.h"
 #include "FlowStress.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
@@ -15,10 +16,6 @@ namespace {
 
 Section sectionOf(int index) {
     return index == 1 ? Section::Hex : Section::Round;
-}
-
-std::optional<double> finite(double v) {
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
 } // namespace

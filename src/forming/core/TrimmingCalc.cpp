@@ -1,5 +1,6 @@
 #include "TrimmingCalc.h"
 
+#include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
 #include "Numbers.h"
@@ -12,10 +13,6 @@
 namespace forming {
 
 namespace {
-
-std::optional<double> finite(double v) {
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
 
 Section sectionOf(TrimmingSection s) {
     switch (s) {

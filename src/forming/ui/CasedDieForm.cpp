@@ -8,6 +8,7 @@
 #include "DieRow.h"
 #include "DieValuesRepository.h"
 #include "DrawingPixmap.h"
+#include "FormWidgets.h"
 #include "MessageService.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
@@ -126,20 +127,6 @@ QString partName(DiePart part) {
     return diePartTitle(part).remove(QStringLiteral(" Material"));
 }
 
-QGroupBox* addGroup(QWidget* parent, const QString& name, const QString& caption, double l,
-                    double t, double w, double h) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    setTwipsGeometry(group, l, t, w, h);
-    return group;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
@@ -185,8 +172,8 @@ CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
 }
 
 void CasedDieForm::buildHeading(const Layout& l) {
-    QGroupBox* frame =
-        addGroup(this, QStringLiteral("fraHeading"), {}, kMargin, kMargin, l.leftWidth, 780);
+    QGroupBox* frame = formWidgets::framedGroup(this, QStringLiteral("fraHeading"), {}, kMargin,
+                                                kMargin, l.leftWidth, 780);
     auto* heading = new QLabel(windowTitle(), frame);
     heading->setObjectName(QStringLiteral("lblHeading"));
     heading->setFont(QFont(QStringLiteral("Arial"), 18));
@@ -232,9 +219,10 @@ double CasedDieForm::buildInputs(const Layout& l, double top) {
     const std::span<const DiameterRow> rows = twin ? std::span<const DiameterRow>(kDoubleInputs)
                                                    : std::span<const DiameterRow>(kSingleInputs);
     const double height = 360 + rows.size() * l.rowStep + 60;
-    QGroupBox* group = addGroup(this, QStringLiteral("fraInputs"),
-                                twin ? QStringLiteral("Inputs") : QStringLiteral("Input"), kMargin,
-                                top, l.leftWidth, height);
+    QGroupBox* group =
+        formWidgets::framedGroup(this, QStringLiteral("fraInputs"),
+                                 twin ? QStringLiteral("Inputs") : QStringLiteral("Input"), kMargin,
+                                 top, l.leftWidth, height);
     double y = 360;
     for (const DiameterRow& row : rows) {
         const QString name = QString::fromLatin1(row.box);
@@ -249,9 +237,9 @@ double CasedDieForm::buildInputs(const Layout& l, double top) {
 }
 
 double CasedDieForm::buildButtons(const Layout& l, double top) {
-    m_cmdCalc = addButton(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
-    m_cmdPrint = addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    m_cmdCalc = formWidgets::button(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
+    m_cmdPrint = formWidgets::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    m_cmdExit = formWidgets::button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     const double width = 1215;
     const double step = (l.leftWidth - 3 * width) / 4;
     double x = kMargin + step;
@@ -267,9 +255,10 @@ void CasedDieForm::buildResults(const Layout& l, double top) {
     const std::span<const ResultRow> rows = twin ? std::span<const ResultRow>(kDoubleResults)
                                                  : std::span<const ResultRow>(kSingleResults);
     const double height = 330 + rows.size() * l.rowStep + 60;
-    QGroupBox* group = addGroup(this, QStringLiteral("fraResults"),
-                                twin ? QStringLiteral("Result") : QStringLiteral("Results"),
-                                kMargin, top, l.leftWidth, height);
+    QGroupBox* group =
+        formWidgets::framedGroup(this, QStringLiteral("fraResults"),
+                                 twin ? QStringLiteral("Result") : QStringLiteral("Results"),
+                                 kMargin, top, l.leftWidth, height);
     double y = 330;
     for (const ResultRow& row : rows) {
         const QString letter = QString::fromLatin1(row.letter);
@@ -292,8 +281,9 @@ void CasedDieForm::buildMaterials(const Layout& l) {
         const int rows = (static_cast<int>(group.size()) + perRow - 1) / perRow;
         const double height = 300 + rows * 360 + 30;
         const QString suffix = optionPrefix(part).mid(3);
-        QGroupBox* frame = addGroup(this, QStringLiteral("fra") + suffix, diePartTitle(part),
-                                    l.rightLeft, top, width, height);
+        QGroupBox* frame =
+            formWidgets::framedGroup(this, QStringLiteral("fra") + suffix, diePartTitle(part),
+                                     l.rightLeft, top, width, height);
         m_optionGroups.insert(part, frame);
         const double column = (width - 240) / perRow;
         for (const DieMaterial& m : group) {
@@ -369,8 +359,7 @@ void CasedDieForm::setTabOrder() {
         addOptions(DiePart::Insert);
         addOptions(DiePart::Case);
     }
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 }
 
 QString CasedDieForm::text(const QString& name) const {

@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "DieFormTag.h"
 #include "DrawingPixmap.h"
+#include "FormWidgets.h"
 #include "Materials.h"
 #include "MessageService.h"
 #include "Numbers.h"
@@ -33,12 +34,6 @@ using namespace forming;
 namespace {
 
 constexpr double kBoxHeight = 315;
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 // "Punch Movement:" -> "Punch Movement" for the sheet's tables.
 QString withoutColon(const QString& name) {
@@ -83,14 +78,16 @@ OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialC
     m_image->setBackgroundRole(QPalette::Base);
     m_image->setAutoFillBackground(true);
 
-    m_cmdCalc = makeButton(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
-    m_cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    m_cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    m_cmdCalc = formWidgets::button(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
+    m_cmdPrint = formWidgets::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    m_cmdExit = formWidgets::button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
 
     m_dieGroup = new QGroupBox(QStringLiteral("Die Load Calculation"), this);
     m_dieGroup->setObjectName(QStringLiteral("fraDieLoad"));
-    m_butSCD = makeButton(m_dieGroup, QStringLiteral("butSCD"), QStringLiteral("Single Cased Die"));
-    m_butDCD = makeButton(m_dieGroup, QStringLiteral("butDCD"), QStringLiteral("Double Cased Die"));
+    m_butSCD = formWidgets::button(m_dieGroup, QStringLiteral("butSCD"),
+                                   QStringLiteral("Single Cased Die"));
+    m_butDCD = formWidgets::button(m_dieGroup, QStringLiteral("butDCD"),
+                                   QStringLiteral("Double Cased Die"));
     m_butSCD->setIcon(QIcon(QStringLiteral(":/icons/single_cased_die.svg")));
     m_butDCD->setIcon(QIcon(QStringLiteral(":/icons/double_cased_die.svg")));
     m_butSCD->setIconSize(QSize(24, 24));
@@ -129,8 +126,8 @@ NumericTextBox* OperationForm::addInputBox(QWidget* group, const QString& object
 }
 
 QLineEdit* OperationForm::addResultBox(QWidget* group, const QString& objectName,
-                                       const QString& name, const QString& unit,
-                                       bool unitBesideBox, const QString& letter) {
+                                       const QString& name, const QString& unit, bool unitBesideBox,
+                                       const QString& letter) {
     auto* box = new QLineEdit(group);
     box->setObjectName(objectName);
     box->setReadOnly(true);
@@ -160,10 +157,7 @@ void OperationForm::placeRow(QWidget* box, double labelLeft, double left, double
 
 QGroupBox* OperationForm::addFramedGroup(const QString& objectName, const QString& caption,
                                          double left, double top, double width, double height) {
-    auto* group = new QGroupBox(caption, this);
-    group->setObjectName(objectName);
-    setTwipsGeometry(group, left, top, width, height);
-    return group;
+    return formWidgets::framedGroup(this, objectName, caption, left, top, width, height);
 }
 
 QVector<QRadioButton*> OperationForm::addOptions(QGroupBox* group, const QString& prefix,
@@ -307,6 +301,7 @@ void OperationForm::emptyResults() {
 
 void OperationForm::Calculate(bool showMessages) {
     emptyResults();
+    keepForSheet(std::nullopt);
     const Messages messages = calculateResults();
     if (!showMessages)
         return;
@@ -316,24 +311,32 @@ void OperationForm::Calculate(bool showMessages) {
         msg::inform(messages.limitNote);
 }
 
+void OperationForm::keepForSheet(const std::optional<MaterialValues>& material,
+                                 const QVector<QPair<QString, QString>>& constants) {
+    m_sheetMaterial = material;
+    m_sheetConstants = constants;
+}
+
 QStringList OperationForm::sheetMaterialLines() const {
     if (!m_dcbMaterial)
         return {};
-    return {QStringLiteral("Material: ") + m_dcbMaterial->currentText()};
+    const QString chosen = m_dcbMaterial->currentText();
+    QStringList lines{QStringLiteral("Material: ") + chosen};
+    if (m_sheetMaterial)
+        lines << materialValuesLine(*m_sheetMaterial);
+    else if (!chosen.isEmpty())
+        lines << QStringLiteral("The material table has no such material.");
+    return lines;
 }
 
-QStringList OperationForm::flowCurveLines(const std::optional<MaterialValues>& material) const {
-    if (material)
-        return {QStringLiteral("Flow curve kf = K \u00b7 \u03c6^n:  K = %1 N/Sq. mm,  n = %2")
-                    .arg(numbers::general(material->k), numbers::general(material->n))};
-    if (m_dcbMaterial && !m_dcbMaterial->currentText().isEmpty())
-        return {QStringLiteral("The material table has no such material.")};
-    return {};
+QString OperationForm::materialValuesLine(const MaterialValues& material) const {
+    return QStringLiteral("Flow curve kf = K \u00b7 \u03c6^n:  K = %1 N/Sq. mm,  n = %2")
+        .arg(numbers::general(material.k), numbers::general(material.n));
 }
 
-QVector<SheetRow> OperationForm::constantRows(const QVector<QPair<QString, QString>>& constants) {
+QVector<SheetRow> OperationForm::sheetConstants() const {
     QVector<SheetRow> rows;
-    for (const auto& [name, value] : constants)
+    for (const auto& [name, value] : m_sheetConstants)
         rows.append({name, {}, value, {}});
     return rows;
 }

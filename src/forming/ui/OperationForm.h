@@ -6,6 +6,7 @@
 #include "Materials.h"
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -83,16 +84,21 @@ protected:
     // What closing the form writes back into elements 1 to 8 of its row.
     virtual forming::OperationInputs currentInputs() const = 0;
 
-    // The parts of the sheet that only the form knows: the material lines (the values its
-    // formulas read), option inputs, and the constants its last calculation used.
+    // Keeps what a calculation read and used, for the printed sheet: the material's row (nullopt
+    // when the table has none, or the form reads no material) and the constants. Every
+    // Calculate forgets both before it runs calculateResults.
+    void keepForSheet(const std::optional<forming::MaterialValues>& material,
+                      const QVector<QPair<QString, QString>>& constants = {});
+
+    // The parts of the sheet. The material lines: "Material: <combo>" and the line of the
+    // values the last calculation read (or a note that the table has no material of the
+    // combo's text); option inputs; the constants the last calculation used.
     virtual QStringList sheetMaterialLines() const;
     virtual QVector<forming::SheetRow> sheetOptionRows() const { return {}; }
-    virtual QVector<forming::SheetRow> sheetConstants() const { return {}; }
-    // Sheet parts shared by the forms: the flow curve of the material the calculation read (or
-    // a note that the table has no material of the combo's text), and the constants it used.
-    QStringList flowCurveLines(const std::optional<forming::MaterialValues>& material) const;
-    static QVector<forming::SheetRow>
-    constantRows(const QVector<QPair<QString, QString>>& constants);
+    virtual QVector<forming::SheetRow> sheetConstants() const;
+    // The line of the material values the form's formulas read: the flow curve, unless a form
+    // reads others.
+    virtual QString materialValuesLine(const forming::MaterialValues& material) const;
 
     // Builders. An input box is a NumericTextBox (the key filter and select-all on focus); a
     // result box is locked. Both get their quantity label to the left, in the same row.
@@ -191,4 +197,8 @@ private:
     QVector<BoxEntry> m_inputs;
     QVector<BoxEntry> m_results;
     QHash<QWidget*, QLabel*> m_unitsBeside;
+
+    // What the last calculation read and used, for the printed sheet.
+    std::optional<forming::MaterialValues> m_sheetMaterial;
+    QVector<QPair<QString, QString>> m_sheetConstants;
 };

@@ -13,8 +13,8 @@ void TrimmingFormBase::addSectionOptions(QGroupBox* group, const QStringList& ca
 }
 
 void TrimmingFormBase::addResultGroup(double left, double top, double width, double boxLeft) {
-    QGroupBox* group =
-        addGroup(QStringLiteral("fraResult"), QStringLiteral("Result"), left, top, width, 1260);
+    QGroupBox* group = addFramedGroup(QStringLiteral("fraResult"), QStringLiteral("Result"), left,
+                                      top, width, 1260);
     m_txtLoad = addResultBox(group, QStringLiteral("txtLoad"),
                              QStringLiteral("Trimming (Machine) Load :"), QStringLiteral("Tonnes"));
     m_txtEnergy = addResultBox(group, QStringLiteral("txtEnergy"),

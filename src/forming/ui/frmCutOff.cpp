@@ -1,6 +1,7 @@
 #include "frmCutOff.h"
 
 #include "CutOffCalc.h"
+#include "FormWidgets.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
@@ -25,7 +26,7 @@ frmCutOff::frmCutOff(QWidget* parent) : ShearingForm(QStringLiteral("frmCutOff")
 
     // The input group holds d, the section pair (no frame or label of its own) and the material.
     QGroupBox* input =
-        addGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 5355, 1755);
+        addFramedGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 5355, 1755);
     m_txtD1 =
         addInputBox(input, QStringLiteral("txtD1"), QStringLiteral("Wire / Blank Dia. or A/F"),
                     QStringLiteral("d"), QStringLiteral("mm"));
@@ -48,7 +49,7 @@ frmCutOff::frmCutOff(QWidget* parent) : ShearingForm(QStringLiteral("frmCutOff")
     setTwipsGeometry(cmdExit(), 3675, 2100, 1215, 375);
 
     QGroupBox* output =
-        addGroup(QStringLiteral("fraOutput"), QStringLiteral("Output"), 180, 2700, 5355, 735);
+        addFramedGroup(QStringLiteral("fraOutput"), QStringLiteral("Output"), 180, 2700, 5355, 735);
     m_txtLoad = addResultBox(output, QStringLiteral("txtLoad"), QStringLiteral("Cut-off Load"),
                              QStringLiteral("Tonnes"));
     placeRow(m_txtLoad, 120, 2760, 300, 1605);
@@ -59,17 +60,13 @@ frmCutOff::frmCutOff(QWidget* parent) : ShearingForm(QStringLiteral("frmCutOff")
 
     const QList<QWidget*> chain{m_txtD1,   m_optSect[0], m_optSect[1], dcbMaterial(), m_txtLoad,
                                 cmdCalc(), cmdPrint(),   cmdExit(),    butSCD(),      butDCD()};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 
     offerDieSelect(m_txtD1);
 }
 
 int frmCutOff::sectionIndex() const {
-    for (int i = 0; i < m_optSect.size(); ++i)
-        if (m_optSect[i]->isChecked())
-            return i;
-    return 0;
+    return checkedIndex(m_optSect);
 }
 
 CutOffFormState frmCutOff::state() const {

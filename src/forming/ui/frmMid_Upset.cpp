@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "CurrentProduct.h"
+#include "FormWidgets.h"
 #include "MessageService.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
@@ -87,8 +88,7 @@ void frmMid_Upset::setTabOrder() {
     const QList<QWidget*> chain{m_txtD1,    m_txtH1,   cmdCalc(), cmdPrint(), cmdExit(),
                                 m_txtRatio, m_txtRate, m_txtA,    m_txtC,     m_txtAng,
                                 m_txtD2,    m_txtD,    butSCD(),  butDCD()};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 }
 
 void frmMid_Upset::readStoredInputs() {
@@ -134,7 +134,7 @@ OperationForm::Messages frmMid_Upset::calculateResults() {
     showResult(m_txtAng, r.angle);
     showResult(m_txtD2, r.smallDiameter);
     showResult(m_txtD, r.largeDiameter);
-    m_constants = r.constantsUsed;
+    keepForSheet(std::nullopt, r.constantsUsed);
     return {r.firstBrokenRule, r.limitNote};
 }
 
@@ -143,8 +143,4 @@ OperationInputs frmMid_Upset::currentInputs() const {
     stored[0] = m_txtD1->text();
     stored[1] = m_txtH1->text();
     return stored;
-}
-
-QVector<SheetRow> frmMid_Upset::sheetConstants() const {
-    return constantRows(m_constants);
 }

@@ -20,7 +20,6 @@ protected:
     void restoreInputs(const forming::LoadRow& row) override { Q_UNUSED(row); }
     Messages calculateResults() override;
     forming::OperationInputs currentInputs() const override;
-    QVector<forming::SheetRow> sheetConstants() const override;
 
 private:
     void buildInputs();
@@ -41,5 +40,4 @@ private:
     QLineEdit* m_txtAng;
     QLineEdit* m_txtD2;
     QLineEdit* m_txtD;
-    QVector<QPair<QString, QString>> m_constants;
 };

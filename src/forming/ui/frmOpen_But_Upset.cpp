@@ -1,6 +1,7 @@
 #include "frmOpen_But_Upset.h"
 
 #include "Database.h"
+#include "FormWidgets.h"
 #include "Materials.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
@@ -41,14 +42,6 @@ const CodeSettings* settingsOf(const QString& code) {
     return nullptr;
 }
 
-QGroupBox* addGroup(QWidget* parent, const QString& name, const QString& caption, double l,
-                    double t, double w, double h) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    setTwipsGeometry(group, l, t, w, h);
-    return group;
-}
-
 // A box and its label shown and in use, or hidden and out of use (never read, never printed).
 void setShown(QWidget* box, QWidget* label, bool shown) {
     box->setVisible(shown);
@@ -75,7 +68,7 @@ frmOpen_But_Upset::frmOpen_But_Upset(QWidget* parent)
 
 void frmOpen_But_Upset::buildInputs() {
     QGroupBox* group =
-        addGroup(this, QStringLiteral("fraInput"), QStringLiteral("Input"), 120, 60, 5220, 2595);
+        addFramedGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 120, 60, 5220, 2595);
     const QString mm = QStringLiteral("mm");
     m_txtD1 = addInputBox(group, QStringLiteral("txtD1"),
                           QStringLiteral("Initial Wire / Blank Dia."), QStringLiteral("d:"), mm);
@@ -100,8 +93,8 @@ void frmOpen_But_Upset::buildInputs() {
 }
 
 void frmOpen_But_Upset::buildResults() {
-    QGroupBox* group = addGroup(this, QStringLiteral("fraResults"), QStringLiteral("Results"), 120,
-                                2820, 5205, 4035);
+    QGroupBox* group = addFramedGroup(QStringLiteral("fraResults"), QStringLiteral("Results"), 120,
+                                      2820, 5205, 4035);
     const QString pressure = QStringLiteral("N/Sq. mm");
     m_txtE =
         addResultBox(group, QStringLiteral("txtE"), QStringLiteral("Material Average Strain:"), {});
@@ -130,15 +123,9 @@ void frmOpen_But_Upset::buildResults() {
 }
 
 void frmOpen_But_Upset::buildOptions() {
-    m_fraButton = addGroup(this, QStringLiteral("fraButton"), QStringLiteral("Button (Head) Type"),
-                           5640, 60, 2910, 705);
-    for (int i = 0; i < kButtonCaptions.size(); ++i) {
-        auto* option = new QRadioButton(kButtonCaptions[i], m_fraButton);
-        option->setObjectName(QStringLiteral("optButton%1").arg(i));
-        setTwipsGeometry(option, 120 + i * 930, 300, 900, 300);
-        m_optButton.append(option);
-    }
-    m_optButton[0]->setChecked(true);
+    m_fraButton = addFramedGroup(QStringLiteral("fraButton"), QStringLiteral("Button (Head) Type"),
+                                 5640, 60, 2910, 705);
+    m_optButton = addOptions(m_fraButton, QStringLiteral("optButton"), kButtonCaptions, 930);
     setTwipsGeometry(materialLabel(), 8820, 300, 780, 255);
     setTwipsGeometry(dcbMaterial(), 9660, 240, 1965, 315);
 }
@@ -149,8 +136,7 @@ void frmOpen_But_Upset::setTabOrder() {
                           m_txtE,         m_txtA_Y_S,    m_txtRatio, m_txtU_Ratio, m_txtU_Rate,
                           m_txtA_P_P,     m_txtF,        m_txtE_R,   butSCD(),     butDCD(),
                           m_optButton[1], m_optButton[2]};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 }
 
 void frmOpen_But_Upset::applyCode(const QString& code) {
@@ -165,10 +151,7 @@ void frmOpen_But_Upset::applyCode(const QString& code) {
 }
 
 int frmOpen_But_Upset::buttonType() const {
-    for (int i = 0; i < m_optButton.size(); ++i)
-        if (m_optButton[i]->isChecked())
-            return i;
-    return 0;
+    return checkedIndex(m_optButton);
 }
 
 ButtonUpsetFormState frmOpen_But_Upset::state() const {
@@ -190,8 +173,6 @@ void frmOpen_But_Upset::restoreInputs(const LoadRow& row) {
 }
 
 OperationForm::Messages frmOpen_But_Upset::calculateResults() {
-    m_material.reset();
-    m_constants.clear();
     if (!settingsOf(code()))
         return {};
     ButtonUpsetInput in;
@@ -215,8 +196,7 @@ OperationForm::Messages frmOpen_But_Upset::calculateResults() {
     showResult(m_txtA_P_P, r.punchPressure);
     showResult(m_txtF, r.load);
     showResult(m_txtE_R, r.energy);
-    m_material = in.material;
-    m_constants = r.constantsUsed;
+    keepForSheet(in.material, r.constantsUsed);
     return {r.firstBrokenRule, r.limitNote};
 }
 
@@ -224,16 +204,8 @@ OperationInputs frmOpen_But_Upset::currentInputs() const {
     return storeButtonUpsetState(state());
 }
 
-QStringList frmOpen_But_Upset::sheetMaterialLines() const {
-    return OperationForm::sheetMaterialLines() + flowCurveLines(m_material);
-}
-
 QVector<SheetRow> frmOpen_But_Upset::sheetOptionRows() const {
     if (!m_fraButton->isEnabled())
         return {};
     return {{QStringLiteral("Button (head) type"), {}, kButtonCaptions[buttonType()], {}}};
-}
-
-QVector<SheetRow> frmOpen_But_Upset::sheetConstants() const {
-    return constantRows(m_constants);
 }

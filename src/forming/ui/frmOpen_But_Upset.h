@@ -22,9 +22,7 @@ protected:
     void restoreInputs(const forming::LoadRow& row) override;
     Messages calculateResults() override;
     forming::OperationInputs currentInputs() const override;
-    QStringList sheetMaterialLines() const override;
     QVector<forming::SheetRow> sheetOptionRows() const override;
-    QVector<forming::SheetRow> sheetConstants() const override;
 
 private:
     void buildInputs();
@@ -48,8 +46,4 @@ private:
     QLineEdit* m_txtE_R;
     QGroupBox* m_fraButton;
     QVector<QRadioButton*> m_optButton;
-
-    // What the last calculation read and used, for the printed sheet.
-    std::optional<forming::MaterialValues> m_material;
-    QVector<QPair<QString, QString>> m_constants;
 };

@@ -1,5 +1,6 @@
 #include "frmPiercing.h"
 
+#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "PiercingCalc.h"
 #include "QuantityLabel.h"
@@ -17,7 +18,7 @@ frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPier
     const QString mm = QStringLiteral("mm");
 
     QGroupBox* input =
-        addGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 4065, 2025);
+        addFramedGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 4065, 2025);
     m_txtD = addInputBox(input, QStringLiteral("txtD"), QStringLiteral("Outer Diameter"),
                          QStringLiteral("D"), mm);
     m_txtD1 = addInputBox(input, QStringLiteral("txtD1"), QStringLiteral("Piercing Diameter"),
@@ -35,8 +36,8 @@ frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPier
     setTwipsGeometry(cmdPrint(), 1620, 2640, 1215, 375);
     setTwipsGeometry(cmdExit(), 3060, 2640, 1215, 375);
 
-    QGroupBox* result =
-        addGroup(QStringLiteral("fraResult"), QStringLiteral("Result"), 180, 3420, 4050, 1950);
+    QGroupBox* result = addFramedGroup(QStringLiteral("fraResult"), QStringLiteral("Result"), 180,
+                                       3420, 4050, 1950);
     const QString pressure = QStringLiteral("N/Sq. mm");
     m_txtP_P_P = addResultBox(result, QStringLiteral("txtP_P_P"),
                               QStringLiteral("Piercing Pin Pressure:"), pressure);
@@ -63,8 +64,7 @@ frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPier
     const QList<QWidget*> chain{m_txtD,    m_txtD1,    m_txtt,    dcbMaterial(),
                                 cmdCalc(), cmdPrint(), cmdExit(), m_txtP_P_P,
                                 m_txtP_L,  m_txtE_R,   butSCD(),  butDCD()};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 
     offerDieSelect(m_txtD1);
 }

@@ -1,6 +1,7 @@
 #include "frmSquareUp.h"
 
 #include "Database.h"
+#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
 #include "SquareUpCalc.h"
@@ -100,8 +101,7 @@ void frmSquareUp::setTabOrder() {
                                 cmdCalc(), cmdPrint(),    cmdExit(),     m_txtPressure,
                                 m_txtLoad, m_txtEnergy,   m_txtHo,       butSCD(),
                                 butDCD(),  m_optSect[1],  m_optBlank[1]};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 }
 
 SquareUpFormState frmSquareUp::state() const {
@@ -145,8 +145,7 @@ OperationForm::Messages frmSquareUp::calculateResults() {
     showResult(m_txtLoad, r.load);
     showResult(m_txtEnergy, r.energy);
     showResult(m_txtHo, r.punchTravel);
-    m_material = in.material;
-    m_constants = r.constantsUsed;
+    keepForSheet(in.material, r.constantsUsed);
     return {r.firstBrokenRule, {}};
 }
 
@@ -154,15 +153,7 @@ OperationInputs frmSquareUp::currentInputs() const {
     return storeSquareUpState(state());
 }
 
-QStringList frmSquareUp::sheetMaterialLines() const {
-    return OperationForm::sheetMaterialLines() + flowCurveLines(m_material);
-}
-
 QVector<SheetRow> frmSquareUp::sheetOptionRows() const {
     return {{QStringLiteral("Wire / blank type"), {}, kTypeCaptions[checkedIndex(m_optBlank)], {}},
             {QStringLiteral("Die section type"), {}, kTypeCaptions[checkedIndex(m_optSect)], {}}};
-}
-
-QVector<SheetRow> frmSquareUp::sheetConstants() const {
-    return constantRows(m_constants);
 }

@@ -20,9 +20,7 @@ protected:
     void restoreInputs(const forming::LoadRow& row) override;
     Messages calculateResults() override;
     forming::OperationInputs currentInputs() const override;
-    QStringList sheetMaterialLines() const override;
     QVector<forming::SheetRow> sheetOptionRows() const override;
-    QVector<forming::SheetRow> sheetConstants() const override;
 
 private:
     void buildInputs();
@@ -41,8 +39,4 @@ private:
     QLineEdit* m_txtHo;
     QVector<QRadioButton*> m_optBlank;
     QVector<QRadioButton*> m_optSect;
-
-    // What the last calculation read and used, for the printed sheet.
-    std::optional<forming::MaterialValues> m_material;
-    QVector<QPair<QString, QString>> m_constants;
 };

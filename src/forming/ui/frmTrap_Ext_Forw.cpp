@@ -1,9 +1,9 @@
 #include "frmTrap_Ext_Forw.h"
 
 #include "Database.h"
+#include "FormWidgets.h"
 #include "InputValue.h"
 #include "Materials.h"
-#include "Numbers.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
 #include "Torx.h"
@@ -51,14 +51,6 @@ const CodeSettings* settingsOf(const QString& code) {
     return nullptr;
 }
 
-QGroupBox* addGroup(QWidget* parent, const QString& name, const QString& caption, double l,
-                    double t, double w, double h) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    setTwipsGeometry(group, l, t, w, h);
-    return group;
-}
-
 } // namespace
 
 frmTrap_Ext_Forw::frmTrap_Ext_Forw(QWidget* parent)
@@ -77,7 +69,7 @@ frmTrap_Ext_Forw::frmTrap_Ext_Forw(QWidget* parent)
 
 void frmTrap_Ext_Forw::buildInputs() {
     QGroupBox* group =
-        addGroup(this, QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 4815, 1695);
+        addFramedGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 4815, 1695);
     const QString across = QStringLiteral("Diameter / Across Flat");
     const QString mm = QStringLiteral("mm");
     m_txtD = addInputBox(group, QStringLiteral("txtD"), across, QStringLiteral("D"), mm);
@@ -93,8 +85,8 @@ void frmTrap_Ext_Forw::buildInputs() {
 }
 
 void frmTrap_Ext_Forw::buildResults() {
-    QGroupBox* group = addGroup(this, QStringLiteral("fraResults"), QStringLiteral("Results"), 180,
-                                3075, 4815, 3840);
+    QGroupBox* group = addFramedGroup(QStringLiteral("fraResults"), QStringLiteral("Results"), 180,
+                                      3075, 4815, 3840);
     const QString pressure = QStringLiteral("N/Sq. mm");
     m_txtE_R_R =
         addResultBox(group, QStringLiteral("txtE_R_R"),
@@ -120,15 +112,9 @@ void frmTrap_Ext_Forw::buildResults() {
 }
 
 void frmTrap_Ext_Forw::buildOptions() {
-    QGroupBox* blank = addGroup(this, QStringLiteral("fraBlank"), QStringLiteral("Blank Type"),
-                                5325, 165, 2820, 705);
-    for (int i = 0; i < kBlankCaptions.size(); ++i) {
-        auto* option = new QRadioButton(kBlankCaptions[i], blank);
-        option->setObjectName(QStringLiteral("optBlank%1").arg(i));
-        setTwipsGeometry(option, 120 + i * 900, 300, 870, 300);
-        m_optBlank.append(option);
-    }
-    m_optBlank[0]->setChecked(true);
+    QGroupBox* blank = addFramedGroup(QStringLiteral("fraBlank"), QStringLiteral("Blank Type"),
+                                      5325, 165, 2820, 705);
+    m_optBlank = addOptions(blank, QStringLiteral("optBlank"), kBlankCaptions, 900);
 
     setTwipsGeometry(materialLabel(), 8610, 450, 720, 255);
     setTwipsGeometry(dcbMaterial(), 9360, 390, 1965, 315);
@@ -137,18 +123,14 @@ void frmTrap_Ext_Forw::buildOptions() {
     m_lblTorx->setObjectName(QStringLiteral("lblTorx"));
     setTwipsGeometry(m_lblTorx, 10020, 795, 1200, 240);
 
-    QGroupBox* sect = addGroup(this, QStringLiteral("fraSect"),
-                               QStringLiteral("Extruded Section Type"), 5340, 1035, 5985, 705);
-    for (int i = 0; i < kSectionCaptions.size(); ++i) {
-        auto* option = new QRadioButton(kSectionCaptions[i], sect);
-        option->setObjectName(QStringLiteral("optSect%1").arg(i));
-        setTwipsGeometry(option, 120 + i * 900, 300, 870, 300);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
+    QGroupBox* sect = addFramedGroup(
+        QStringLiteral("fraSect"), QStringLiteral("Extruded Section Type"), 5340, 1035, 5985, 705);
+    m_optSect = addOptions(sect, QStringLiteral("optSect"), kSectionCaptions, 900);
+    for (int i = 0; i < m_optSect.size(); ++i)
+        connect(m_optSect[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked)
                 sectionClicked(i);
         });
-        m_optSect.append(option);
-    }
 
     m_dcbTorx = new QComboBox(sect);
     m_dcbTorx->setObjectName(QStringLiteral("dcbTorx"));
@@ -156,7 +138,7 @@ void frmTrap_Ext_Forw::buildOptions() {
     m_dcbTorx->setInsertPolicy(QComboBox::NoInsert);
     m_dcbTorx->setEnabled(false);
     setTwipsGeometry(m_dcbTorx, 4680, 270, 1185, 315);
-    m_optSect[0]->setChecked(true);
+    sectionClicked(checkedIndex(m_optSect)); // Round: d in use
 }
 
 void frmTrap_Ext_Forw::setTabOrder() {
@@ -165,8 +147,7 @@ void frmTrap_Ext_Forw::setTabOrder() {
                           m_txtE,       m_txtA_Y_S,   m_txtE_Pu_P,  m_txtF,        m_txtE_R,
                           butSCD(),     butDCD(),     m_dcbTorx,    m_optBlank[1], m_optBlank[2],
                           m_optSect[1], m_optSect[2], m_optSect[3], m_optSect[4],  m_txtE_Pi_P};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 }
 
 void frmTrap_Ext_Forw::sectionClicked(int index) {
@@ -220,13 +201,6 @@ ExtrusionFormState frmTrap_Ext_Forw::state() const {
     return s;
 }
 
-int frmTrap_Ext_Forw::checkedIndex(const QVector<QRadioButton*>& options) {
-    for (int i = 0; i < options.size(); ++i)
-        if (options[i]->isChecked())
-            return i;
-    return 0;
-}
-
 void frmTrap_Ext_Forw::restoreInputs(const LoadRow& row) {
     const ExtrusionFormState s = restoreExtrusionState(code(), row, state());
     m_txtD->setText(s.D);
@@ -247,8 +221,6 @@ void frmTrap_Ext_Forw::restoreInputs(const LoadRow& row) {
 }
 
 OperationForm::Messages frmTrap_Ext_Forw::calculateResults() {
-    m_material.reset();
-    m_constants.clear();
     if (!settingsOf(code()))
         return {};
     QSqlDatabase db = database::main();
@@ -272,23 +244,12 @@ OperationForm::Messages frmTrap_Ext_Forw::calculateResults() {
     showResult(m_txtE_Pi_P, r.pinPressure);
     showResult(m_txtF, r.load);
     showResult(m_txtE_R, r.energy);
-    m_material = in.material;
-    m_constants = r.constantsUsed;
+    keepForSheet(in.material, r.constantsUsed);
     return {r.firstBrokenRule, r.limitNote};
 }
 
 OperationInputs frmTrap_Ext_Forw::currentInputs() const {
     return storeExtrusionState(state());
-}
-
-QStringList frmTrap_Ext_Forw::sheetMaterialLines() const {
-    QStringList lines = OperationForm::sheetMaterialLines();
-    if (m_material)
-        lines << QStringLiteral("Flow curve kf = K \u00b7 \u03c6^n:  K = %1 N/Sq. mm,  n = %2")
-                     .arg(numbers::general(m_material->k), numbers::general(m_material->n));
-    else if (!dcbMaterial()->currentText().isEmpty())
-        lines << QStringLiteral("The material table has no such material.");
-    return lines;
 }
 
 QVector<SheetRow> frmTrap_Ext_Forw::sheetOptionRows() const {
@@ -301,12 +262,5 @@ QVector<SheetRow> frmTrap_Ext_Forw::sheetOptionRows() const {
     };
     if (m_dcbTorx->isEnabled())
         rows.append({QStringLiteral("Torx size"), {}, m_dcbTorx->currentText(), {}});
-    return rows;
-}
-
-QVector<SheetRow> frmTrap_Ext_Forw::sheetConstants() const {
-    QVector<SheetRow> rows;
-    for (const auto& [name, value] : m_constants)
-        rows.append({name, {}, value, {}});
     return rows;
 }

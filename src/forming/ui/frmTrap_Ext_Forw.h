@@ -24,9 +24,7 @@ protected:
     void restoreInputs(const forming::LoadRow& row) override;
     Messages calculateResults() override;
     forming::OperationInputs currentInputs() const override;
-    QStringList sheetMaterialLines() const override;
     QVector<forming::SheetRow> sheetOptionRows() const override;
-    QVector<forming::SheetRow> sheetConstants() const override;
 
 private:
     void buildInputs();
@@ -35,7 +33,6 @@ private:
     void setTabOrder();
     // Torx: the size stands for the extruded section, and d is no input.
     void sectionClicked(int index);
-    static int checkedIndex(const QVector<QRadioButton*>& options);
 
     NumericTextBox* m_txtD;
     NumericTextBox* m_txtD1;
@@ -51,8 +48,4 @@ private:
     QVector<QRadioButton*> m_optSect;
     QComboBox* m_dcbTorx;
     QLabel* m_lblTorx;
-
-    // What the last calculation read and used, for the printed sheet.
-    std::optional<forming::MaterialValues> m_material;
-    QVector<QPair<QString, QString>> m_constants;
 };

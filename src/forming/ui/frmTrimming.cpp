@@ -1,6 +1,7 @@
 #include "frmTrimming.h"
 
 #include "AppError.h"
+#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
 #include "Twips.h"
@@ -35,8 +36,8 @@ frmTrimming::frmTrimming(QWidget* parent)
 
     setTwipsGeometry(materialLabel(), 8400, 240, 720, 255);
     setTwipsGeometry(dcbMaterial(), 9150, 180, 1965, 315);
-    QGroupBox* sections = addGroup(QStringLiteral("fraSect"),
-                                   QStringLiteral("Trimming Section Type"), 5040, 720, 6000, 705);
+    QGroupBox* sections = addFramedGroup(
+        QStringLiteral("fraSect"), QStringLiteral("Trimming Section Type"), 5040, 720, 6000, 705);
     addSectionOptions(sections,
                       {QStringLiteral("Round"), QStringLiteral("Hex"), QStringLiteral("Square"),
                        QStringLiteral("Bi-Hex"), QStringLiteral("D-Shape")},
@@ -53,7 +54,7 @@ frmTrimming::frmTrimming(QWidget* parent)
 
 void frmTrimming::buildInputs() {
     QGroupBox* group =
-        addGroup(QStringLiteral("fraInputs"), QStringLiteral("Inputs"), 180, 120, 4815, 2700);
+        addFramedGroup(QStringLiteral("fraInputs"), QStringLiteral("Inputs"), 180, 120, 4815, 2700);
     const QString mm = QStringLiteral("mm");
     m_txtD1 = addInputBox(group, QStringLiteral("txtD1"),
                           QStringLiteral("Trimming Dia./ Across Flat"), QStringLiteral("d"), mm);
@@ -81,8 +82,7 @@ void frmTrimming::setTabOrder() {
                                 dcbMaterial(), sect[0],     cmdCalc(), cmdPrint(), cmdExit(),
                                 txtLoad(),     txtEnergy(), butSCD(),  butDCD(),   sect[1],
                                 sect[2],       sect[3],     sect[4]};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 }
 
 QString frmTrimming::drawingName() const {

@@ -1,6 +1,7 @@
 #include "frmTrimming_Flange.h"
 
 #include "AppError.h"
+#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
 #include "Twips.h"
@@ -24,8 +25,8 @@ frmTrimming_Flange::frmTrimming_Flange(QWidget* parent)
     addResultGroup(180, 2970, 4815, 3420);
     setTwipsGeometry(dieGroup(), 180, 4470, 4815, 990);
 
-    QGroupBox* sections = addGroup(QStringLiteral("fraSect"),
-                                   QStringLiteral("Trimming Section Type"), 5100, 240, 2400, 705);
+    QGroupBox* sections = addFramedGroup(
+        QStringLiteral("fraSect"), QStringLiteral("Trimming Section Type"), 5100, 240, 2400, 705);
     addSectionOptions(sections, {QStringLiteral("Hex"), QStringLiteral("Bi-Hex")}, 1080);
     setTwipsGeometry(materialLabel(), 7680, 540, 720, 255);
     setTwipsGeometry(dcbMaterial(), 8400, 480, 1380, 315);
@@ -42,7 +43,7 @@ frmTrimming_Flange::frmTrimming_Flange(QWidget* parent)
 
 void frmTrimming_Flange::buildInputs() {
     QGroupBox* group =
-        addGroup(QStringLiteral("fraInputs"), QStringLiteral("Inputs"), 180, 120, 4815, 2055);
+        addFramedGroup(QStringLiteral("fraInputs"), QStringLiteral("Inputs"), 180, 120, 4815, 2055);
     const QString mm = QStringLiteral("mm");
     m_txtD1 = addInputBox(group, QStringLiteral("txtD1"), QStringLiteral("Trimming Across Flat:"),
                           QStringLiteral("d"), mm);
@@ -65,8 +66,7 @@ void frmTrimming_Flange::setTabOrder() {
     const QList<QWidget*> chain{m_txtD1,       m_txtD,    m_txtH1,    m_txtH,    sect[0],
                                 dcbMaterial(), cmdCalc(), cmdPrint(), cmdExit(), txtLoad(),
                                 txtEnergy(),   butSCD(),  butDCD(),   sect[1]};
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    formWidgets::setTabChain(chain);
 }
 
 FlangeTrimmingFormState frmTrimming_Flange::state() const {

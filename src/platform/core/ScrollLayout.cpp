@@ -24,14 +24,23 @@ std::optional<Layout> placeScrollBars(const LayoutInput& in) {
     const double hh = float(in.horizontalBarHeight);
     const double w = in.viewport.width();
     const double h = in.viewport.height();
-    if (w < vw || h < hh)
+    const double top = in.topInset;
+    if (!in.clampSizes && (w < vw || h < hh + top))
         return std::nullopt;
+    const auto size = [&in](double length) { return in.clampSizes ? std::max(0.0, length) : length; };
 
     Layout out;
-    out.horizontalBar = QRectF(0, h - hh, w - vw, hh);
-    out.verticalBar = QRectF(w - vw, 0, vw, h);
-    out.horizontalMax = scrollMaximum(in.sheet.width() - w + vw, in.extraStep);
-    out.verticalMax = scrollMaximum(in.sheet.height() - h + hh, in.extraStep);
+    out.horizontalBar = QRectF(0, h - hh, size(w - vw), hh);
+    out.verticalBar = QRectF(w - vw, top, vw, size(h - top));
+    // The overhangs are single-precision sums, as the bars' owners always kept them.
+    double overX = float(in.sheet.width() - w + vw);
+    double overY = float(in.sheet.height() - h + top + hh);
+    if (in.absoluteMaxima) {
+        overX = std::abs(overX);
+        overY = std::abs(overY);
+    }
+    out.horizontalMax = scrollMaximum(overX, in.extraStep);
+    out.verticalMax = scrollMaximum(overY, in.extraStep);
     return out;
 }
 

@@ -17,11 +17,14 @@ struct LayoutInput {
     double verticalBarWidth;  // thickness of the vertical bar
     double horizontalBarHeight;
     bool extraStep = false;   // the print preview adds one position to each range
+    double topInset = 0.0;    // the vertical bar starts below a strip this high (a tab strip)
+    bool clampSizes = false;  // a viewport smaller than the bars still gets a layout, sizes >= 0
+    bool absoluteMaxima = false; // ranges that only run upwards: the maxima are made positive
 };
 
 struct Layout {
     QRectF horizontalBar;     // along the bottom, stopping where the vertical bar begins
-    QRectF verticalBar;       // along the right edge, over the full inner height
+    QRectF verticalBar;       // along the right edge, from topInset to the bottom
     qint16 horizontalMax = 0; // may be negative when the viewport is larger than the sheet
     qint16 verticalMax = 0;
 };
@@ -29,8 +32,8 @@ struct Layout {
 // round(overhang / 120 [+ 1]), a half going to the even neighbour, clamped to 16 bits.
 qint16 scrollMaximum(double overhang, bool extraStep);
 
-// No layout when the viewport is thinner or lower than a bar (a minimised window):
-// the caller then leaves its bars and sheet where they are.
+// No layout when the viewport is thinner or lower than a bar (a minimised window) and the
+// input does not ask for clamped sizes: the caller then leaves its bars and sheet where they are.
 std::optional<Layout> placeScrollBars(const LayoutInput& in);
 
 // Offset of the sheet's edge for a bar position: -120 twips per position.

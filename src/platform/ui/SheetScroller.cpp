@@ -14,8 +14,9 @@ QRect pixelRect(const QRectF& t) { return twips::toPixels(t.x(), t.y(), t.width(
 } // namespace
 
 SheetScroller::SheetScroller(QWidget* viewport, QWidget* sheet, const Options& options)
-    : QObject(viewport), m_viewport(viewport), m_sheet(sheet), m_options(options),
-      m_hsc(new QScrollBar(Qt::Horizontal, viewport)), m_vsc(new QScrollBar(Qt::Vertical, viewport)) {
+    : QObject(viewport), m_viewport(viewport), m_sheet(sheet),
+      m_host(options.barHost ? options.barHost : viewport), m_options(options),
+      m_hsc(new QScrollBar(Qt::Horizontal, m_host)), m_vsc(new QScrollBar(Qt::Vertical, m_host)) {
     m_hsc->setObjectName(QStringLiteral("hscScroll"));
     m_vsc->setObjectName(QStringLiteral("vscScroll"));
     for (QScrollBar* bar : {m_hsc, m_vsc}) {
@@ -36,23 +37,37 @@ SheetScroller::SheetScroller(QWidget* viewport, QWidget* sheet, const Options& o
 }
 
 void SheetScroller::place() {
-    if (!m_viewport)
+    if (!m_viewport || !m_host)
         return;
-    const int extent = m_viewport->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_hsc);
-    const scroll::LayoutInput in{
-        QSizeF(twips::fromPixels(m_viewport->width()), twips::fromPixels(m_viewport->height())),
+    const int extent = m_host->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_hsc);
+    scroll::LayoutInput in{
+        QSizeF(twips::fromPixels(m_host->width()), twips::fromPixels(m_host->height())),
         m_options.sheetTwips, twips::fromPixels(extent), twips::fromPixels(extent),
         m_options.extraStep};
+    in.topInset = m_options.topInset;
+    in.clampSizes = m_options.clampSizes;
+    in.absoluteMaxima = m_options.absoluteMaxima;
     const auto layout = scroll::placeScrollBars(in);
     if (!layout)
         return;
     m_layout = layout;
     m_hsc->setGeometry(pixelRect(layout->horizontalBar));
     m_vsc->setGeometry(pixelRect(layout->verticalBar));
-    // A negative maximum (viewport larger than the sheet) leaves nothing to scroll. Lowering
-    // a maximum below the position moves the bar back, and the sheet with it.
-    m_hsc->setMaximum(std::max<int>(0, layout->horizontalMax));
-    m_vsc->setMaximum(std::max<int>(0, layout->verticalMax));
+    setMaximum(m_hsc, layout->horizontalMax);
+    setMaximum(m_vsc, layout->verticalMax);
     m_hsc->raise();
     m_vsc->raise();
+}
+
+void SheetScroller::setMaximum(QScrollBar* bar, int maximum) {
+    // Without negativeRange a negative maximum (host larger than the sheet) leaves nothing to
+    // scroll. With it the bar runs from 0 at its start down to the maximum at its end. Moving
+    // a limit past the position moves the bar back, and the sheet with it.
+    if (m_options.negativeRange && maximum < 0) {
+        bar->setInvertedAppearance(true);
+        bar->setRange(maximum, 0);
+    } else {
+        bar->setInvertedAppearance(false);
+        bar->setRange(0, std::max(0, maximum));
+    }
 }

@@ -12,13 +12,21 @@ class QWidget;
 
 // Two scroll bars, `hscScroll` and `vscScroll`, laid over a viewport widget, that move a
 // fixed-size sheet (a child of the viewport) by 120 twips per position. The bars follow the
-// thumb while it is dragged. place() lays them out again from the viewport's current size.
+// thumb while it is dragged. place() lays them out again from the host's current size.
 class SheetScroller : public QObject {
 public:
     struct Options {
         QSizeF sheetTwips;
         bool extraStep = false; // one more position on each bar (print preview)
         int pageStep = 1;       // positions moved by a click beside the thumb
+        // The widget whose inner edges the bars line; by default the viewport itself.
+        QWidget* barHost = nullptr;
+        double topInset = 0.0;       // the vertical bar starts below a strip this high (twips)
+        bool clampSizes = false;     // too small a host gets zero-sized bars, not an old layout
+        bool absoluteMaxima = false; // the bars only run upwards (see scroll::LayoutInput)
+        // A negative maximum makes the bar run from 0 down to it, the sheet moving right (or
+        // down) as the thumb moves; otherwise such a bar has nothing to scroll.
+        bool negativeRange = false;
     };
 
     SheetScroller(QWidget* viewport, QWidget* sheet, const Options& options);
@@ -33,8 +41,11 @@ public:
     const std::optional<scroll::Layout>& lastLayout() const { return m_layout; }
 
 private:
+    void setMaximum(QScrollBar* bar, int maximum);
+
     QPointer<QWidget> m_viewport;
     QPointer<QWidget> m_sheet;
+    QPointer<QWidget> m_host;
     Options m_options;
     QScrollBar* m_hsc;
     QScrollBar* m_vsc;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+// The plain parts the forming windows build alike: framed groups and command buttons placed in
+// twips, and the tab order along a chain of controls.
+namespace formWidgets {
+
+// A framed group with its caption at twips left, top, width, height inside `parent`.
+QGroupBox* framedGroup(QWidget* parent, const QString& objectName, const QString& caption,
+                       double left, double top, double width, double height);
+
+// A push button of that name and caption inside `parent` (placed by the caller).
+QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption);
+
+// Tab moves from each control of the chain to the next.
+void setTabChain(const QList<QWidget*>& chain);
+
+} // namespace formWidgets

@@ -1,0 +1,82 @@
+#include "DesignSheet.h"
+
+#include <QRegularExpression>
+
+namespace reference::design {
+namespace {
+
+// The characters a line of notes holds beside the drawing on the sheet.
+constexpr int kNoteWidth = 95;
+
+// A unit text such as "mm for A° = 170° to 150°" or "% Reduction in Area": the unit is its
+// first word, the rest names the quantity. "( 25° max.)" is a remark, not a unit.
+std::pair<QString, QString> splitUnit(const QString& unitText) {
+    const QString t = unitText.trimmed();
+    const qsizetype blank = t.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    if (t.startsWith(QLatin1Char('(')))
+        return {t, {}};
+    if (blank < 0)
+        return {{}, t};
+    return {t.mid(blank).trimmed(), t.left(blank)};
+}
+
+forming::SheetRow resultRow(const DesignRow& row, const QHash<QString, QString>& texts) {
+    const QString first = texts.value(row.box);
+    QString value = first;
+    if (!row.secondBox.isEmpty()) {
+        const QString second = texts.value(row.secondBox);
+        const bool alternatives = row.joining.join(QLatin1Char(' ')).contains(QStringLiteral("or"));
+        if (!first.isEmpty() || !second.isEmpty())
+            value = first + (alternatives ? QStringLiteral(" or ") : QStringLiteral(" to ")) + second;
+    }
+    if (!row.prefix.isEmpty() && !value.isEmpty())
+        value = row.prefix + QLatin1Char(' ') + value;
+    // A range without a unit of its own ("mm to" and nothing after the second box) takes the
+    // unit of its joining label.
+    const QString unitText = row.unit.isEmpty() && !row.joining.isEmpty()
+                                 ? row.joining.first().split(QLatin1Char(' ')).first()
+                                 : row.unit;
+    const auto [name, unit] = splitUnit(unitText);
+    return {name, bareLetter(row), value, unit};
+}
+
+} // namespace
+
+QStringList wrapText(const QString& text, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+forming::CalculationSheet designSheet(const DesignPage& page,
+                                      const QHash<QString, QString>& boxTexts) {
+    forming::CalculationSheet sheet;
+    sheet.title = page.title;
+    sheet.drawingPath = page.drawingPath();
+    for (const DesignRow& row : page.rows) {
+        switch (row.kind) {
+        case DesignRow::Kind::Input:
+            sheet.inputs.append(
+                {bareDescription(row), bareLetter(row), boxTexts.value(row.box), row.unit});
+            break;
+        case DesignRow::Kind::Result:
+            sheet.results.append(resultRow(row, boxTexts));
+            break;
+        case DesignRow::Kind::Note:
+            sheet.notes += wrapText(row.text, kNoteWidth);
+            break;
+        }
+    }
+    return sheet;
+}
+
+} // namespace reference::design

@@ -1,0 +1,59 @@
+#include "TaperInsertCalc.h"
+
+#include "FiniteResult.h"
+#include "InputValue.h"
+
+#include <numbers>
+
+namespace reference {
+
+using forming::finite;
+using forming::InputValue;
+using forming::readInput;
+
+TaperInsertResult calculateTaperInsert(const TaperInsertInput& input) {
+    const InputValue d1 = readInput(input.D1);
+    const InputValue d2 = readInput(input.D2);
+    const InputValue d4 = readInput(input.D4);
+    const InputValue length = readInput(input.L);
+    const InputValue angle = readInput(input.A);
+    const InputValue z = readInput(input.Z);
+
+    const bool d2Holds = d2.isPositive();
+    const bool lengthHolds = length.isPositive();
+    const bool angleHolds = angle.isValid() && angle.value > 0 && angle.value < 45;
+    const bool zHolds = z.isPositive();
+
+    TaperInsertResult r;
+    const double tanA = std::tan(angle.value * std::numbers::pi / 180.0);
+    if (d2Holds && lengthHolds && angleHolds)
+        r.D21 = finite(d2.value - 2 * length.value * tanA);
+    if (d2Holds && zHolds)
+        r.D22 = finite(d2.value - z.value);
+    if (angleHolds && zHolds)
+        r.H = finite(z.value / (2 * tanA));
+
+    // The rules in the order a click reports them; the last two are design checks on the
+    // results and only apply when D1 or D4 is typed.
+    const bool boreHolds =
+        d1.state == InputValue::NotGiven || (d1.isValid() && (!r.D21 || *r.D21 > d1.value));
+    const bool caseHolds =
+        d4.state == InputValue::NotGiven || (d4.isValid() && (!r.D22 || *r.D22 < d4.value));
+    const std::pair<bool, const char*> rules[] = {
+        {d2Holds, "D2 > 0 is required"},
+        {lengthHolds, "L > 0 is required"},
+        {angleHolds, "0 < A\u00b0 < 45 is required"},
+        {zHolds, "Z > 0 is required"},
+        {boreHolds, "D21 > D1 is required"},
+        {caseHolds, "D22 < D4 is required"},
+    };
+    for (const auto& [holds, message] : rules) {
+        if (!holds) {
+            r.firstBrokenRule = QString::fromUtf8(message);
+            break;
+        }
+    }
+    return r;
+}
+
+} // namespace reference

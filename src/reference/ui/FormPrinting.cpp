@@ -1,0 +1,124 @@
+#include "FormPrinting.h"
+
+#include "DataFolder.h"
+#include "MessageService.h"
+#include "Printers.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace formPrinting {
+namespace {
+
+// The window stands half an inch in from the sheet's top left corner.
+constexpr double kMarginTwips = 720;
+
+printing::PrintOutcome failed(const QString& why) {
+    return {printing::PrintOutcome::Status::Failed, why};
+}
+
+QPageLayout a4(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0));
+}
+
+// Draws the window at its size on the screen: twips on the screen are twips on the sheet.
+void renderWindow(QWidget* window, QPaintDevice& device) {
+    QPainter painter(&device);
+    const double devicePerTwip = device.logicalDpiX() / 1440.0;
+    painter.translate(kMarginTwips * devicePerTwip, kMarginTwips * devicePerTwip);
+    const double scale = devicePerTwip / twips::pixelsPerTwip();
+    painter.scale(scale, scale);
+    window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+// Puts the remembered orientation back when the job ends, however it ends.
+class OrientationGuard {
+public:
+    explicit OrientationGuard(QPageLayout::Orientation forJob)
+        : m_remembered(printers::currentOrientation()) {
+        printers::setCurrentOrientation(forJob);
+    }
+    ~OrientationGuard() { printers::setCurrentOrientation(m_remembered); }
+    OrientationGuard(const OrientationGuard&) = delete;
+    OrientationGuard& operator=(const OrientationGuard&) = delete;
+
+private:
+    QPageLayout::Orientation m_remembered;
+};
+
+} // namespace
+
+std::optional<QString> choosePrinter(QWidget* parent) {
+    const QStringList names = printers::available();
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        parent, QStringLiteral("Print"), QStringLiteral("Select Printer:"), names,
+        std::max(0, int(names.indexOf(printers::currentName()))), false, &ok);
+    if (!ok || chosen.isEmpty())
+        return std::nullopt;
+    printers::setCurrent(chosen);
+    return chosen;
+}
+
+printing::PrintOutcome writeWindowPdf(QWidget* window, QPageLayout::Orientation orientation,
+                                      const QString& path) {
+    const OrientationGuard guard(orientation);
+    const QString shown = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
+                          .arg(shown, file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageLayout(a4(printers::currentOrientation()));
+        writer.setTitle(window->windowTitle());
+        writer.setCreator(msg::kAppTitle);
+        renderWindow(window, writer);
+    }
+    if (!file.commit())
+        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
+                          .arg(shown, file.errorString()));
+    return {printing::PrintOutcome::Status::Printed, {}};
+}
+
+printing::PrintOutcome printWindow(QWidget* window, QPageLayout::Orientation orientation,
+                                   const QString& deviceName) {
+    if (printers::isPdf(deviceName)) {
+        msg::FileRequest request;
+        request.mode = msg::FileRequest::Mode::Save;
+        request.title = printers::kPrintToPdf;
+        request.directory = dataFolder::filePath(QStringLiteral("Material.pdf"));
+        request.filter = QStringLiteral("PDF files (*.pdf)");
+        const auto path = msg::chooseFile(request);
+        if (!path)
+            return {printing::PrintOutcome::Status::Cancelled, {}};
+        QString file = *path;
+        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            file += QStringLiteral(".pdf");
+        return writeWindowPdf(window, orientation, file);
+    }
+
+    const OrientationGuard guard(orientation);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+    if (info.isNull())
+        return failed(QStringLiteral("The printer \"%1\" is not available.").arg(deviceName));
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(a4(printers::currentOrientation()));
+    printer.setDocName(window->windowTitle());
+    renderWindow(window, printer);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return failed(
+            QStringLiteral("The job could not be sent to the printer \"%1\".").arg(deviceName));
+    return {printing::PrintOutcome::Status::Printed, {}};
+}
+
+} // namespace formPrinting

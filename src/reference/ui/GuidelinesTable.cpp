@@ -1,0 +1,78 @@
+#include "GuidelinesTable.h"
+
+#include "DesignGuidelines.h"
+#include "FormBase.h"
+#include "ReferencePages.h"
+#include "Twips.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+
+using reference::designGuidelines;
+using reference::DesignGuidelines;
+
+GuidelinesTable::GuidelinesTable(QWidget* parent) : QWidget(parent) {
+    const DesignGuidelines& table = designGuidelines();
+    const double lineHeight = twips::fromPixels(fontMetrics().height());
+    double left = 0;
+    for (int c = 0; c < table.columns.size(); ++c) {
+        const double width = table.columns[c];
+        addLabel(QStringLiteral("lblHead%1").arg(c + 1), table.header[c], left,
+                 (table.headerHeight - 2 * lineHeight) / 2, width, 2 * lineHeight, true);
+        for (int row = 0; row < table.rows.size(); ++row) {
+            const bool centred = reference::centredColumn(c);
+            const double textLeft = centred ? left : left + table.padding;
+            const double top = table.headerHeight + row * table.rowHeight +
+                               (table.rowHeight - lineHeight) / 2;
+            QLabel* cell = addLabel(QStringLiteral("lblCell%1%2").arg(row + 1).arg(c + 1),
+                                    table.rows[row][c], textLeft, top,
+                                    width - (textLeft - left) - 15, lineHeight, centred);
+            if (row != table.raisedRow || c != table.raisedColumn)
+                continue;
+            // Each closing bracket carries a small "½" raised above the line.
+            const QFontMetricsF metrics(cell->font());
+            const QVector<double> ends = reference::bracketEnds(
+                cell->text(), [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+            for (int i = 0; i < ends.size(); ++i) {
+                auto* half = new QLabel(reference::kRaisedHalf, this);
+                half->setObjectName(QStringLiteral("lblHalf%1").arg(i + 1));
+                QFont small = half->font();
+                small.setPointSizeF(small.pointSizeF() * 0.75);
+                half->setFont(small);
+                half->setAttribute(Qt::WA_TranslucentBackground);
+                const QFontMetrics halfMetrics(small);
+                const QPoint at = cell->pos() + QPoint(int(std::lround(ends[i])), 0);
+                half->setGeometry(at.x(), at.y() - halfMetrics.height() / 2,
+                                  halfMetrics.horizontalAdvance(reference::kRaisedHalf) + 2,
+                                  halfMetrics.height());
+            }
+        }
+        left += width;
+    }
+}
+
+QLabel* GuidelinesTable::addLabel(const QString& name, const QString& text, double left,
+                                  double top, double width, double height, bool centred) {
+    auto* label = new QLabel(reference::shownCaption(text), this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    setTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+void GuidelinesTable::paintEvent(QPaintEvent*) {
+    const DesignGuidelines& table = designGuidelines();
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int headerLine = twips::toPixels(table.headerHeight);
+    painter.drawLine(0, headerLine, width() - 1, headerLine);
+    double left = 0;
+    for (int c = 0; c + 1 < table.columns.size(); ++c) {
+        left += table.columns[c];
+        const int x = twips::toPixels(left);
+        painter.drawLine(x, 0, x, height() - 1);
+    }
+}

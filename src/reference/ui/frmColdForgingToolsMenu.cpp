@@ -1,0 +1,34 @@
+#include "frmColdForgingToolsMenu.h"
+
+#include "FormWidgets.h"
+#include "ToolsMenuButtons.h"
+#include "WindowRegistry.h"
+
+#include <QPushButton>
+
+using namespace reference;
+
+frmColdForgingToolsMenu::frmColdForgingToolsMenu(QWidget* parent) : FormBase(parent) {
+    setObjectName(QStringLiteral("frmColdForgingToolsMenu"));
+    setWindowTitle(QStringLiteral("Design Parameters For Cold Forming Tools"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setClientSizeTwips(kToolsMenuWidth, kToolsMenuHeight);
+
+    const WindowRegistry& registry = WindowRegistry::instance();
+    QList<QWidget*> chain;
+    for (const ToolsMenuButton& b : toolsMenuButtons()) {
+        QPushButton* button = formWidgets::button(this, b.controlName(), b.captionText());
+        button->setAutoDefault(false);
+        setTwipsGeometry(button, b.left, b.top, b.width, kToolsMenuButtonHeight);
+        const QString target = b.targetName();
+        if (target.isEmpty()) {
+            connect(button, &QPushButton::clicked, this, &FormBase::closeWindow);
+        } else {
+            button->setEnabled(registry.has(target));
+            connect(button, &QPushButton::clicked, this,
+                    [target] { WindowRegistry::instance().show(target); });
+        }
+        chain << button;
+    }
+    formWidgets::setTabChain(chain);
+}

@@ -1,0 +1,112 @@
+#include "frmLimits.h"
+
+#include "AccuracyPicture.h"
+#include "DeformationPicture.h"
+#include "LimitsLayout.h"
+#include "PaintedPicture.h"
+#include "SheetScroller.h"
+#include "Twips.h"
+
+#include <QIcon>
+#include <QScrollBar>
+#include <QTabBar>
+
+namespace {
+
+using limitsLayout::Tab;
+
+struct TabSpec {
+    Tab tab;
+    const char* caption;
+    const char* viewport;
+    const char* picture;
+    const char* horizontalBar;
+    const char* verticalBar;
+    PaintedPicture::Painter painter;
+};
+
+const TabSpec kTabs[] = {
+    {Tab::Accuracy, "Accuracy Of Cold Products", "Picture2", "picTarget", "hscScroll", "vscScroll",
+     accuracyPicture::paint},
+    {Tab::Deformation, "Limits Of Deformations In Cold Forging Process", "Picture1", "picTarget1",
+     "sbpHori", "sbpVerti", deformationPicture::paint},
+};
+
+QRect pixels(const QRectF& t) { return twips::toPixels(t.x(), t.y(), t.width(), t.height()); }
+
+} // namespace
+
+frmLimits::frmLimits() {
+    setWindowTitle(QStringLiteral("Limts & Accuracy Of Cold Forging"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setLaidOutSizeTwips(limitsLayout::kClientTwips.width(), limitsLayout::kClientTwips.height());
+
+    // The tab control keeps its design size; the strip of two tabs shares its width.
+    m_tabControl = new QWidget(this);
+    m_tabControl->setObjectName(QStringLiteral("SSTab1"));
+    m_tabControl->setGeometry(pixels(limitsLayout::kTabControlTwips));
+    m_tabs = new QTabBar(m_tabControl);
+    m_tabs->setObjectName(QStringLiteral("SSTab1Tabs"));
+    QFont captions = m_tabs->font();
+    captions.setPointSizeF(9.75);
+    m_tabs->setFont(captions);
+    m_tabs->setExpanding(true);
+    m_tabs->setDrawBase(true);
+    m_tabs->setGeometry(pixels(QRectF(0, 0, limitsLayout::kTabControlTwips.width(),
+                                      limitsLayout::kTabStripTwips)));
+
+    for (const TabSpec& spec : kTabs) {
+        const int index = int(spec.tab);
+        const limitsLayout::TabGeometry g = limitsLayout::geometry(spec.tab);
+        m_tabs->addTab(QString::fromLatin1(spec.caption));
+
+        auto* viewport = new QWidget(m_tabControl);
+        viewport->setObjectName(QString::fromLatin1(spec.viewport));
+        viewport->setGeometry(pixels(g.viewport));
+        auto* picture = new PaintedPicture(spec.painter, viewport);
+        picture->setObjectName(QString::fromLatin1(spec.picture));
+        picture->setGeometry(pixels(g.picture));
+        m_viewports[index] = viewport;
+
+        // The bars lie along the window's own edges, over the tab control.
+        const scroll::LayoutInput in = limitsLayout::scrollInput(spec.tab, {}, 0, 0);
+        SheetScroller::Options options{in.sheet, false, 5};
+        options.barHost = this;
+        options.topInset = in.topInset;
+        options.clampSizes = in.clampSizes;
+        options.absoluteMaxima = in.absoluteMaxima;
+        options.negativeRange = !in.absoluteMaxima;
+        auto* scroller = new SheetScroller(viewport, picture, options);
+        scroller->horizontalBar()->setObjectName(QString::fromLatin1(spec.horizontalBar));
+        scroller->verticalBar()->setObjectName(QString::fromLatin1(spec.verticalBar));
+        m_scrollers[index] = scroller;
+    }
+
+    connect(m_tabs, &QTabBar::currentChanged, this, &frmLimits::showTab);
+    m_tabs->setCurrentIndex(int(Tab::Deformation));
+    showTab(m_tabs->currentIndex());
+}
+
+void frmLimits::showTab(int tab) {
+    for (int i = 0; i < int(m_scrollers.size()); ++i) {
+        const bool front = i == tab;
+        m_viewports[i]->setVisible(front);
+        m_scrollers[i]->horizontalBar()->setVisible(front);
+        m_scrollers[i]->verticalBar()->setVisible(front);
+    }
+}
+
+void frmLimits::PlaceScrollBars() {
+    for (SheetScroller* scroller : m_scrollers)
+        scroller->place();
+}
+
+void frmLimits::resizeEvent(QResizeEvent* event) {
+    FormBase::resizeEvent(event);
+    PlaceScrollBars();
+}
+
+void frmLimits::showEvent(QShowEvent* event) {
+    FormBase::showEvent(event);
+    PlaceScrollBars();
+}

@@ -1,0 +1,67 @@
+#include "frmMaterialView.h"
+
+#include "MaterialViewRecords.h"
+#include "PaintListBands.h"
+#include "ReportList.h"
+
+#include "ToolMatId.h"
+#include "ToolingDatabase.h"
+#include <QPushButton>
+
+#include <QSqlDatabase>
+
+namespace {
+
+// Where the two windows differ, in twips.
+struct ViewLayout {
+    double clientHeight;
+    double mainHeight;        // lvCompositionmain
+    double compositionHeight; // LvComposition
+    double propertiesTop;     // LvProperties
+    double buttonsTop;
+    int mainBandRows; // rows of the grade list's band
+};
+
+ViewLayout layoutOf(materialViews::Variant variant) {
+    if (variant == materialViews::Variant::New)
+        return {3180, 1695, 2130, 2235, 2760, 8};
+    return {2760, 1290, 1725, 1800, 2280, 6};
+}
+
+} // namespace
+
+frmMaterialView::frmMaterialView(materialViews::Variant variant)
+    : MaterialWindow(QStringLiteral("Material Composition and Heat Treatment"), 11850,
+                     layoutOf(variant).clientHeight, QPageLayout::Landscape),
+      m_variant(variant) {
+    const ViewLayout l = layoutOf(variant);
+    m_lvCompositionmain =
+        new ReportList(QStringLiteral("lvCompositionmain"), QStringLiteral("lvCompositionmain"),
+                       {1440, 1560, 1440}, this);
+    setTwipsGeometry(m_lvCompositionmain, 120, 540, 4455, l.mainHeight);
+    m_LvComposition =
+        new ReportList(QStringLiteral("LvComposition"), QStringLiteral("LvComposition"),
+                       {800, 800, 800, 800, 800, 800, 700, 800, 900}, this);
+    setTwipsGeometry(m_LvComposition, 4560, 120, 7185, l.compositionHeight);
+    m_LvProperties = new ReportList(QStringLiteral("LvProperties"), QString(),
+                                    {4435, 1585, 1585, 1585, 1500}, this);
+    setTwipsGeometry(m_LvProperties, 120, l.propertiesTop, 11625, 420);
+    placeButtons(4440, 5880, l.buttonsTop);
+
+    QWidget::setTabOrder(m_lvCompositionmain, printButton());
+    QWidget::setTabOrder(printButton(), exitButton());
+    QWidget::setTabOrder(exitButton(), m_LvComposition);
+    QWidget::setTabOrder(m_LvComposition, m_LvProperties);
+}
+
+void frmMaterialView::rebuild() {
+    const materialViews::ViewRows rows = materialViews::buildViewRows(
+        materialViews::readViewRecords(toolingDatabase::connection(), gToolMatId, m_variant));
+    m_LvComposition->setRows(rows.composition);
+    m_lvCompositionmain->setRows(rows.compositionMain);
+    m_LvProperties->setRows(rows.properties);
+    const int mainRows = layoutOf(m_variant).mainBandRows;
+    PaintListBands(m_LvComposition, bandColours::kLightYellow, bandColours::kWhite, mainRows);
+    PaintListBands(m_lvCompositionmain, bandColours::kAquaGreen, bandColours::kWhite, mainRows);
+    PaintListBands(m_LvProperties, bandColours::kLightYellow, bandColours::kWhite, mainRows);
+}

@@ -1,0 +1,264 @@
+#include "frmSingleTaperInsert.h"
+
+#include "DrawingPixmap.h"
+#include "FormWidgets.h"
+#include "MessageService.h"
+#include "Numbers.h"
+#include "NumericTextBox.h"
+#include "SheetPreview.h"
+#include "TaperAngleRule.h"
+#include "TaperInsertCalc.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+using namespace reference;
+
+namespace {
+
+constexpr double kClientWidth = 13845;
+constexpr double kClientHeight = 7800;
+constexpr double kMargin = 120;
+constexpr double kColumnWidth = 4455; // the left column's frames
+constexpr double kRowStep = 360;
+constexpr double kBoxHeight = 300;
+// Columns inside a frame, in twips from its left edge.
+constexpr double kLetterLeft = 2280;
+constexpr double kBoxLeft = 3285;
+constexpr double kBoxWidth = 810;
+constexpr double kUnitLeft = 4140;
+
+const QString kDrawing = QStringLiteral(":/reference/frmSingleTaperInsert.svg");
+const QString kARec = QStringLiteral("txtARec");
+
+const QString kNote = QStringLiteral(
+    "Find value of D2 ( Insert Top Dia.) and Interferance Z1 ( between Insert and Case - for "
+    "Single Case Die ) or Z3 ( between Insert and sub-assly - for Doble Case Die ) using 'Single "
+    "Case Die' or 'Double Case Die' program.");
+// The drawing's note, in two lines that fit the sheet's left column.
+const QStringList kSharpCorner{
+    QStringLiteral("THE INSERT'S OUTSIDE FRONT CORNER SHOULD REMAIN SHARP"),
+    QStringLiteral("SO THAT THE INTERFERENCE HOLDS ON THE FRONT FACE OF THE INSERT")};
+
+QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, double top,
+                    double height) {
+    return formWidgets::framedGroup(parent, name, caption, kMargin, top, kColumnWidth, height);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& text, double left, double top, double width,
+                 double height) {
+    auto* label = new QLabel(text, parent);
+    setTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+} // namespace
+
+frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
+    setObjectName(QStringLiteral("frmSingleTaperInsert"));
+    setWindowTitle(QStringLiteral("Single Taper Insert"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setClientSizeTwips(kClientWidth, kClientHeight);
+
+    // The title.
+    QGroupBox* titleFrame = addFrame(this, QStringLiteral("fraTitle"), {}, kMargin, 690);
+    QLabel* title = addLabel(titleFrame, windowTitle(), 60, 90, kColumnWidth - 120, 540);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setFont(QFont(QStringLiteral("Arial"), 18));
+    title->setAlignment(Qt::AlignCenter);
+
+    // Inputs: the recommended angle is written only by the taper rule.
+    static constexpr Row kInputs[] = {
+        {"txtD1", "Insert Bore Dia.", "'D1'", "mm", "D1"},
+        {"txtD2", "Insert O.D. -Top", "'D2'", "mm", "D2"},
+        {"txtD4", "Case O.D.", "'D4'", "mm", "D4"},
+        {"txtL", "Insert Length", "", "mm", "L"},
+        {"txtARec", "Insert Angle per Side - Recomended ", " 'A\u00b0'", "\u00b0", "A\u00b0"},
+        {"txtA", "Insert Angle per Side", " 'A\u00b0'", "\u00b0", "A\u00b0"},
+        {"txtZ1Z3", " Interference", "'Z1' or 'Z3'", "mm", "Z"},
+    };
+    const double inputsTop = 900;
+    QGroupBox* inputs =
+        addFrame(this, QStringLiteral("fraInputs"), QStringLiteral("Inputs"), inputsTop, 3810);
+    double y = 300;
+    for (const Row& row : kInputs) {
+        QLineEdit* box = addRow(inputs, row, y, row.box != kARec);
+        if (box->objectName() == kARec) {
+            box->setEnabled(false);
+            box->setFocusPolicy(Qt::NoFocus);
+        } else {
+            m_inputNames << box->objectName();
+        }
+        y += kRowStep;
+    }
+    QLabel* note =
+        addLabel(inputs, kNote, kMargin, y + 30, kColumnWidth - 2 * kMargin, 3810 - y - 90);
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The buttons.
+    const QString captions[] = {QStringLiteral("&Calculate"), QStringLiteral("&Print"),
+                                QStringLiteral("E&xit")};
+    const QString names[] = {QStringLiteral("cmdCalc"), QStringLiteral("cmdPrint"),
+                             QStringLiteral("cmdExit")};
+    QPushButton* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = formWidgets::button(this, names[i], captions[i]);
+        setTwipsGeometry(buttons[i], 405 + 1440 * i, 4830, 1155, 375);
+    }
+    m_cmdCalc = buttons[0];
+    m_cmdPrint = buttons[1];
+    m_cmdExit = buttons[2];
+
+    // Results.
+    static constexpr Row kResults[] = {
+        {"txtD21", "Insert O.D. - Bottom", "'D21'", "mm", "D21"},
+        {"txtD22", "Case I.D. - Top", "'D22'", "mm", "D22"},
+        {"txtH", "set off before press fit", "'H'", "mm", "H"},
+    };
+    QGroupBox* results = addFrame(this, QStringLiteral("fraResult"), QStringLiteral("Result"), 5340,
+                                  300 + 3 * kRowStep + 90);
+    y = 300;
+    for (const Row& row : kResults) {
+        m_resultNames << addRow(results, row, y, false)->objectName();
+        y += kRowStep;
+    }
+
+    // The drawing, 600 x 500 pixels at its natural size.
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setFrameStyle(QFrame::Box | QFrame::Plain);
+    image->setAlignment(Qt::AlignCenter);
+    image->setBackgroundRole(QPalette::Base);
+    image->setAutoFillBackground(true);
+    setTwipsGeometry(image, 4695, 150, 9060, 7560);
+    if (const QPixmap pixmap = drawingPixmap(kDrawing); !pixmap.isNull()) {
+        image->setPixmap(pixmap);
+        m_drawingPath = kDrawing;
+    }
+
+    // Tab order: inputs, buttons, results.
+    QList<QWidget*> chain;
+    for (const QString& name : m_inputNames)
+        chain << m_boxes.value(name);
+    chain << m_cmdCalc << m_cmdPrint << m_cmdExit;
+    for (const QString& name : m_resultNames)
+        chain << m_boxes.value(name);
+    formWidgets::setTabChain(chain);
+
+    connect(m_boxes.value(QStringLiteral("txtL")), &QLineEdit::textChanged, this,
+            &frmSingleTaperInsert::applyTaperRule);
+    connect(m_boxes.value(QStringLiteral("txtD2")), &QLineEdit::textChanged, this,
+            &frmSingleTaperInsert::applyTaperRule);
+    connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(m_cmdPrint, &QPushButton::clicked, this, &frmSingleTaperInsert::Print);
+    connect(m_cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
+}
+
+QLineEdit* frmSingleTaperInsert::addRow(QWidget* frame, const Row& row, double top, bool input) {
+    const QString name = QString::fromLatin1(row.box);
+    QLineEdit* box = input ? new NumericTextBox(frame) : new QLineEdit(frame);
+    box->setObjectName(name);
+    box->setReadOnly(!input && name != kARec);
+    setTwipsGeometry(box, kBoxLeft, top, kBoxWidth, kBoxHeight);
+    const QString tail = name.mid(3);
+    QLabel* description = addLabel(frame, QString::fromUtf8(row.description), kMargin, top - 30,
+                                   kLetterLeft - kMargin - 45, kBoxHeight + 60);
+    description->setObjectName(QStringLiteral("lbl") + tail);
+    description->setWordWrap(true);
+    QLabel* letter = addLabel(frame, QString::fromUtf8(row.letter), kLetterLeft, top,
+                              kBoxLeft - kLetterLeft - 45, kBoxHeight);
+    letter->setObjectName(QStringLiteral("lblLetter") + tail);
+    QLabel* unit = addLabel(frame, QString::fromUtf8(row.unit), kUnitLeft, top,
+                            kColumnWidth - kUnitLeft - 30, kBoxHeight);
+    unit->setObjectName(QStringLiteral("lblUnit") + tail);
+    m_boxes.insert(name, box);
+    m_rows.insert(name, row);
+    return box;
+}
+
+void frmSingleTaperInsert::firstActivation() {
+    m_boxes.value(QStringLiteral("txtD1"))->setFocus();
+}
+
+QString frmSingleTaperInsert::text(const QString& box) const {
+    const QLineEdit* b = m_boxes.value(box);
+    return b ? b->text() : QString();
+}
+
+TaperInsertInput frmSingleTaperInsert::typedInput() const {
+    return {text(QStringLiteral("txtD1")), text(QStringLiteral("txtD2")),
+            text(QStringLiteral("txtD4")), text(QStringLiteral("txtL")),
+            text(QStringLiteral("txtA")),  text(QStringLiteral("txtZ1Z3"))};
+}
+
+void frmSingleTaperInsert::applyTaperRule() {
+    // Without a ratio (a box empty or not a number, D2 zero) or below the bands, the
+    // recommendation stays as it is.
+    if (const std::optional<QString> band =
+            recommendedTaperAngle(text(QStringLiteral("txtL")), text(QStringLiteral("txtD2"))))
+        m_boxes.value(kARec)->setText(*band);
+}
+
+void frmSingleTaperInsert::showValue(const QString& name, const std::optional<double>& value) {
+    QLineEdit* b = m_boxes.value(name);
+    if (!value || !std::isfinite(*value))
+        return;
+    // A number too long for its box is rounded to the significant digits that fit.
+    const QMargins margins = b->textMargins();
+    const double room = b->width() - margins.left() - margins.right() - 10;
+    const QFontMetrics metrics = b->fontMetrics();
+    b->setText(numbers::fitting(*value, room, [&metrics](const QString& t) {
+        return double(metrics.horizontalAdvance(t));
+    }));
+    b->setCursorPosition(0);
+}
+
+void frmSingleTaperInsert::Calculate(bool showMessages) {
+    for (const QString& name : m_resultNames)
+        m_boxes.value(name)->clear();
+    const TaperInsertResult r = calculateTaperInsert(typedInput());
+    showValue(QStringLiteral("txtD21"), r.D21);
+    showValue(QStringLiteral("txtD22"), r.D22);
+    showValue(QStringLiteral("txtH"), r.H);
+    if (showMessages && !r.firstBrokenRule.isEmpty())
+        msg::inform(r.firstBrokenRule);
+}
+
+forming::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
+    forming::CalculationSheet sheet;
+    sheet.title = windowTitle();
+    sheet.date = QDate::currentDate().toString(Qt::ISODate);
+    auto sheetRow = [this](const QString& name) {
+        const Row& row = m_rows[name];
+        return forming::SheetRow{QString::fromUtf8(row.description).trimmed(),
+                                 QString::fromUtf8(row.sheetLetter), text(name),
+                                 QString::fromUtf8(row.unit)};
+    };
+    QStringList inputs = m_inputNames;
+    inputs.insert(inputs.indexOf(QStringLiteral("txtA")), kARec);
+    for (const QString& name : inputs)
+        sheet.inputs.append(sheetRow(name));
+    for (const QString& name : m_resultNames)
+        sheet.results.append(sheetRow(name));
+    sheet.notes += kSharpCorner;
+    // A broken design check is printed with the results it concerns.
+    const QString rule = calculateTaperInsert(typedInput()).firstBrokenRule;
+    if (!rule.isEmpty())
+        sheet.notes << rule;
+    sheet.drawingPath = m_drawingPath;
+    return sheet;
+}
+
+void frmSingleTaperInsert::Print() {
+    // The sheet's results belong to its inputs as they stand now.
+    showSheetInPreview([this] {
+        Calculate(false);
+        return calculationSheet();
+    });
+}

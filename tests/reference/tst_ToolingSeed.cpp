@@ -1,0 +1,201 @@
+// The built-in tooling-material data: complete, consistent with the engineering notes, short
+// enough for the table's cells; and a newer program's data replacing an older file's.
+#include "DataFolder.h"
+#include "Database.h"
+#include "ToolingDatabase.h"
+#include "ToolingTable.h"
+#include "Twips.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+using namespace toolingTable;
+
+namespace {
+
+// A composition value as a range: "1.4-1.6", "<=0.6" (0 to 0.6), "0.75" (a nominal value);
+// the notes write ranges with an en dash and limits with "≤".
+std::pair<double, double> range(QString text) {
+    text.replace(QChar(0x2013), QLatin1Char('-')).replace(QChar(0x2264), QLatin1String("<="));
+    if (text.startsWith(QLatin1String("<=")))
+        return {0.0, text.mid(2).toDouble()};
+    const QStringList ends = text.split(QLatin1Char('-'));
+    return {ends.first().toDouble(), ends.last().toDouble()};
+}
+
+QByteArray fileHash(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int count(QSqlDatabase db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q = database::exec(db, sql, values);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class tst_ToolingSeed : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyGradeHasItsRows();
+    void cellsFitTheirColumns();
+    void compositionsAgreeWithNotes_data();
+    void compositionsAgreeWithNotes();
+    void newerDataReplacesOlderFile();
+
+private:
+    QList<Record> m_records;
+};
+
+void tst_ToolingSeed::initTestCase() {
+    QFile::remove(toolingDatabase::filePath());
+    m_records = readRecords(toolingDatabase::open());
+}
+
+void tst_ToolingSeed::cleanupTestCase() { toolingDatabase::close(); }
+
+void tst_ToolingSeed::everyGradeHasItsRows() {
+    QCOMPARE(m_records.size(), kRows);
+    QSqlDatabase db = toolingDatabase::connection();
+    QSet<QString> used;
+    for (int r = 0; r < kRows; ++r) {
+        const Row row = buildRow(m_records.at(r));
+        for (int c = 3; c <= 8; ++c) {
+            const Cell& cell = row[c - 1];
+            if (cell.text.isEmpty())
+                continue;
+            // Every steel cell names a grade the table knows.
+            QVERIFY2(!cell.tag.isEmpty(), qPrintable(QStringLiteral("row %1 column %2: %3")
+                                                         .arg(r + 1).arg(c).arg(cell.text)));
+            used << cell.tag;
+        }
+        QVERIFY2(!row[8].text.isEmpty() || m_records.at(r).at(8).isNull(), "carbide cell");
+    }
+    // All seventeen grades appear, and each has its composition and one heat treatment.
+    QCOMPARE(used.size(), 17);
+    for (const QString& id : used) {
+        QVERIFY2(count(db, QStringLiteral("SELECT count(*) FROM material_composition WHERE id = ?"),
+                       {id}) >= 1,
+                 qPrintable(id));
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM material_properties WHERE id = ?"),
+                       {id}),
+                 1);
+        // The first composition row carries carbon, the grade's main element.
+        QSqlQuery q = database::exec(
+            db, QStringLiteral("SELECT c FROM material_composition WHERE id = ? ORDER BY seq"), {id});
+        QVERIFY(q.next() && !q.value(0).toString().isEmpty());
+    }
+}
+
+void tst_ToolingSeed::cellsFitTheirColumns() {
+    const QFontMetricsF fm(cellFont());
+    for (int r = 0; r < kRows; ++r) {
+        const Row row = buildRow(m_records.at(r));
+        for (int c = 0; c < kColumns; ++c) {
+            const QStringList lines = row[c].text.split(QLatin1Char('\n'));
+            const double width = twips::toPixels(kCellWidth[c]);
+            for (const QString& line : lines)
+                QVERIFY2(fm.horizontalAdvance(line) <= width,
+                         qPrintable(QStringLiteral("row %1 column %2: \"%3\" is %4 px, cell %5 px")
+                                        .arg(r + 1).arg(c + 1).arg(line)
+                                        .arg(fm.horizontalAdvance(line)).arg(width)));
+            QVERIFY2(lines.size() * fm.lineSpacing() <= twips::toPixels(kCellHeight),
+                     qPrintable(QStringLiteral("row %1 column %2: too many lines").arg(r + 1).arg(c + 1)));
+        }
+    }
+}
+
+void tst_ToolingSeed::compositionsAgreeWithNotes_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("notes"); // C, Si, Mn, Cr, Mo, Ni, V, W, Co; "" not given
+    // As the engineering notes give them (ranges of the standards, nominal values otherwise).
+    QTest::newRow("D2") << "5" << QStringList{"1.40–1.60", "≤0.6", "≤0.6", "11–13", "0.7–1.2", "", "≤1.1", "", ""};
+    QTest::newRow("A2") << "6" << QStringList{"0.95–1.05", "0.10–0.50", "0.40–1.00", "4.75–5.50", "0.90–1.40", "", "0.15–0.50", "", ""};
+    QTest::newRow("M4") << "8" << QStringList{"1.25–1.40", "", "", "3.75–4.75", "4.25–5.50", "", "3.75–4.50", "5.25–6.50", ""};
+    QTest::newRow("H13") << "3" << QStringList{"0.32–0.45", "0.80–1.20", "0.20–0.50", "4.75–5.50", "1.10–1.75", "", "0.80–1.20", "", ""};
+    QTest::newRow("T42") << "11" << QStringList{"1.33", "", "", "4", "3.5", "", "3.1", "9", "10"};
+    QTest::newRow("4340") << "2" << QStringList{"0.40", "", "0.70", "0.80", "0.25", "1.80", "", "", ""};
+}
+
+void tst_ToolingSeed::compositionsAgreeWithNotes() {
+    QFETCH(QString, id);
+    QFETCH(QStringList, notes);
+    QSqlQuery q = database::exec(
+        toolingDatabase::connection(),
+        QStringLiteral("SELECT c, si, mn, cr, mo, ni, v, w, co FROM material_composition "
+                       "WHERE id = ? ORDER BY seq"),
+        {id});
+    QVERIFY(q.next());
+    for (int i = 0; i < notes.size(); ++i) {
+        const QString stored = q.value(i).toString();
+        if (notes.at(i).isEmpty()) {
+            QVERIFY2(q.value(i).isNull(), qPrintable(QStringLiteral("element %1").arg(i)));
+            continue;
+        }
+        const auto [lo, hi] = range(stored);
+        const auto [noteLo, noteHi] = range(notes.at(i));
+        QVERIFY2(qFuzzyCompare(lo + 1, noteLo + 1) && qFuzzyCompare(hi + 1, noteHi + 1),
+                 qPrintable(QStringLiteral("element %1: %2 against %3").arg(i).arg(stored, notes.at(i))));
+    }
+}
+
+void tst_ToolingSeed::newerDataReplacesOlderFile() {
+    QTemporaryDir dir;
+    const QString tooling = dir.filePath(QStringLiteral("material.db"));
+    const QString main = dir.filePath(QStringLiteral("Tolvaster.db"));
+    {
+        QFile f(main);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the user's own data");
+    }
+    const QByteArray mainBefore = fileHash(main);
+
+    toolingDatabase::prepare(tooling);
+    // The file as any SQLite client sees it.
+    const auto withFile = [&tooling](const std::function<void(QSqlDatabase)>& use) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+            db.setDatabaseName(tooling);
+            QVERIFY(db.open());
+            use(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    };
+    const auto edit = [&withFile](const QString& sql) {
+        withFile([&sql](QSqlDatabase db) { database::exec(db, sql); });
+    };
+    const auto rows = [&withFile]() {
+        std::pair<int, int> out;
+        withFile([&out](QSqlDatabase db) {
+            out = {count(db, QStringLiteral("SELECT count(*) FROM tooling_main")),
+                   count(db, QStringLiteral("PRAGMA user_version"))};
+        });
+        return out;
+    };
+    edit(QStringLiteral("DELETE FROM tooling_main WHERE seq > 2"));
+
+    // A file of the program's own version is left as it is.
+    toolingDatabase::prepare(tooling);
+    QCOMPARE(rows(), std::pair(2, toolingDatabase::kDataVersion));
+
+    // Newer built-in data replaces the file's content; the main database stays untouched.
+    const int newer = toolingDatabase::kDataVersion + 1;
+    toolingDatabase::prepare(tooling, toolingDatabase::schema(newer));
+    QCOMPARE(rows(), std::pair(kRows, newer));
+    QCOMPARE(fileHash(main), mainBefore);
+}
+
+QTEST_MAIN(tst_ToolingSeed)
+#include "tst_ToolingSeed.moc"

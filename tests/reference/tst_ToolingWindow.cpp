@@ -1,0 +1,241 @@
+// The tooling-material table as a user meets it: marking under the pointer, the clicks that
+// show the material views, scrolling, short or long tables, and a damaged database.
+#include "ReferenceWindows.h"
+#include "ScriptedMessages.h"
+#include "ToolMatId.h"
+#include "ToolingDatabase.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+#include "frmToolingMaterials.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString kTable = QStringLiteral("frmToolingMaterials");
+const QColor kResting(236, 233, 216);
+const QColor kMarking(172, 168, 153);
+
+QColor background(QLabel* label) { return label->palette().color(label->backgroundRole()); }
+
+void moveOver(QLabel* label) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+}
+
+bool shown(const QString& name) {
+    QWidget* w = WindowRegistry::instance().loaded(name);
+    return w && w->isVisible();
+}
+
+// Runs SQL on the tooling file as it is, without going through the program.
+void editFile(const QString& sql) {
+    toolingDatabase::prepare();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(toolingDatabase::filePath());
+        QVERIFY(db.open());
+        for (const QString& statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            database::exec(db, statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+}
+
+} // namespace
+
+class tst_ToolingWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pointerMarksFilledMaterialCells();
+    void clicksShowTheViews();
+    void scrolling();
+    void shortAndLongTables();
+    void damagedDatabase();
+
+private:
+    frmToolingMaterials* openTable();
+    ScriptedMessages* m_messages = nullptr;
+};
+
+void tst_ToolingWindow::initTestCase() { registerReferenceWindows(WindowRegistry::instance()); }
+
+void tst_ToolingWindow::init() {
+    QFile::remove(toolingDatabase::filePath());
+    m_messages = new ScriptedMessages;
+    gToolMatId.clear();
+}
+
+void tst_ToolingWindow::cleanup() {
+    WindowRegistry::instance().close(kTable);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VERIFY_MESSAGES(*m_messages);
+    delete m_messages;
+}
+
+frmToolingMaterials* tst_ToolingWindow::openTable() {
+    auto* table = qobject_cast<frmToolingMaterials*>(WindowRegistry::instance().show(kTable));
+    if (table)
+        table->resize(900, 600);
+    return table;
+}
+
+void tst_ToolingWindow::pointerMarksFilledMaterialCells() {
+    frmToolingMaterials* table = openTable();
+    QVERIFY(table);
+    // Before the pointer first moves, the cells show the system's button face.
+    QCOMPARE(background(table->cell(3, 0)), table->palette().color(QPalette::Button));
+
+    moveOver(table->cell(4, 2));
+    for (int c = 1; c <= 9; ++c)
+        for (int r = 0; r < 19; ++r)
+            QCOMPARE(background(table->cell(c, r)), (c == 4 && r == 2) ? kMarking : kResting);
+
+    // An empty material cell (row 1 has no grade in column 7) and the tool columns clear it.
+    QVERIFY(table->cell(7, 0)->text().isEmpty());
+    moveOver(table->cell(7, 0));
+    QCOMPARE(background(table->cell(4, 2)), kResting);
+    QCOMPARE(background(table->cell(7, 0)), kResting);
+    moveOver(table->cell(9, 0));
+    QCOMPARE(background(table->cell(9, 0)), kMarking);
+    moveOver(table->cell(1, 0));
+    QCOMPARE(background(table->cell(9, 0)), kResting);
+}
+
+void tst_ToolingWindow::clicksShowTheViews() {
+    frmToolingMaterials* table = openTable();
+    QVERIFY(table);
+    // Row 1: D2 in column 3, M4 in column 5, a carbide in column 9, nothing in column 6.
+    QCOMPARE(table->cellTag(3, 0), QStringLiteral("5"));
+    QCOMPARE(table->cellTag(5, 0), QStringLiteral("8"));
+
+    QTest::mouseClick(table->cell(3, 0), Qt::LeftButton);
+    QCOMPARE(gToolMatId, QStringLiteral("5"));
+    QVERIFY(shown(QStringLiteral("frmMaterialView")));
+
+    QTest::mouseClick(table->cell(5, 0), Qt::LeftButton);
+    QCOMPARE(gToolMatId, QStringLiteral("8"));
+    QVERIFY(shown(QStringLiteral("frmMaterialViewNew")));
+    QVERIFY(!shown(QStringLiteral("frmMaterialView")));
+
+    QTest::mouseClick(table->cell(9, 0), Qt::LeftButton);
+    QVERIFY(shown(QStringLiteral("frmMaterialCarbide")));
+    QVERIFY(!shown(QStringLiteral("frmMaterialViewNew")));
+    QCOMPARE(gToolMatId, QStringLiteral("8"));
+
+    // A steel column without a grade hides the carbide view and changes nothing else.
+    QTest::mouseClick(table->cell(6, 0), Qt::LeftButton);
+    QVERIFY(!shown(QStringLiteral("frmMaterialCarbide")));
+    QCOMPARE(gToolMatId, QStringLiteral("8"));
+    // Columns 1 and 2 do nothing.
+    QTest::mouseClick(table->cell(1, 0), Qt::LeftButton);
+    QTest::mouseClick(table->cell(2, 0), Qt::LeftButton);
+    QVERIFY(!shown(QStringLiteral("frmMaterialView")) && !shown(QStringLiteral("frmMaterialViewNew")));
+
+    // Closing the table closes the views it opened.
+    QTest::mouseClick(table->cell(3, 0), Qt::LeftButton);
+    QVERIFY(shown(QStringLiteral("frmMaterialView")));
+    QVERIFY(WindowRegistry::instance().close(kTable));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const char* view : {"frmMaterialView", "frmMaterialViewNew", "frmMaterialCarbide"})
+        QVERIFY(!WindowRegistry::instance().loaded(QLatin1String(view)));
+    QVERIFY(!toolingDatabase::connection().isOpen());
+}
+
+void tst_ToolingWindow::scrolling() {
+    frmToolingMaterials* table = openTable();
+    QVERIFY(table);
+    table->resize(800, twips::toPixels(8000));
+    QScrollBar* bar = table->vscScroll();
+    const int innerTwips = qRound(twips::fromPixels(table->height()));
+    // (18000 - 8000 + 270) / 120 = 85.58 at 8000 twips; a pixel's rounding may move it by 0.1.
+    QVERIFY2(qAbs(innerTwips - 8000) <= 15, qPrintable(QString::number(innerTwips)));
+    QCOMPARE(bar->maximum(), 86);
+    QCOMPARE(bar->geometry().right(), table->width() - 1);
+    QCOMPARE(bar->geometry().top(), 0);
+    QCOMPARE(bar->height(), table->height());
+    bar->setValue(86);
+    QCOMPARE(table->picTarget()->y(), twips::toPixels(-10320));
+
+    // A window taller than the table cannot scroll; a tiny one gets no negative sizes.
+    table->resize(800, 1400);
+    QCOMPARE(bar->maximum(), 0);
+    QCOMPARE(table->picTarget()->y(), 0);
+    table->resize(5, 1);
+    QVERIFY(bar->width() >= 0 && bar->height() >= 0 && bar->x() >= 0);
+}
+
+void tst_ToolingWindow::shortAndLongTables() {
+    // Three rows: the others are empty and do nothing on a click.
+    editFile(QStringLiteral("DELETE FROM tooling_main WHERE seq > 3"));
+    frmToolingMaterials* table = openTable();
+    QVERIFY(table);
+    QVERIFY(!table->cell(1, 2)->text().isEmpty());
+    for (int c = 1; c <= 9; ++c)
+        QVERIFY(table->cell(c, 3)->text().isEmpty());
+    QTest::mouseClick(table->cell(3, 3), Qt::LeftButton);
+    QVERIFY(gToolMatId.isEmpty());
+    QVERIFY(!shown(QStringLiteral("frmMaterialView")));
+    QVERIFY(WindowRegistry::instance().close(kTable));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // More than nineteen rows, and a malformed one: the first nineteen show, missing parts empty.
+    QFile::remove(toolingDatabase::filePath());
+    editFile(QStringLiteral(
+        "INSERT INTO tooling_main (seq, tool_type, hardness, grade_1) VALUES (0, 'First', 'a b', 'D2');"
+        "INSERT INTO tooling_main (seq, tool_type, hardness, grade_1) "
+        "SELECT seq + 100, tool_type, hardness, grade_1 FROM tooling_main"));
+    table = openTable();
+    QVERIFY(table);
+    QCOMPARE(table->cell(1, 0)->text(), QStringLiteral("First"));
+    QCOMPARE(table->cell(2, 0)->text(), QStringLiteral("a\nb\n \n "));
+    QCOMPARE(table->cell(3, 0)->text(), QStringLiteral("D2\n\n\n"));
+    QCOMPARE(table->cellTag(3, 0), QStringLiteral("5"));
+    QVERIFY(!table->cell(1, 18)->text().isEmpty());
+}
+
+void tst_ToolingWindow::damagedDatabase() {
+    // Another window stays open while the table refuses to open.
+    QWidget* menu = WindowRegistry::instance().show(QStringLiteral("frmColdForgingToolsMenu"));
+    QVERIFY(menu);
+    {
+        QFile f(toolingDatabase::filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database at all");
+    }
+    m_messages->expect(QStringLiteral("The tooling-material table cannot be shown"));
+    QVERIFY(!WindowRegistry::instance().show(kTable));
+    QVERIFY(menu->isVisible());
+    QVERIFY(!toolingDatabase::connection().isOpen());
+    VERIFY_MESSAGES(*m_messages);
+
+    // A file with the SQLite header but damaged pages, and one without the table's tables.
+    QFile::remove(toolingDatabase::filePath());
+    toolingDatabase::prepare();
+    {
+        QFile f(toolingDatabase::filePath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(1024);
+        f.write(QByteArray(8192, '\xAB'));
+    }
+    m_messages->expect(QStringLiteral("The tooling-material table cannot be shown"));
+    QVERIFY(!WindowRegistry::instance().show(kTable));
+    QFile::remove(toolingDatabase::filePath());
+    editFile(QStringLiteral("DROP TABLE material_properties"));
+    m_messages->expect(QStringLiteral("material_properties"));
+    QVERIFY(!WindowRegistry::instance().show(kTable));
+    QVERIFY(menu->isVisible());
+    WindowRegistry::instance().close(QStringLiteral("frmColdForgingToolsMenu"));
+}
+
+QTEST_MAIN(tst_ToolingWindow)
+#include "tst_ToolingWindow.moc"
