@@ -1,6 +1,10 @@
 #include "CalculationSheet.h"
 #include "RecordingTarget.h"
 
+#include "Units.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace forming;
@@ -122,6 +126,34 @@ private Q_SLOTS:
 
     // A sheet with more rows than the page holds stays on its page; without a drawing the
     // constants move up into its place.
+    // A drawing larger than the sheet's drawing box (the pages of the tooling reference are up
+    // to 700 px wide) is scaled down to the box, keeping its shape, and stays on the page.
+    void largeDrawingIsScaledIntoItsBox() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"500\" "
+                   "viewBox=\"0 0 600 500\"><rect x=\"0\" y=\"0\" width=\"600\" "
+                   "height=\"500\" fill=\"none\" stroke=\"black\"/></svg>");
+        file.close();
+
+        const printing::PictureRef picture = sheetDrawing(path);
+        QVERIFY(picture);
+        const double w = printing::units::himetricToTwips(picture->Width());
+        const double h = printing::units::himetricToTwips(picture->Height());
+        QCOMPARE(qRound(w), qRound(sheetLayout::kDrawingSize));
+        QCOMPARE(qRound(h), qRound(sheetLayout::kDrawingSize * 5 / 6));
+
+        CalculationSheet sheet = exampleSheet();
+        sheet.drawingPath = path;
+        RecordingTarget target;
+        drawCalculationSheet(sheet, target);
+        const QList<printing::PictureOp> drawn = pictures(target);
+        QCOMPARE(drawn.size(), 1);
+        QVERIFY(drawn.first().at.x() + w <= target.ScaleWidth() - sheetLayout::kMargin + 1);
+    }
+
     void longSheetAndNoDrawing() {
         CalculationSheet sheet = exampleSheet();
         sheet.drawingPath.clear();

@@ -101,7 +101,11 @@ printing::PictureRef sheetDrawing(const QString& path) {
     auto renderer = std::make_shared<QSvgRenderer>(path);
     if (!renderer->isValid())
         return nullptr;
-    const QSizeF twips = QSizeF(renderer->defaultSize()) * kPx;
+    // A drawing larger than the sheet's drawing box is scaled down to fit it, keeping its shape.
+    QSizeF twips = QSizeF(renderer->defaultSize()) * kPx;
+    const double larger = std::max(twips.width(), twips.height());
+    if (larger > kDrawingSize)
+        twips *= kDrawingSize / larger;
     return printing::makeVector(twips, [renderer, twips](QPainter& painter) {
         renderer->render(&painter, QRectF(QPointF(0, 0), twips));
     });

@@ -48,8 +48,8 @@ inline constexpr double kDrawingSize = 6000;     // the drawing's box (400 px)
 inline constexpr double kGap = 227;              // between a table heading and its rows
 } // namespace sheetLayout
 
-// The drawing at a resource path as a vector picture of its own size (1 px = 15 twips);
-// nullptr when the file cannot be read.
+// The drawing at a resource path as a vector picture of its own size (1 px = 15 twips), scaled
+// down to fit the drawing box when it is larger; nullptr when the file cannot be read.
 printing::PictureRef sheetDrawing(const QString& path);
 
 // Draws the sheet on one page: the head across the top, the material, inputs and results on

@@ -39,7 +39,7 @@ void outsideDiameter(QPainter& p, const QRectF& cell) {
     dk::extension(p, {-r, low + 2}, {-r, low + 18});
     dk::extension(p, {r, low + 2}, {r, low + 18});
     dk::dimension(p, {-r, low + 14}, {r, low + 14}, QStringLiteral("d"));
-    dk::note(p, {R + 45, top + head / 2}, QStringLiteral("free face"));
+    dk::note(p, {R + 18, top + head + 14}, QStringLiteral("free face"));
 }
 
 void insideDiameter(QPainter& p, const QRectF& cell) {
@@ -65,7 +65,6 @@ void cupHeight(QPainter& p, const QRectF& cell) {
     dk::dimension(p, {-r - 24, top}, {-r - 24, bottom}, QStringLiteral("H"));
     dk::extension(p, {b - 4, top + k}, {r + 34, top + k});
     dk::extension(p, {r + 2, bottom}, {r + 34, bottom});
-    dk::dimension(p, {r + 28, top + k - 22}, {r + 28, top + k}, QString());
     dk::dimension(p, {r + 28, top + k}, {r + 28, bottom}, QStringLiteral("t"));
     dk::note(p, {0, top - 22}, QStringLiteral("free face"));
 }
@@ -73,7 +72,7 @@ void cupHeight(QPainter& p, const QRectF& cell) {
 // Flanged part: flange thickness t and height H; the flange's rim is a free face.
 void flangeHeight(QPainter& p, const QRectF& cell) {
     p.translate(cell.center() + QPointF(-4, 4));
-    const double R = 70, r = 24, t = 20, shank = 76, top = -48;
+    const double R = 70, r = 24, t = 24, shank = 72, top = -48;
     dk::section(p, QPolygonF({{-R, top}, {R, top}, {R, top + t}, {r, top + t}, {r, top + t + shank},
                               {-r, top + t + shank}, {-r, top + t}, {-R, top + t}}));
     const double bottom = top + t + shank;
@@ -85,17 +84,15 @@ void flangeHeight(QPainter& p, const QRectF& cell) {
     dk::dimension(p, {-R - 20, top}, {-R - 20, bottom}, QStringLiteral("H"));
     dk::extension(p, {R + 2, top + t}, {R + 30, top + t});
     dk::extension(p, {R + 12, top}, {R + 30, top});
-    dk::dimension(p, {R + 24, top - 20}, {R + 24, top}, QString());
-    dk::dimension(p, {R + 24, top + t}, {R + 24, top + t + 20}, QString());
-    dk::note(p, {R + 36, top + t / 2}, QStringLiteral("t"));
+    dk::dimension(p, {R + 24, top}, {R + 24, top + t}, QStringLiteral("t"));
     dk::note(p, {0, bottom + 18}, QStringLiteral("free face: flange rim"));
 }
 
 // Stepped part turned about its axis under a dial gauge: the run-out of one diameter about the
 // other, read as total indicator reading.
 void concentricity(QPainter& p, const QRectF& cell) {
-    p.translate(cell.center() + QPointF(-20, 4));
-    const double R = 42, r = 22, left = -90, step = -10, right = 80;
+    p.translate(cell.center() + QPointF(-10, 24));
+    const double R = 38, r = 20, left = -90, step = -10, right = 80;
     dk::section(p, QPolygonF({{left, -r}, {step, -r}, {step, -R}, {right, -R}, {right, R}, {step, R},
                               {step, r}, {left, r}}));
     dk::centreLine(p, {left - 12, 0}, {right + 12, 0});
@@ -103,13 +100,11 @@ void concentricity(QPainter& p, const QRectF& cell) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::black, 1.4));
-    p.drawLine(QPointF(35, -R), QPointF(35, -R - 18));
-    p.drawEllipse(QPointF(35, -R - 34), 16, 16);
-    p.drawLine(QPointF(35, -R - 34), QPointF(45, -R - 42));
+    p.drawLine(QPointF(35, -R), QPointF(35, -R - 12));
+    p.drawEllipse(QPointF(35, -R - 26), 14, 14);
+    p.drawLine(QPointF(35, -R - 26), QPointF(44, -R - 34));
     p.restore();
-    dk::note(p, {92, -R - 34}, QStringLiteral("T.I.R."));
-    dk::motion(p, {right + 14, 26}, {right + 14, -14});
-    dk::note(p, {right + 30, 40}, QStringLiteral("turn"));
+    dk::note(p, {88, -R - 26}, QStringLiteral("T.I.R."));
 }
 
 // A formed face with the roughness symbol and its value.
@@ -131,7 +126,7 @@ PictureTable table() {
     PictureTable t;
     t.size = kSize;
     t.title = QStringLiteral("ACCURACY OF COLD FORGED PRODUCTS");
-    t.columns = {150, 250, 183};
+    t.columns = {135, 235, 213};
     t.headers = {QStringLiteral("Dimension"), QStringLiteral("Sketch"),
                  QStringLiteral("Accuracy normally finished")};
     t.rows = {

@@ -3,6 +3,7 @@
 #include "DrawingKit.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace deformationPicture {
 
@@ -31,39 +32,42 @@ void verticalDim(QPainter& p, double y1, double y2, double at, double from, cons
     dk::dimension(p, {at, y1}, {at, y2}, letter);
 }
 
-// The die that holds the shank, in section, with its face at y = face.
-void shankDie(QPainter& p, double cx, double r, double face) {
-    dk::section(p, box(cx - r - 34, face, 34, 40));
-    dk::section(p, box(cx + r, face, 34, 40));
+// The die that holds the shank, in section, with its face at y = face. A recess of half-width
+// R and depth H in its face encloses the head; without one the head forms in the open.
+void shankDie(QPainter& p, double cx, double r, double face, double R = 0.0, double H = 0.0) {
+    const double outer = R > 0 ? R + 16 : r + 34, bottom = face + 40;
+    for (const double side : {-1.0, 1.0}) {
+        const auto x = [cx, side](double offset) { return cx + side * offset; };
+        dk::section(p, QPolygonF({{x(outer), face - H}, {x(R > 0 ? R : r), face - H},
+                                  {x(R > 0 ? R : r), face}, {x(r), face}, {x(r), bottom},
+                                  {x(outer), bottom}}));
+    }
 }
 
 // Button upsetting: a length h of a blank d standing out of the die is upset to a head D x H,
-// between flat tools (open) or inside a punch cavity (enclosed).
+// between flat tools (open) or inside a recess of the die (enclosed).
 void buttonUpset(QPainter& p, const QRectF& cell, bool enclosed) {
-    p.translate(cell.center() + QPointF(0, 4));
+    p.translate(cell.center() + QPointF(enclosed ? -14 : 0, 4));
     const double face = 40, r = 14, h = 98, R = 34, H = 32;
+    const double recessR = enclosed ? R : 0.0, recessH = enclosed ? H : 0.0;
     // Before.
-    shankDie(p, kBefore, r, face);
+    shankDie(p, kBefore, r, face, recessR, recessH);
     dk::section(p, box(kBefore - r, face - h, 2 * r, h + 40));
     dk::centreLine(p, {kBefore, face - h - 10}, {kBefore, face + 46});
     horizontalDim(p, kBefore - r, kBefore + r, face - h - 16, face - h - 2, QStringLiteral("d"));
-    verticalDim(p, face - h, face, kBefore - r - 44, kBefore - r - 2, QStringLiteral("h"));
+    // Enclosed, the length stands out of the recess's floor: measured inside the recess.
+    verticalDim(p, face - h, face, kBefore - r - (enclosed ? 10 : 44), kBefore - r - 2,
+                QStringLiteral("h"));
     stroke(p);
     // After.
-    shankDie(p, kAfter, r, face);
+    shankDie(p, kAfter, r, face, recessR, recessH);
     dk::section(p, QPolygonF({{kAfter - R, face - H}, {kAfter + R, face - H}, {kAfter + R, face},
                               {kAfter + r, face}, {kAfter + r, face + 40}, {kAfter - r, face + 40},
                               {kAfter - r, face}, {kAfter - R, face}}));
-    if (enclosed) {
-        dk::section(p, box(kAfter - R - 22, face - H - 22, 22, H - 1));
-        dk::section(p, box(kAfter + R, face - H - 22, 22, H - 1));
-        dk::section(p, box(kAfter - R - 22, face - H - 22, 2 * R + 44, 21));
-    }
     dk::centreLine(p, {kAfter, face - H - 30}, {kAfter, face + 46});
-    const double dimY = enclosed ? face - H - 34 : face - H - 16;
-    horizontalDim(p, kAfter - R, kAfter + R, dimY, face - H - 2, QStringLiteral("D"));
-    verticalDim(p, face - H, face, kAfter + R + (enclosed ? 46 : 24), kAfter + R + 2,
-                QStringLiteral("H"));
+    horizontalDim(p, kAfter - R, kAfter + R, face - H - 18, face - H - 2, QStringLiteral("D"));
+    verticalDim(p, face - H, face, kAfter + R + (enclosed ? 38 : 24),
+                kAfter + R + (enclosed ? 18 : 2), QStringLiteral("H"));
 }
 
 void openButton(QPainter& p, const QRectF& cell) { buttonUpset(p, cell, false); }
@@ -74,8 +78,8 @@ void enclosedButton(QPainter& p, const QRectF& cell) { buttonUpset(p, cell, true
 void forwardBar(QPainter& p, const QRectF& cell, bool trapped) {
     p.translate(cell.center() + QPointF(0, 2));
     const double R = 30, r = trapped ? 17 : 25, entry = trapped ? -20 : 10, cone = 16;
-    const double top = trapped ? -78 : -70, bottom = 70;
-    const double dieTop = trapped ? -80 : entry - 12;
+    const double top = trapped ? -60 : -70, bottom = 70;
+    const double dieTop = trapped ? -62 : entry - 12;
     // Die halves in section: bore R above the entry, cone, land r below.
     dk::section(p, QPolygonF({{-R - 40, dieTop}, {-R, dieTop}, {-R, entry}, {-r, entry + cone},
                               {-r, bottom}, {-R - 40, bottom}}));
@@ -86,8 +90,8 @@ void forwardBar(QPainter& p, const QRectF& cell, bool trapped) {
                               {r - 1, bottom + 20}, {-r + 1, bottom + 20}, {-r + 1, entry + cone},
                               {-R + 1, entry}}), 7.0);
     if (trapped)
-        dk::outline(p, box(-R + 1, top - 30, 2 * R - 2, 28));
-    dk::centreLine(p, {0, top - 40}, {0, bottom + 30});
+        dk::outline(p, box(-R + 1, top - 24, 2 * R - 2, 22));
+    dk::centreLine(p, {0, top - 30}, {0, bottom + 30});
     dk::motion(p, {R + 70, top - 20}, {R + 70, top + 20});
     dk::note(p, {R + 98, top - 6}, trapped ? QStringLiteral("punch") : QStringLiteral("stroke"));
     dk::dimension(p, {-R + 1, top + 16}, {R - 1, top + 16}, QStringLiteral("D"));
@@ -111,18 +115,24 @@ void cupExtrusion(QPainter& p, const QRectF& cell, bool backward) {
     dk::section(p, QPolygonF({{-R, open}, {-r, open}, {-r, inner}, {r, inner}, {r, open}, {R, open},
                               {R, base}, {-R, base}}));
     dk::centreLine(p, {0, -(L + t) / 2 - 40}, {0, (L + t) / 2 + 22});
-    // The punch or mandrel d, not sectioned.
+    // The tools, not sectioned: the punch d in the bore (backward), or the punch on the bottom
+    // with its mandrel d through the bore (forward).
     const double toolTop = -(L + t) / 2 - 36;
-    dk::outline(p, box(-r + 2, toolTop, 2 * r - 4, backward ? inner - toolTop : base - toolTop));
+    if (backward) {
+        dk::outline(p, box(-r + 2, toolTop, 2 * r - 4, inner - toolTop));
+    } else {
+        dk::outline(p, box(-R, toolTop, 2 * R, base - toolTop));
+        dk::outline(p, box(-r + 2, inner, 2 * r - 4, open - inner + 16));
+    }
     dk::motion(p, {-R - 26, -30}, {-R - 26, 10});
-    dk::note(p, {-R - 26, -44}, backward ? QStringLiteral("punch") : QStringLiteral("punch"));
+    dk::note(p, {-R - 26, -44}, QStringLiteral("punch"));
     // The wall's flow.
     if (backward)
         dk::motion(p, {R + 12, open + 40}, {R + 12, open + 6});
     else
         dk::motion(p, {R + 12, open - 40}, {R + 12, open - 6});
     horizontalDim(p, -R, R, base + (backward ? 20 : -20), base, QStringLiteral("D"));
-    horizontalDim(p, -r, r, open + (backward ? -14 : 14), open, QStringLiteral("d"));
+    horizontalDim(p, -r, r, open + (backward ? -14 : 30), open + (backward ? 0 : 18), QStringLiteral("d"));
     const double x = R + 44;
     verticalDim(p, std::min(open, inner), std::max(open, inner), x, R + 2, QStringLiteral("L"));
     verticalDim(p, std::min(inner, base), std::max(inner, base), x + 26, R + 2, QStringLiteral("t"));
@@ -147,8 +157,15 @@ void coneUpset(QPainter& p, const QRectF& cell) {
     dk::section(p, QPolygonF({{kAfter - small, top}, {kAfter + small, top}, {kAfter + large, face},
                               {kAfter + r, face}, {kAfter + r, face + 30}, {kAfter - r, face + 30},
                               {kAfter - r, face}, {kAfter - large, face}}));
-    dk::centreLine(p, {kAfter, top - 12}, {kAfter, face + 36});
-    dk::note(p, {kAfter, top - 22}, QStringLiteral("cone"));
+    // The punch with its cone cavity, closed on the die face.
+    for (const double side : {-1.0, 1.0}) {
+        const auto x = [side](double offset) { return kAfter + side * offset; };
+        dk::section(p, QPolygonF({{x(large + 26), face - 2}, {x(large), face - 2}, {x(small), top},
+                                  {x(small), top - 16}, {x(large + 26), top - 16}}));
+    }
+    dk::section(p, box(kAfter - small, top - 16, 2 * small, 16));
+    dk::centreLine(p, {kAfter, top - 24}, {kAfter, face + 36});
+    dk::note(p, {kAfter, top - 28}, QStringLiteral("punch"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace drawingKit {
@@ -109,9 +110,9 @@ void motion(QPainter& p, QPointF from, QPointF to) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::black, 1.6));
-    QLineF shaft(to, from);
-    shaft.setLength(shaft.length() - kArrowLength);
-    p.drawLine(from, shaft.p2());
+    QLineF shaft(from, to);
+    shaft.setLength(std::max(0.0, shaft.length() - kArrowLength));
+    p.drawLine(shaft);
     arrowHead(p, to, from);
     p.restore();
 }
