@@ -10,6 +10,7 @@
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
 #include "MessageService.h"
+#include "NumberBox.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
@@ -406,16 +407,10 @@ void CasedDieForm::showValue(const QString& name, const std::optional<double>& v
         return;
     if (decimals >= 0) {
         b->setText(numbers::fixed(*value, decimals));
+        b->setCursorPosition(0);
     } else {
-        // A number too long for its box is rounded to the significant digits that fit.
-        const QMargins margins = b->textMargins();
-        const double room = b->width() - margins.left() - margins.right() - 10;
-        const QFontMetrics metrics = b->fontMetrics();
-        b->setText(numbers::fitting(*value, room, [&metrics](const QString& t) {
-            return double(metrics.horizontalAdvance(t));
-        }));
+        showNumberFitting(b, *value);
     }
-    b->setCursorPosition(0);
 }
 
 void CasedDieForm::Calculate(bool showMessages) {

@@ -9,6 +9,7 @@
 #include "FormWidgets.h"
 #include "Materials.h"
 #include "MessageService.h"
+#include "NumberBox.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "OperationFormLayouts.h"
@@ -194,15 +195,7 @@ QuantityLabel* OperationForm::labelOf(QWidget* box) const {
 void OperationForm::showResult(QLineEdit* box, const std::optional<double>& value) {
     if (!value || !std::isfinite(*value) || !box->isEnabled())
         return;
-    // A number too long for its box is rounded to the significant digits that fit, never cut.
-    const QMargins margins = box->textMargins();
-    const int room = box->width() - margins.left() - margins.right() - 10;
-    QString text = numbers::general(*value);
-    for (int digits = 14; digits >= 1 && box->fontMetrics().horizontalAdvance(text) > room;
-         --digits)
-        text = numbers::significant(*value, digits);
-    box->setText(text);
-    box->setCursorPosition(0);
+    showNumberFitting(box, *value);
 }
 
 void OperationForm::setInUse(QWidget* box, bool inUse) {

@@ -3,6 +3,7 @@
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
 #include "MessageService.h"
+#include "NumberBox.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "SheetPreview.h"
@@ -207,16 +208,8 @@ void frmSingleTaperInsert::applyTaperRule() {
 
 void frmSingleTaperInsert::showValue(const QString& name, const std::optional<double>& value) {
     QLineEdit* b = m_boxes.value(name);
-    if (!value || !std::isfinite(*value))
-        return;
-    // A number too long for its box is rounded to the significant digits that fit.
-    const QMargins margins = b->textMargins();
-    const double room = b->width() - margins.left() - margins.right() - 10;
-    const QFontMetrics metrics = b->fontMetrics();
-    b->setText(numbers::fitting(*value, room, [&metrics](const QString& t) {
-        return double(metrics.horizontalAdvance(t));
-    }));
-    b->setCursorPosition(0);
+    if (value && std::isfinite(*value))
+        showNumberFitting(b, *value);
 }
 
 void frmSingleTaperInsert::Calculate(bool showMessages) {

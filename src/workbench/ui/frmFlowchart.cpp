@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -110,6 +111,20 @@ frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
         setTabOrder(previous, option);
         previous = option;
     }
+
+    // The picture under the options opens the accuracy and limits pictures; the window stays.
+    auto* picLimits = new QToolButton(this);
+    picLimits->setObjectName(QStringLiteral("picLimits"));
+    picLimits->setIcon(QIcon(QStringLiteral(":/icons/design.svg")));
+    picLimits->setIconSize(QSize(48, 48));
+    picLimits->setText(QStringLiteral("Design Factors"));
+    picLimits->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    picLimits->setAutoRaise(true);
+    picLimits->setToolTip(QStringLiteral("Accuracy and limits of cold forging"));
+    setTwipsGeometry(picLimits, 135, 5100, 4035, 1320);
+    picLimits->setEnabled(registry.has(windowNames::frmLimits));
+    connect(picLimits, &QToolButton::clicked, m_main,
+            [this] { m_main->showModule(windowNames::frmLimits); });
 
     fillProducts();
     selectOption(FormingLoad);
