@@ -132,7 +132,9 @@ void tst_Numbers::generalSingle() {
 namespace {
 
 // One unit per character: the room is the number of characters that fit.
-double characters(const QString& text) { return text.size(); }
+double characters(const QString& text) {
+    return text.size();
+}
 
 } // namespace
 
@@ -206,11 +208,16 @@ void tst_Numbers::fittingText_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("fits as it is") << "5.086334E+07" << 12.0 << "5.086334E+07";
-    QTest::newRow("single-precision exponent form, rounded") << "5.086334E+07" << 8.0
-                                                             << "50863340";
+    QTest::newRow("single-precision exponent form, rounded") << "5.086334E+07" << 8.0 << "50863340";
     QTest::newRow("seven digits rounded") << "12.72727" << 5.0 << "12.73";
     QTest::newRow("not a number stays") << "Total" << 2.0 << "Total";
     QTest::newRow("empty stays") << "" << 0.0 << "";
+    QTest::newRow("range: both ends lose digits together") << "3.75-4.75" << 7.0 << "3.8-4.8";
+    QTest::newRow("range after leading blanks") << "    3.75-4.75" << 11.0 << "    3.8-4.8";
+    QTest::newRow("range that fits stays") << "11-13" << 5.0 << "11-13";
+    QTest::newRow("limit") << "<=0.615" << 5.0 << "<=0.6";
+    QTest::newRow("range with too little room: narrowest") << "1.25-1.4" << 2.0 << "1-1";
+    QTest::newRow("words stay") << "3.75 to 4.75" << 4.0 << "3.75 to 4.75";
 }
 
 void tst_Numbers::fittingText() {

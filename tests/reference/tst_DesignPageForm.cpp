@@ -66,8 +66,8 @@ private Q_SLOTS:
         const DesignPage& page = *findDesignPage(form);
         DesignPageForm window(page);
         QCOMPARE(window.windowTitle(), page.title);
-        QCOMPARE(window.size(), QSize(twips::toPixels(page.clientWidth),
-                                      twips::toPixels(page.clientHeight)));
+        QCOMPARE(window.size(),
+                 QSize(twips::toPixels(page.clientWidth), twips::toPixels(page.clientHeight)));
         QCOMPARE(child<QLabel>(window, "lblTitle")->text(), page.title);
         QCOMPARE(child<QLabel>(window, "picDrawing")->size(), page.drawingSize + QSize(2, 2));
         QStringList shown = labelTexts(window);
@@ -88,7 +88,14 @@ private Q_SLOTS:
         for (const QWidget* w : window.findChildren<QWidget*>())
             if (w->parentWidget() == &window)
                 QVERIFY2(window.rect().contains(w->geometry()),
-                         qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7").arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(window.width()).arg(window.height())));
+                         qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                                        .arg(w->objectName())
+                                        .arg(w->x())
+                                        .arg(w->y())
+                                        .arg(w->width())
+                                        .arg(w->height())
+                                        .arg(window.width())
+                                        .arg(window.height())));
     }
 
     // Tab: inputs from the top, the three buttons, then the results, a minimum before its maximum.
@@ -102,9 +109,12 @@ private Q_SLOTS:
             if (row.kind == DesignRow::Kind::Input)
                 expected << row.box;
             if (row.kind == DesignRow::Kind::Result)
-                results << row.box << (row.secondBox.isEmpty() ? QStringList() : QStringList{row.secondBox});
+                results << row.box
+                        << (row.secondBox.isEmpty() ? QStringList() : QStringList{row.secondBox});
         }
-        expected << "cmdCalc" << "cmdPrint" << "cmdExit" << results;
+        expected << "cmdCalc"
+                 << "cmdPrint"
+                 << "cmdExit" << results;
         QStringList chain;
         QWidget* w = window.findChild<QWidget*>(expected.first());
         for (int i = 0; i < expected.size() && w; ++i) {

@@ -24,7 +24,9 @@ Texts texts(std::initializer_list<std::pair<QString, QString>> pairs) {
     return t;
 }
 
-DesignResult calc(const QString& form, const Texts& in) { return calculateDesign({form, in}); }
+DesignResult calc(const QString& form, const Texts& in) {
+    return calculateDesign({form, in});
+}
 
 QByteArray describe(const QHash<QString, QString>& boxes) {
     QStringList parts;
@@ -47,53 +49,100 @@ private Q_SLOTS:
         QTest::addColumn<Texts>("expected");
         QTest::newRow("cutter and quill")
             << "frmCutterQuill" << texts({{"txtW", "10"}, {"txtLc", "12"}, {"txtLb", "8"}})
-            << texts({{"txtAmin", "0.10"}, {"txtAmax", "0.30"}, {"txtB", "1.00"},
-                      {"txtC", "0.20"}, {"txtDq", "10.10"}, {"txtDc", "10.20"},
-                      {"txtE", "25.00"}, {"txtR", "1.00"}, {"txtH", "4.00"}, {"txtJ", "5.00"}});
-        QTest::newRow("deep hole (tie 5.625 -> 5.63)")
-            << "frmDeepHole" << texts({{"txtD", "10"}})
-            << texts({{"txtD2", "9.60"}, {"txtD3", "15.00"}, {"txtD4", "18.75"},
-                      {"txtH1", "30.00"}, {"txtH2", "22.50"}, {"txtH3", "5.63"},
-                      {"txtAmin", "120"}, {"txtAmax", "140"}, {"txtBmin", "10"},
-                      {"txtBmax", "20"}, {"txtCmin", "30"}, {"txtCmax", "60"},
-                      {"txtDmin", "30"}, {"txtDmax", "45"}, {"txtX", "4.00"},
-                      {"txtR1", "2.50"}, {"txtR2", "0.50"}});
+            << texts({{"txtAmin", "0.10"},
+                      {"txtAmax", "0.30"},
+                      {"txtB", "1.00"},
+                      {"txtC", "0.20"},
+                      {"txtDq", "10.10"},
+                      {"txtDc", "10.20"},
+                      {"txtE", "25.00"},
+                      {"txtR", "1.00"},
+                      {"txtH", "4.00"},
+                      {"txtJ", "5.00"}});
+        QTest::newRow("deep hole (tie 5.625 -> 5.63)") << "frmDeepHole" << texts({{"txtD", "10"}})
+                                                       << texts({{"txtD2", "9.60"},
+                                                                 {"txtD3", "15.00"},
+                                                                 {"txtD4", "18.75"},
+                                                                 {"txtH1", "30.00"},
+                                                                 {"txtH2", "22.50"},
+                                                                 {"txtH3", "5.63"},
+                                                                 {"txtAmin", "120"},
+                                                                 {"txtAmax", "140"},
+                                                                 {"txtBmin", "10"},
+                                                                 {"txtBmax", "20"},
+                                                                 {"txtCmin", "30"},
+                                                                 {"txtCmax", "60"},
+                                                                 {"txtDmin", "30"},
+                                                                 {"txtDmax", "45"},
+                                                                 {"txtX", "4.00"},
+                                                                 {"txtR1", "2.50"},
+                                                                 {"txtR2", "0.50"}});
         QTest::newRow("shallow hole")
             << "frmShallowHole" << texts({{"txtD", "10"}})
-            << texts({{"txtD1min", "5.00"}, {"txtD1max", "7.00"}, {"txtD2", "9.60"},
-                      {"txtD3", "15.00"}, {"txtD4", "18.75"}, {"txtHmin", "0.50"},
-                      {"txtHmax", "1.50"}, {"txtH1", "15.00"}, {"txtH2", "22.50"},
-                      {"txtH3", "5.63"}, {"txtAmin", "170-150"}, {"txtAmax", "120"},
-                      {"txtBmin", "10"}, {"txtBmax", "20"}, {"txtCmin", "30"},
-                      {"txtCmax", "60"}, {"txtDmin", "30"}, {"txtDmax", "45"},
-                      {"txtRmin", "0.50"}, {"txtRmax", "1.00"}, {"txtR1", "2.50"},
+            << texts({{"txtD1min", "5.00"}, {"txtD1max", "7.00"},   {"txtD2", "9.60"},
+                      {"txtD3", "15.00"},   {"txtD4", "18.75"},     {"txtHmin", "0.50"},
+                      {"txtHmax", "1.50"},  {"txtH1", "15.00"},     {"txtH2", "22.50"},
+                      {"txtH3", "5.63"},    {"txtAmin", "170-150"}, {"txtAmax", "120"},
+                      {"txtBmin", "10"},    {"txtBmax", "20"},      {"txtCmin", "30"},
+                      {"txtCmax", "60"},    {"txtDmin", "30"},      {"txtDmax", "45"},
+                      {"txtRmin", "0.50"},  {"txtRmax", "1.00"},    {"txtR1", "2.50"},
                       {"txtR2", "0.50"}});
-        QTest::newRow("piercing punch")
-            << "frmPiercingPunch" << texts({{"txtD", "10"}})
-            << texts({{"txtD1", "9.60"}, {"txtD2", "15.00"}, {"txtD3min", "18.75"},
-                      {"txtHmin", "2.00"}, {"txtHmax", "3.00"}, {"txtH1", "30.00"},
-                      {"txtH2", "5.63"}, {"txtAmin", "30"}, {"txtAmax", "60"},
-                      {"txtRmin", "1.00"}, {"txtRmax", "2.00"}, {"txtR1", "0.94"},
-                      {"txtR2", "0.50"}});
+        QTest::newRow("piercing punch") << "frmPiercingPunch" << texts({{"txtD", "10"}})
+                                        << texts({{"txtD1", "9.60"},
+                                                  {"txtD2", "15.00"},
+                                                  {"txtD3min", "18.75"},
+                                                  {"txtHmin", "2.00"},
+                                                  {"txtHmax", "3.00"},
+                                                  {"txtH1", "30.00"},
+                                                  {"txtH2", "5.63"},
+                                                  {"txtAmin", "30"},
+                                                  {"txtAmax", "60"},
+                                                  {"txtRmin", "1.00"},
+                                                  {"txtRmax", "2.00"},
+                                                  {"txtR1", "0.94"},
+                                                  {"txtR2", "0.50"}});
         QTest::newRow("open supported (tie 1.275 -> 1.28)")
             << "frmOpenExtrusionSupported" << texts({{"txtW", "10"}, {"txtD0", "8.5"}})
-            << texts({{"txtPercent", "27.75"}, {"txtD1", "10.10"}, {"txtD2", "8.59"},
-                      {"txtA", "15.00"}, {"txtC", "3.61"}, {"txtBmin", "1.28"},
-                      {"txtBmax", "2.00"}, {"txtR", "1.00"}, {"txtXmin", "20"},
-                      {"txtXmax", "30"}, {"txtY", "15"}, {"txtZmin", "20"}, {"txtZmax", "30"}});
+            << texts({{"txtPercent", "27.75"},
+                      {"txtD1", "10.10"},
+                      {"txtD2", "8.59"},
+                      {"txtA", "15.00"},
+                      {"txtC", "3.61"},
+                      {"txtBmin", "1.28"},
+                      {"txtBmax", "2.00"},
+                      {"txtR", "1.00"},
+                      {"txtXmin", "20"},
+                      {"txtXmax", "30"},
+                      {"txtY", "15"},
+                      {"txtZmin", "20"},
+                      {"txtZmax", "30"}});
         QTest::newRow("open unsupported")
             << "frmOpenExtrusionUnsupported" << texts({{"txtW", "10"}, {"txtD0", "8.5"}})
-            << texts({{"txtPercent", "27.75"}, {"txtD1min", "10.10"}, {"txtD1max", "10.50"},
-                      {"txtD2", "8.59"}, {"txtBmin", "1.28"}, {"txtBmax", "2.00"},
-                      {"txtR", "1.00"}, {"txtX", "25"}, {"txtZmin", "20"}, {"txtZmax", "30"}});
-        QTest::newRow("trapped")
-            << "frmTrappedExtrusion"
-            << texts({{"txtW", "10"}, {"txtH", "20"}, {"txtD0", "8.5"}})
-            << texts({{"txtPercent", "27.75"}, {"txtD1", "10.10"}, {"txtD2", "8.59"},
-                      {"txtBmin", "1.28"}, {"txtBmax", "2.00"}, {"txtC", "3.00"},
-                      {"txtD", "2.50"}, {"txtHCD", "19.50"}, {"txtR", "1.00"},
-                      {"txtsr", "0.43"}, {"txtR1e", "0.50"}, {"txtZmin", "30"},
-                      {"txtZmax", "60"}});
+            << texts({{"txtPercent", "27.75"},
+                      {"txtD1min", "10.10"},
+                      {"txtD1max", "10.50"},
+                      {"txtD2", "8.59"},
+                      {"txtBmin", "1.28"},
+                      {"txtBmax", "2.00"},
+                      {"txtR", "1.00"},
+                      {"txtX", "25"},
+                      {"txtZmin", "20"},
+                      {"txtZmax", "30"}});
+        QTest::newRow("trapped") << "frmTrappedExtrusion"
+                                 << texts({{"txtW", "10"}, {"txtH", "20"}, {"txtD0", "8.5"}})
+                                 << texts({{"txtPercent", "27.75"},
+                                           {"txtD1", "10.10"},
+                                           {"txtD2", "8.59"},
+                                           {"txtBmin", "1.28"},
+                                           {"txtBmax", "2.00"},
+                                           {"txtC", "3.00"},
+                                           {"txtD", "2.50"},
+                                           {"txtHCD", "19.50"},
+                                           {"txtR", "1.00"},
+                                           {"txtsr", "0.43"},
+                                           {"txtR1e", "0.50"},
+                                           {"txtZmin", "30"},
+                                           {"txtZmax", "60"}});
         QTest::newRow("sliding die")
             << "frmSlidingDie" << texts({{"txtD", "20"}, {"txtsd", "12"}, {"txtJ", "15"}})
             << texts({{"txtPercent", "36.00"}, {"txtS", "9.60"}});
@@ -122,72 +171,88 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("filled");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("note");
-        const QStringList cqW{"txtAmin", "txtAmax", "txtB", "txtC", "txtDq", "txtDc", "txtE",
-                              "txtR"};
+        const QStringList cqW{"txtAmin", "txtAmax", "txtB", "txtC",
+                              "txtDq",   "txtDc",   "txtE", "txtR"};
         QTest::newRow("cq empty") << "frmCutterQuill" << Texts() << QStringList()
-                                  << "W > 0 is required" << "";
+                                  << "W > 0 is required"
+                                  << "";
         QTest::newRow("cq W .") << "frmCutterQuill" << texts({{"txtW", "."}}) << QStringList()
-                                << "W > 0 is required" << "";
+                                << "W > 0 is required"
+                                << "";
         QTest::newRow("cq W empty, slot still filled")
-            << "frmCutterQuill" << texts({{"txtLc", "12"}, {"txtLb", "8"}})
-            << QStringList{"txtH"} << "W > 0 is required" << "";
+            << "frmCutterQuill" << texts({{"txtLc", "12"}, {"txtLb", "8"}}) << QStringList{"txtH"}
+            << "W > 0 is required"
+            << "";
         QTest::newRow("cq Lc, Lb not given: skipped")
-            << "frmCutterQuill" << texts({{"txtW", "10"}}) << cqW << "" << "";
+            << "frmCutterQuill" << texts({{"txtW", "10"}}) << cqW << ""
+            << "";
         QTest::newRow("cq Lc .") << "frmCutterQuill"
                                  << texts({{"txtW", "10"}, {"txtLc", "."}, {"txtLb", "8"}}) << cqW
-                                 << "Lc > 0 is required" << "";
+                                 << "Lc > 0 is required"
+                                 << "";
         QTest::newRow("cq Lb 0") << "frmCutterQuill"
                                  << texts({{"txtW", "10"}, {"txtLc", "12"}, {"txtLb", "0"}}) << cqW
-                                 << "Lb > 0 is required" << "";
+                                 << "Lb > 0 is required"
+                                 << "";
         QTest::newRow("cq blank longer than cutter: no slot, no message")
             << "frmCutterQuill" << texts({{"txtW", "10"}, {"txtLc", "8"}, {"txtLb", "12"}}) << cqW
-            << "" << "";
+            << ""
+            << "";
         QTest::newRow("dh 0") << "frmDeepHole" << texts({{"txtD", "0"}}) << QStringList()
-                              << "D > 0 is required" << "";
+                              << "D > 0 is required"
+                              << "";
         QTest::newRow("pp 1.2.3") << "frmPiercingPunch" << texts({{"txtD", "1.2.3"}})
-                                  << QStringList() << "D > 0 is required" << "";
+                                  << QStringList() << "D > 0 is required"
+                                  << "";
         QTest::newRow("sh beyond single precision")
             << "frmShallowHole" << texts({{"txtD", QString(45, '9')}}) << QStringList()
-            << "D > 0 is required" << "";
+            << "D > 0 is required"
+            << "";
         QTest::newRow("os D0 missing") << "frmOpenExtrusionSupported" << texts({{"txtW", "10"}})
-                                       << QStringList() << "DØ > 0 is required" << "";
-        QTest::newRow("os D0 >= W") << "frmOpenExtrusionSupported"
-                                    << texts({{"txtW", "8.5"}, {"txtD0", "10"}}) << QStringList()
-                                    << "DØ < WØ is required" << "";
+                                       << QStringList() << "DØ > 0 is required"
+                                       << "";
+        QTest::newRow("os D0 >= W")
+            << "frmOpenExtrusionSupported" << texts({{"txtW", "8.5"}, {"txtD0", "10"}})
+            << QStringList() << "DØ < WØ is required"
+            << "";
         QTest::newRow("ou W .") << "frmOpenExtrusionUnsupported"
                                 << texts({{"txtW", "."}, {"txtD0", "8"}}) << QStringList()
-                                << "WØ > 0 is required" << "";
-        const QStringList ouAll{"txtPercent", "txtD1min", "txtD1max", "txtD2", "txtBmin",
+                                << "WØ > 0 is required"
+                                << "";
+        const QStringList ouAll{"txtPercent", "txtD1min", "txtD1max", "txtD2",   "txtBmin",
                                 "txtBmax",    "txtR",     "txtX",     "txtZmin", "txtZmax"};
         QTest::newRow("ou above 35 %") << "frmOpenExtrusionUnsupported"
                                        << texts({{"txtW", "10"}, {"txtD0", "7"}}) << ouAll << ""
                                        << "% <= 35 is required";
-        const QStringList teNoH{"txtPercent", "txtD1", "txtD2", "txtBmin", "txtBmax", "txtC",
-                                "txtD",       "txtR",  "txtsr", "txtR1e"};
+        const QStringList teNoH{"txtPercent", "txtD1", "txtD2", "txtBmin", "txtBmax",
+                                "txtC",       "txtD",  "txtR",  "txtsr",   "txtR1e"};
         QTest::newRow("te H missing: no H-C+D, no constants")
             << "frmTrappedExtrusion" << texts({{"txtW", "10"}, {"txtD0", "8.5"}}) << teNoH
-            << "H > 0 is required" << "";
+            << "H > 0 is required"
+            << "";
         QTest::newRow("te front insert not positive")
-            << "frmTrappedExtrusion"
-            << texts({{"txtW", "10"}, {"txtH", "0.5"}, {"txtD0", "8.5"}})
-            << (teNoH + QStringList{"txtZmin", "txtZmax"}) << "" << "";
+            << "frmTrappedExtrusion" << texts({{"txtW", "10"}, {"txtH", "0.5"}, {"txtD0", "8.5"}})
+            << (teNoH + QStringList{"txtZmin", "txtZmax"}) << ""
+            << "";
         QTest::newRow("te above 75 %")
             << "frmTrappedExtrusion" << texts({{"txtW", "12"}, {"txtH", "30"}, {"txtD0", "4"}})
             << (teNoH + QStringList{"txtHCD", "txtZmin", "txtZmax"}) << ""
             << "% <= 75 is required";
-        QTest::newRow("sd J missing") << "frmSlidingDie"
-                                      << texts({{"txtD", "20"}, {"txtsd", "12"}})
-                                      << QStringList{"txtPercent"} << "J > 0 is required" << "";
+        QTest::newRow("sd J missing") << "frmSlidingDie" << texts({{"txtD", "20"}, {"txtsd", "12"}})
+                                      << QStringList{"txtPercent"} << "J > 0 is required"
+                                      << "";
         QTest::newRow("sd hole not smaller")
             << "frmSlidingDie" << texts({{"txtD", "12"}, {"txtsd", "12"}, {"txtJ", "5"}})
-            << QStringList() << "dØ < DØ is required" << "";
+            << QStringList() << "dØ < DØ is required"
+            << "";
         QTest::newRow("sd hole below half")
             << "frmSlidingDie" << texts({{"txtD", "20"}, {"txtsd", "8"}, {"txtJ", "5"}})
             << QStringList{"txtPercent", "txtS"} << ""
             << "0.5 x DØ <= dØ <= 0.85 x DØ is required";
         QTest::newRow("sd hole too deep")
             << "frmSlidingDie" << texts({{"txtD", "20"}, {"txtsd", "12"}, {"txtJ", "40"}})
-            << QStringList{"txtPercent", "txtS"} << "" << "J <= 3 x dØ is required";
+            << QStringList{"txtPercent", "txtS"} << ""
+            << "J <= 3 x dØ is required";
     }
     void guards() {
         QFETCH(QString, form);
@@ -205,8 +270,18 @@ private Q_SLOTS:
 
     // Whatever is typed, a filled box holds a finite number (or the nose-angle texts).
     void neverNanOrInfinity() {
-        const QStringList samples{"",   ".",     "0",     "0.", ".0001", "1e", "1.2.3",
-                                  "7",  "12.5",  "99999", QString(39, '9'), "340282300000000000000000000000000000000"};
+        const QStringList samples{"",
+                                  ".",
+                                  "0",
+                                  "0.",
+                                  ".0001",
+                                  "1e",
+                                  "1.2.3",
+                                  "7",
+                                  "12.5",
+                                  "99999",
+                                  QString(39, '9'),
+                                  "340282300000000000000000000000000000000"};
         for (const DesignPage& page : designPages()) {
             const QStringList boxes = designInputBoxes(page.formName);
             for (const QString& a : samples)
@@ -250,7 +325,9 @@ private Q_SLOTS:
                 if (row.kind == DesignRow::Kind::Input)
                     inputs << row.box;
                 if (row.kind == DesignRow::Kind::Result)
-                    results << row.box << (row.secondBox.isEmpty() ? QStringList() : QStringList{row.secondBox});
+                    results << row.box
+                            << (row.secondBox.isEmpty() ? QStringList()
+                                                        : QStringList{row.secondBox});
             }
             QCOMPARE(inputs, designInputBoxes(page.formName));
             const QStringList known = designResultBoxes(page.formName);
@@ -271,10 +348,9 @@ private Q_SLOTS:
         const forming::CalculationSheet sheet = designSheet(*page, all);
         QCOMPARE(sheet.title, page->title);
         QCOMPARE(sheet.inputs.size(), 1);
-        QCOMPARE(sheet.inputs[0],
-                 (forming::SheetRow{"Dia. of Extrude Hole", "D", "10", "mm"}));
-        QVERIFY(sheet.results.contains(
-            forming::SheetRow{"for A° = 170° to 150°", "D1", "5.00", "mm"}));
+        QCOMPARE(sheet.inputs[0], (forming::SheetRow{"Dia. of Extrude Hole", "D", "10", "mm"}));
+        QVERIFY(
+            sheet.results.contains(forming::SheetRow{"for A° = 170° to 150°", "D1", "5.00", "mm"}));
         QVERIFY(sheet.results.contains(forming::SheetRow{"", "H", "0.50 to 1.50", "mm"}));
         QVERIFY(sheet.results.contains(
             forming::SheetRow{"or suit depth of hole", "H1", "<= 15.00", "mm"}));

@@ -134,6 +134,14 @@ void tst_MaterialWindows::newViewShowsCarbonAsStored() {
     std::unique_ptr<frmMaterialViewNew> view(new frmMaterialViewNew);
     view->show();
     QCOMPARE(view->LvComposition()->rows().at(2).mid(0, 3), (QStringList{"1.25-1.40", " ", " "}));
+    // What the cells show fits their columns: a range too wide is rounded, never cut.
+    const ReportList* list = view->LvComposition();
+    const QFontMetrics metrics(list->font());
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        for (int c = 0; c < list->columnCount(); ++c) {
+            const QString shown = list->topLevelItem(r)->text(c);
+            QVERIFY2(metrics.horizontalAdvance(shown) <= list->columnWidth(c), qPrintable(shown));
+        }
     QCOMPARE(view->LvProperties()->rows().size(), 1); // no heat-treatment record
     gToolMatId = "3";
     view->refreshFromTable();

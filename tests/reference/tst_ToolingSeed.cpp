@@ -63,7 +63,9 @@ void tst_ToolingSeed::initTestCase() {
     m_records = readRecords(toolingDatabase::open());
 }
 
-void tst_ToolingSeed::cleanupTestCase() { toolingDatabase::close(); }
+void tst_ToolingSeed::cleanupTestCase() {
+    toolingDatabase::close();
+}
 
 void tst_ToolingSeed::everyGradeHasItsRows() {
     QCOMPARE(m_records.size(), kRows);
@@ -76,8 +78,9 @@ void tst_ToolingSeed::everyGradeHasItsRows() {
             if (cell.text.isEmpty())
                 continue;
             // Every steel cell names a grade the table knows.
-            QVERIFY2(!cell.tag.isEmpty(), qPrintable(QStringLiteral("row %1 column %2: %3")
-                                                         .arg(r + 1).arg(c).arg(cell.text)));
+            QVERIFY2(!cell.tag.isEmpty(),
+                     qPrintable(
+                         QStringLiteral("row %1 column %2: %3").arg(r + 1).arg(c).arg(cell.text)));
             used << cell.tag;
         }
         QVERIFY2(!row[8].text.isEmpty() || m_records.at(r).at(8).isNull(), "carbide cell");
@@ -93,7 +96,8 @@ void tst_ToolingSeed::everyGradeHasItsRows() {
                  1);
         // The first composition row carries carbon, the grade's main element.
         QSqlQuery q = database::exec(
-            db, QStringLiteral("SELECT c FROM material_composition WHERE id = ? ORDER BY seq"), {id});
+            db, QStringLiteral("SELECT c FROM material_composition WHERE id = ? ORDER BY seq"),
+            {id});
         QVERIFY(q.next() && !q.value(0).toString().isEmpty());
     }
 }
@@ -108,10 +112,14 @@ void tst_ToolingSeed::cellsFitTheirColumns() {
             for (const QString& line : lines)
                 QVERIFY2(fm.horizontalAdvance(line) <= width,
                          qPrintable(QStringLiteral("row %1 column %2: \"%3\" is %4 px, cell %5 px")
-                                        .arg(r + 1).arg(c + 1).arg(line)
-                                        .arg(fm.horizontalAdvance(line)).arg(width)));
+                                        .arg(r + 1)
+                                        .arg(c + 1)
+                                        .arg(line)
+                                        .arg(fm.horizontalAdvance(line))
+                                        .arg(width)));
             QVERIFY2(lines.size() * fm.lineSpacing() <= twips::toPixels(kCellHeight),
-                     qPrintable(QStringLiteral("row %1 column %2: too many lines").arg(r + 1).arg(c + 1)));
+                     qPrintable(
+                         QStringLiteral("row %1 column %2: too many lines").arg(r + 1).arg(c + 1)));
         }
     }
 }
@@ -120,12 +128,20 @@ void tst_ToolingSeed::compositionsAgreeWithNotes_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QStringList>("notes"); // C, Si, Mn, Cr, Mo, Ni, V, W, Co; "" not given
     // As the engineering notes give them (ranges of the standards, nominal values otherwise).
-    QTest::newRow("D2") << "5" << QStringList{"1.40–1.60", "≤0.6", "≤0.6", "11–13", "0.7–1.2", "", "≤1.1", "", ""};
-    QTest::newRow("A2") << "6" << QStringList{"0.95–1.05", "0.10–0.50", "0.40–1.00", "4.75–5.50", "0.90–1.40", "", "0.15–0.50", "", ""};
-    QTest::newRow("M4") << "8" << QStringList{"1.25–1.40", "", "", "3.75–4.75", "4.25–5.50", "", "3.75–4.50", "5.25–6.50", ""};
-    QTest::newRow("H13") << "3" << QStringList{"0.32–0.45", "0.80–1.20", "0.20–0.50", "4.75–5.50", "1.10–1.75", "", "0.80–1.20", "", ""};
+    QTest::newRow("D2") << "5" << QStringList{"1.40–1.60", "≤0.6", "≤0.6", "11–13", "0.7–1.2",
+                                              "",          "≤1.1", "",     ""};
+    QTest::newRow("A2") << "6" << QStringList{"0.95–1.05", "0.10–0.50", "0.40–1.00",
+                                              "4.75–5.50", "0.90–1.40", "",
+                                              "0.15–0.50", "",          ""};
+    QTest::newRow("M4") << "8"
+                        << QStringList{"1.25–1.40", "",          "", "3.75–4.75", "4.25–5.50", "",
+                                       "3.75–4.50", "5.25–6.50", ""};
+    QTest::newRow("H13") << "3" << QStringList{"0.32–0.45", "0.80–1.20", "0.20–0.50",
+                                               "4.75–5.50", "1.10–1.75", "",
+                                               "0.80–1.20", "",          ""};
     QTest::newRow("T42") << "11" << QStringList{"1.33", "", "", "4", "3.5", "", "3.1", "9", "10"};
-    QTest::newRow("4340") << "2" << QStringList{"0.40", "", "0.70", "0.80", "0.25", "1.80", "", "", ""};
+    QTest::newRow("4340") << "2"
+                          << QStringList{"0.40", "", "0.70", "0.80", "0.25", "1.80", "", "", ""};
 }
 
 void tst_ToolingSeed::compositionsAgreeWithNotes() {
@@ -146,7 +162,8 @@ void tst_ToolingSeed::compositionsAgreeWithNotes() {
         const auto [lo, hi] = range(stored);
         const auto [noteLo, noteHi] = range(notes.at(i));
         QVERIFY2(qFuzzyCompare(lo + 1, noteLo + 1) && qFuzzyCompare(hi + 1, noteHi + 1),
-                 qPrintable(QStringLiteral("element %1: %2 against %3").arg(i).arg(stored, notes.at(i))));
+                 qPrintable(
+                     QStringLiteral("element %1: %2 against %3").arg(i).arg(stored, notes.at(i))));
     }
 }
 
@@ -165,7 +182,8 @@ void tst_ToolingSeed::newerDataReplacesOlderFile() {
     // The file as any SQLite client sees it.
     const auto withFile = [&tooling](const std::function<void(QSqlDatabase)>& use) {
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
             db.setDatabaseName(tooling);
             QVERIFY(db.open());
             use(db);

@@ -10,8 +10,15 @@ namespace {
 
 // A well-formed record whose field `field` is replaced.
 Record recordWith(int field, const QVariant& value) {
-    Record r{QStringLiteral("Punch"), QStringLiteral("a b c d e f g"),
-             QStringLiteral("D2&x&y&z"), {}, {}, {}, {}, {}, {}};
+    Record r{QStringLiteral("Punch"),
+             QStringLiteral("a b c d e f g"),
+             QStringLiteral("D2&x&y&z"),
+             {},
+             {},
+             {},
+             {},
+             {},
+             {}};
     r[field] = value;
     return r;
 }
@@ -143,21 +150,24 @@ void tst_ToolingTable::click_data() {
 
     QTest::newRow("steel 3") << 3 << "3" << QStringList{kMaterialCarbide, kMaterialViewNew}
                              << kMaterialView << "3";
-    QTest::newRow("steel 8 taller") << 5 << "8" << QStringList{kMaterialCarbide, kMaterialView}
-                                    << kMaterialViewNew << "8";
-    QTest::newRow("steel 14 taller") << 8 << "14" << QStringList{kMaterialCarbide, kMaterialView}
-                                     << kMaterialViewNew << "14";
+    QTest::newRow("steel 8 taller")
+        << 5 << "8" << QStringList{kMaterialCarbide, kMaterialView} << kMaterialViewNew << "8";
+    QTest::newRow("steel 14 taller")
+        << 8 << "14" << QStringList{kMaterialCarbide, kMaterialView} << kMaterialViewNew << "14";
     QTest::newRow("08 is not 8") << 4 << "08" << QStringList{kMaterialCarbide, kMaterialViewNew}
                                  << kMaterialView << "08";
-    QTest::newRow("blank 8 is not 8") << 4 << " 8"
-                                      << QStringList{kMaterialCarbide, kMaterialViewNew}
-                                      << kMaterialView << " 8";
-    QTest::newRow("steel no tag") << 6 << "" << QStringList{kMaterialCarbide} << "" << "-";
+    QTest::newRow("blank 8 is not 8")
+        << 4 << " 8" << QStringList{kMaterialCarbide, kMaterialViewNew} << kMaterialView << " 8";
+    QTest::newRow("steel no tag") << 6 << "" << QStringList{kMaterialCarbide} << ""
+                                  << "-";
     QTest::newRow("carbide") << 9 << "GM 5" << QStringList{kMaterialView, kMaterialViewNew}
                              << kMaterialCarbide << "-";
-    QTest::newRow("carbide no tag") << 9 << "" << QStringList{} << "" << "-";
-    QTest::newRow("column 1") << 1 << "x" << QStringList{} << "" << "-";
-    QTest::newRow("column 2") << 2 << "x" << QStringList{} << "" << "-";
+    QTest::newRow("carbide no tag") << 9 << "" << QStringList{} << ""
+                                    << "-";
+    QTest::newRow("column 1") << 1 << "x" << QStringList{} << ""
+                              << "-";
+    QTest::newRow("column 2") << 2 << "x" << QStringList{} << ""
+                              << "-";
 }
 
 void tst_ToolingTable::click() {

@@ -21,7 +21,9 @@ const QString kTable = QStringLiteral("frmToolingMaterials");
 const QColor kResting(236, 233, 216);
 const QColor kMarking(172, 168, 153);
 
-QColor background(QLabel* label) { return label->palette().color(label->backgroundRole()); }
+QColor background(QLabel* label) {
+    return label->palette().color(label->backgroundRole());
+}
 
 void moveOver(QLabel* label) {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
@@ -38,7 +40,8 @@ bool shown(const QString& name) {
 void editFile(const QString& sql) {
     toolingDatabase::prepare();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
         db.setDatabaseName(toolingDatabase::filePath());
         QVERIFY(db.open());
         for (const QString& statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -67,7 +70,9 @@ private:
     ScriptedMessages* m_messages = nullptr;
 };
 
-void tst_ToolingWindow::initTestCase() { registerReferenceWindows(WindowRegistry::instance()); }
+void tst_ToolingWindow::initTestCase() {
+    registerReferenceWindows(WindowRegistry::instance());
+}
 
 void tst_ToolingWindow::init() {
     QFile::remove(toolingDatabase::filePath());
@@ -139,7 +144,8 @@ void tst_ToolingWindow::clicksShowTheViews() {
     // Columns 1 and 2 do nothing.
     QTest::mouseClick(table->cell(1, 0), Qt::LeftButton);
     QTest::mouseClick(table->cell(2, 0), Qt::LeftButton);
-    QVERIFY(!shown(QStringLiteral("frmMaterialView")) && !shown(QStringLiteral("frmMaterialViewNew")));
+    QVERIFY(!shown(QStringLiteral("frmMaterialView")) &&
+            !shown(QStringLiteral("frmMaterialViewNew")));
 
     // Closing the table closes the views it opened.
     QTest::mouseClick(table->cell(3, 0), Qt::LeftButton);
@@ -190,10 +196,10 @@ void tst_ToolingWindow::shortAndLongTables() {
 
     // More than nineteen rows, and a malformed one: the first nineteen show, missing parts empty.
     QFile::remove(toolingDatabase::filePath());
-    editFile(QStringLiteral(
-        "INSERT INTO tooling_main (seq, tool_type, hardness, grade_1) VALUES (0, 'First', 'a b', 'D2');"
-        "INSERT INTO tooling_main (seq, tool_type, hardness, grade_1) "
-        "SELECT seq + 100, tool_type, hardness, grade_1 FROM tooling_main"));
+    editFile(QStringLiteral("INSERT INTO tooling_main (seq, tool_type, hardness, grade_1) VALUES "
+                            "(0, 'First', 'a b', 'D2');"
+                            "INSERT INTO tooling_main (seq, tool_type, hardness, grade_1) "
+                            "SELECT seq + 100, tool_type, hardness, grade_1 FROM tooling_main"));
     table = openTable();
     QVERIFY(table);
     QCOMPARE(table->cell(1, 0)->text(), QStringLiteral("First"));

@@ -40,7 +40,9 @@ QString significant(double v, int digits) {
     return s;
 }
 
-QString general(double v) { return significant(v, 15); }
+QString general(double v) {
+    return significant(v, 15);
+}
 
 QString fixed(double v, int decimals) {
     if (!std::isfinite(v))
@@ -84,7 +86,9 @@ QString fixed(double v, int decimals) {
     return text;
 }
 
-QString generalSingle(double v) { return significant(static_cast<float>(v), 7); }
+QString generalSingle(double v) {
+    return significant(static_cast<float>(v), 7);
+}
 
 QString fitting(double v, double room, const TextWidth& width) {
     QString text = general(v);
@@ -110,8 +114,30 @@ QString fitting(double v, double room, const TextWidth& width) {
 QString fittingText(const QString& text, double room, const TextWidth& width) {
     if (!width || width(text) <= room)
         return text;
-    const std::optional<double> value = parse(text);
-    return value ? fitting(*value, room, width) : text;
+    if (const std::optional<double> value = parse(text))
+        return fitting(*value, room, width);
+
+    // A range or a limit, such as "3.75-4.75" or "<=0.6", possibly after leading blanks: both
+    // numbers lose digits together until the text fits.
+    static const QRegularExpression range(
+        QStringLiteral(R"(^(\s*(?:<=|>=|<|>)?)(\d*\.?\d+)(?:(-)(\d*\.?\d+))?$)"));
+    const QRegularExpressionMatch m = range.match(text);
+    if (!m.hasMatch())
+        return text;
+    const std::optional<double> low = parse(m.captured(2));
+    const std::optional<double> high =
+        m.captured(4).isEmpty() ? std::nullopt : parse(m.captured(4));
+    if (!low)
+        return text;
+    QString best = text;
+    for (int digits = 14; digits >= 1; --digits) {
+        best = m.captured(1) + significant(*low, digits);
+        if (high)
+            best += m.captured(3) + significant(*high, digits);
+        if (width(best) <= room)
+            break;
+    }
+    return best;
 }
 
 std::optional<double> fromVariant(const QVariant& v) {

@@ -35,8 +35,9 @@ using TextWidth = std::function<double(const QString&)>;
 // rounded to as many significant digits as fit; when no rounding fits, the narrowest of them.
 // Never elided or cut. Without a measuring function: the general format.
 QString fitting(double v, double room, const TextWidth& width);
-// The same for a number already shown as text: a text that fits, and a text that is not a
-// number, stay as they are.
+// The same for a number already shown as text, also for a range or a limit ("3.75-4.75",
+// "<=0.6", after leading blanks), whose numbers lose digits together: a text that fits, and a
+// text that is none of these, stay as they are.
 QString fittingText(const QString& text, double room, const TextWidth& width);
 
 // Reads a database value as a number: Null or text that is not a number gives nullopt.

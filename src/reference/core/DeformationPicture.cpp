@@ -186,11 +186,11 @@ PictureTable table() {
           QStringLiteral("H >= 0.40 x h for alloy steel (upset rate 60 %)"),
           QStringLiteral("h <= 2.5 x d")},
          230},
-        {{QStringLiteral("Enclosed button upsetting")}, enclosedButton, {sameButton}, 200},
+        {{QStringLiteral("Enclosed button upsetting")}, enclosedButton, {sameButton}, 185},
         {{QStringLiteral("Open extrusion"), QStringLiteral("(forward)")}, openExtrusion,
          {QStringLiteral("Extrusion (%) = (1 - d x d / (D x D)) x 100"),
           QStringLiteral("d >= 0.825 x D (extrusion 30 to 35 %)")},
-         200},
+         195},
         {{QStringLiteral("Trapped extrusion"), QStringLiteral("(forward)")}, trappedExtrusion,
          {QStringLiteral("Extrusion (%) = (1 - d x d / (D x D)) x 100"),
           QStringLiteral("d >= 0.50 x D for C% < 0.30 (extrusion 75 %)"),
@@ -203,9 +203,9 @@ PictureTable table() {
           QStringLiteral("t >= 0.50 to 0.75 x (D - d)")},
          200},
         {{QStringLiteral("Backward extrusion of cup")}, backwardCup,
-         {QStringLiteral("The same as forward extrusion of cup.")}, 200},
+         {QStringLiteral("The same as forward extrusion of cup.")}, 185},
         {{QStringLiteral("Mid upset, cone form")}, coneUpset,
-         {QStringLiteral("Upset ratio = h / d"), QStringLiteral("2.0 <= upset ratio <= 4.5")}, 200},
+         {QStringLiteral("Upset ratio = h / d"), QStringLiteral("2.0 <= upset ratio <= 4.5")}, 190},
     };
     t.notes = {
         QStringLiteral("Note: the deformation limits may need to be changed depending on five "

@@ -57,8 +57,8 @@ const QString openReductionNote =
     QStringLiteral("MAX. REDUCTION IN AREA FOR OPEN EXTRUSION = 30 TO 35 %");
 
 DesignPage cutterQuill() {
-    DesignPage page = makePage(QStringLiteral("frmCutterQuill"), QStringLiteral("Cutter and Quill"), 14340,
-                    9735, QSize(650, 494), Place::AboveDrawing);
+    DesignPage page = makePage(QStringLiteral("frmCutterQuill"), QStringLiteral("Cutter and Quill"),
+                               14340, 9735, QSize(650, 494), Place::AboveDrawing);
     page.singleBoxLeft = 2520;
     page.rangeMinLeft = 630;
     page.rangeMaxLeft = 2400;
@@ -130,8 +130,8 @@ QVector<DesignRow> bodyLengths() {
 
 DesignPage deepHole() {
     DesignPage page = makePage(QStringLiteral("frmDeepHole"),
-                    QStringLiteral("Extrusion Punch For Deep Hole - Backward Extrusion"), 14715,
-                    9390, QSize(675, 554), Place::Across);
+                               QStringLiteral("Extrusion Punch For Deep Hole - Backward Extrusion"),
+                               14715, 9390, QSize(675, 554), Place::Across);
     const QString joining = QStringLiteral(" °  to");
     const QString unit = QStringLiteral(" °");
     page.rows = {input(QStringLiteral("'D'"), QStringLiteral("Dia. of Extruded Hole"),
@@ -149,16 +149,18 @@ DesignPage deepHole() {
 }
 
 DesignPage shallowHole() {
-    DesignPage page = makePage(QStringLiteral("frmShallowHole"),
-                    QStringLiteral("Extrusion Punch For Shallow Hole - Backward Extrusion"), 14700,
-                    9465, QSize(675, 549), Place::Across);
+    DesignPage page =
+        makePage(QStringLiteral("frmShallowHole"),
+                 QStringLiteral("Extrusion Punch For Shallow Hole - Backward Extrusion"), 14700,
+                 9465, QSize(675, 549), Place::Across);
     const QString joining = QStringLiteral("°  to");
     page.rows = {
         input(QStringLiteral("'D'"), QStringLiteral("Dia. of Extrude Hole"), QStringLiteral("txtD"),
               mm),
         result(QStringLiteral(" 'D1'"), QStringLiteral("txtD1min"),
                QStringLiteral("mm for A° = 170° to 150°")),
-        result(QStringLiteral(" 'D1'"), QStringLiteral("txtD1max"), QStringLiteral("mm for A° = 120°")),
+        result(QStringLiteral(" 'D1'"), QStringLiteral("txtD1max"),
+               QStringLiteral("mm for A° = 120°")),
     };
     page.rows += punchBody();
     page.rows += range(QStringLiteral("'H'"), QStringLiteral("txtHmin"), {mmTo},
@@ -176,8 +178,8 @@ DesignPage shallowHole() {
 }
 
 DesignPage piercingPunch() {
-    DesignPage page = makePage(QStringLiteral("frmPiercingPunch"), QStringLiteral("Piercing Punch"), 13980,
-                    7770, QSize(625, 500), Place::AboveLeft);
+    DesignPage page = makePage(QStringLiteral("frmPiercingPunch"), QStringLiteral("Piercing Punch"),
+                               13980, 7770, QSize(625, 500), Place::AboveLeft);
     page.rows = {
         inputWithLetter(QStringLiteral("Dia. of Pierced Hole                 'D'"),
                         QStringLiteral("txtD"), mm),
@@ -206,14 +208,18 @@ QVector<DesignRow> dieInputs() {
     };
 }
 
-DesignRow exitBore() { return result(QStringLiteral("'D2Ø'"), QStringLiteral("txtD2"), mm); }
-
-DesignRow land() {
-    return range(QStringLiteral("'B'"), QStringLiteral("txtBmin"), {mmTo}, QStringLiteral("txtBmax"),
-                 mm);
+DesignRow exitBore() {
+    return result(QStringLiteral("'D2Ø'"), QStringLiteral("txtD2"), mm);
 }
 
-DesignRow mouthRadius() { return result(QStringLiteral("'R'"), QStringLiteral("txtR"), mm); }
+DesignRow land() {
+    return range(QStringLiteral("'B'"), QStringLiteral("txtBmin"), {mmTo},
+                 QStringLiteral("txtBmax"), mm);
+}
+
+DesignRow mouthRadius() {
+    return result(QStringLiteral("'R'"), QStringLiteral("txtR"), mm);
+}
 
 DesignRow exitTaper() {
     return range(QStringLiteral("'Z°'"), QStringLiteral("txtZmin"), {degTo},
@@ -222,8 +228,8 @@ DesignRow exitTaper() {
 
 DesignPage openSupported() {
     DesignPage page = makePage(QStringLiteral("frmOpenExtrusionSupported"),
-                    QStringLiteral("Open Extrusion Dies - Wire Blank Supported"), 13740, 8685,
-                    QSize(600, 498), Place::Across);
+                               QStringLiteral("Open Extrusion Dies - Wire Blank Supported"), 13740,
+                               8685, QSize(600, 498), Place::Across);
     page.rows = {note(QStringLiteral("LENGTH OF BLANK / DIA. OF BLANK = 10 to 12 MAX.")),
                  note(openReductionNote)};
     page.rows += dieInputs();
@@ -245,8 +251,8 @@ DesignPage openSupported() {
 
 DesignPage openUnsupported() {
     DesignPage page = makePage(QStringLiteral("frmOpenExtrusionUnsupported"),
-                    QStringLiteral("Open Extrusion Dies - Wire Blank Unsupported"), 13995, 8490,
-                    QSize(600, 500), Place::Across);
+                               QStringLiteral("Open Extrusion Dies - Wire Blank Unsupported"),
+                               13995, 8490, QSize(600, 500), Place::Across);
     page.rows = {note(QStringLiteral("PRE-HEADING CAN BE DONE ALONG WITH EXTRUSION")),
                  note(QStringLiteral("LENGTH OF BLANK / DIA. OF BLANK = 8 TO 10 MAX.")),
                  note(openReductionNote)};
@@ -265,8 +271,9 @@ DesignPage openUnsupported() {
 }
 
 DesignPage trappedExtrusion() {
-    DesignPage page = makePage(QStringLiteral("frmTrappedExtrusion"), QStringLiteral("Trapped Extrusion Dies"),
-                    13965, 8625, QSize(600, 500), Place::AboveLeft);
+    DesignPage page =
+        makePage(QStringLiteral("frmTrappedExtrusion"), QStringLiteral("Trapped Extrusion Dies"),
+                 13965, 8625, QSize(600, 500), Place::AboveLeft);
     page.rows = {
         note(QStringLiteral("MAX. REDUCTION IN AREA FOR TRAPPED EXTRUTION")),
         note(QStringLiteral("75% MAX. FOR C% < 0.3")),
@@ -296,8 +303,9 @@ DesignPage trappedExtrusion() {
 }
 
 DesignPage slidingDie() {
-    DesignPage page = makePage(QStringLiteral("frmSlidingDie"), QStringLiteral("Sliding Die Design"), 15240,
-                    7755, QSize(700, 500), Place::AboveLeft);
+    DesignPage page =
+        makePage(QStringLiteral("frmSlidingDie"), QStringLiteral("Sliding Die Design"), 15240, 7755,
+                 QSize(700, 500), Place::AboveLeft);
     page.rows = {
         input(QStringLiteral("'DØ'"), QStringLiteral("Outside Dia."), QStringLiteral("txtD"), mm),
         input(QStringLiteral("'dØ'"), QStringLiteral("Hole Dia."), QStringLiteral("txtsd"), mm),
@@ -325,8 +333,8 @@ DesignPage slidingDie() {
 } // namespace
 
 const QVector<DesignPage>& designPages() {
-    static const QVector<DesignPage> pages{cutterQuill(),   shallowHole(),     deepHole(),
-                                           piercingPunch(), openSupported(),   openUnsupported(),
+    static const QVector<DesignPage> pages{cutterQuill(),      shallowHole(),   deepHole(),
+                                           piercingPunch(),    openSupported(), openUnsupported(),
                                            trappedExtrusion(), slidingDie()};
     return pages;
 }

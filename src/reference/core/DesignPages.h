@@ -26,12 +26,12 @@ struct DesignRow {
 struct DesignPage {
     enum class TitlePlace { Across, AboveLeft, AboveDrawing };
     QString formName;
-    QString title;              // caption and title
-    double clientWidth = 0;     // twips
-    double clientHeight = 0;    // twips
-    QSize drawingSize;          // pixels
+    QString title;           // caption and title
+    double clientWidth = 0;  // twips
+    double clientHeight = 0; // twips
+    QSize drawingSize;       // pixels
     TitlePlace titlePlace = TitlePlace::Across;
-    QVector<DesignRow> rows;    // the Inputs rows first, then the Result rows
+    QVector<DesignRow> rows; // the Inputs rows first, then the Result rows
     // Left edges of the result boxes in the Result frame, twips.
     double singleBoxLeft = 1290;
     double rangeMinLeft = 1290;

@@ -52,9 +52,7 @@ struct PageRules {
 // Rules ------------------------------------------------------------------------------------
 
 Rule positive(const InputSpec& in) {
-    return {in.letter + QStringLiteral(" > 0 is required"),
-            {in.box},
-            [in](const Inputs& inputs) {
+    return {in.letter + QStringLiteral(" > 0 is required"), {in.box}, [in](const Inputs& inputs) {
                 const InputValue v = inputs.value(in.box);
                 // An optional input that is not given is skipped.
                 return (in.optional && v.state == InputValue::NotGiven) || v.isPositive();
@@ -93,17 +91,37 @@ BoxSpec text(const QString& box, const QString& shown) {
 
 // Helpers of the proportions ---------------------------------------------------------------
 
-double relief(double x) { return std::clamp(kReliefFactor * x, kReliefMin, kReliefMax); }
-double clearance(double x) { return std::max(kClearMin, kClearFactor * x); }
-double guide(double w) { return w + clearance(w); }
-double exitBore(double d0) { return d0 + clearance(d0); }
-double landMin(double d0) { return std::min(kLandMinFactor * d0, kLandMinCap); }
-double landMax(double d0) { return std::min(kLandMaxFactor * d0, kLandMaxCap); }
-double mouthRadius(double w) { return std::max(kMouthRadiusMin, kMouthRadiusFactor * w); }
-double reduction(double from, double to) { return (1 - (to * to) / (from * from)) * 100; }
-double tanDeg(double degrees) { return std::tan(degrees * std::numbers::pi / 180); }
+double relief(double x) {
+    return std::clamp(kReliefFactor * x, kReliefMin, kReliefMax);
+}
+double clearance(double x) {
+    return std::max(kClearMin, kClearFactor * x);
+}
+double guide(double w) {
+    return w + clearance(w);
+}
+double exitBore(double d0) {
+    return d0 + clearance(d0);
+}
+double landMin(double d0) {
+    return std::min(kLandMinFactor * d0, kLandMinCap);
+}
+double landMax(double d0) {
+    return std::min(kLandMaxFactor * d0, kLandMaxCap);
+}
+double mouthRadius(double w) {
+    return std::max(kMouthRadiusMin, kMouthRadiusFactor * w);
+}
+double reduction(double from, double to) {
+    return (1 - (to * to) / (from * from)) * 100;
+}
+double tanDeg(double degrees) {
+    return std::tan(degrees * std::numbers::pi / 180);
+}
 // The value a length box shows, as a number (H-C+D adds the boxes as shown).
-double shownLength(double v) { return formatValue(v, Format::Length).toDouble(); }
+double shownLength(double v) {
+    return formatValue(v, Format::Length).toDouble();
+}
 
 // Pages ------------------------------------------------------------------------------------
 
@@ -120,26 +138,28 @@ PageRules cutterQuill() {
     const auto slot = [lc, lb](const Values& v, double value) {
         return v[lb.box] < v[lc.box] ? value : kNone;
     };
-    return {QStringLiteral("frmCutterQuill"),
-            {w, lc, lb},
-            {positive(w), positive(lc), positive(lb)},
-            {
-                length(QStringLiteral("txtAmin"), r, [](const Values& v) { return kCqGapHard * v[W]; }),
-                length(QStringLiteral("txtAmax"), r, [](const Values& v) { return kCqGapSoft * v[W]; }),
-                length(QStringLiteral("txtB"), r,
-                       [](const Values& v) { return std::max(kCqLandMin, kCqLandFactor * v[W]); }),
-                length(QStringLiteral("txtC"), r, [](const Values& v) { return kCqReliefDepth * v[W]; }),
-                length(QStringLiteral("txtDq"), r, [](const Values& v) { return guide(v[W]); }),
-                length(QStringLiteral("txtDc"), r,
-                       [](const Values& v) { return guide(v[W]) + clearance(v[W]); }),
-                length(QStringLiteral("txtE"), r, [](const Values& v) { return kCqInsertOd * v[W]; }),
-                length(QStringLiteral("txtR"), r, [](const Values& v) { return mouthRadius(v[W]); }),
-                length(QStringLiteral("txtH"), {lc.box, lb.box},
-                       [slot, lc, lb](const Values& v) { return slot(v, v[lc.box] - v[lb.box]); }),
-                length(QStringLiteral("txtJ"), {W, lc.box, lb.box},
-                       [slot](const Values& v) { return slot(v, kCqSlotWidth * v[W]); }),
-            },
-            {}};
+    return {
+        QStringLiteral("frmCutterQuill"),
+        {w, lc, lb},
+        {positive(w), positive(lc), positive(lb)},
+        {
+            length(QStringLiteral("txtAmin"), r, [](const Values& v) { return kCqGapHard * v[W]; }),
+            length(QStringLiteral("txtAmax"), r, [](const Values& v) { return kCqGapSoft * v[W]; }),
+            length(QStringLiteral("txtB"), r,
+                   [](const Values& v) { return std::max(kCqLandMin, kCqLandFactor * v[W]); }),
+            length(QStringLiteral("txtC"), r,
+                   [](const Values& v) { return kCqReliefDepth * v[W]; }),
+            length(QStringLiteral("txtDq"), r, [](const Values& v) { return guide(v[W]); }),
+            length(QStringLiteral("txtDc"), r,
+                   [](const Values& v) { return guide(v[W]) + clearance(v[W]); }),
+            length(QStringLiteral("txtE"), r, [](const Values& v) { return kCqInsertOd * v[W]; }),
+            length(QStringLiteral("txtR"), r, [](const Values& v) { return mouthRadius(v[W]); }),
+            length(QStringLiteral("txtH"), {lc.box, lb.box},
+                   [slot, lc, lb](const Values& v) { return slot(v, v[lc.box] - v[lb.box]); }),
+            length(QStringLiteral("txtJ"), {W, lc.box, lb.box},
+                   [slot](const Values& v) { return slot(v, kCqSlotWidth * v[W]); }),
+        },
+        {}};
 }
 
 // The body, head and angles shared by the two backward-extrusion punches.
@@ -184,17 +204,26 @@ PageRules shallowHole() {
     const QStringList r{D};
     QVector<BoxSpec> boxes = punchBody();
     boxes += {
-        length(QStringLiteral("txtD1min"), r, [](const Values& v) { return kShallowFlatMin * v[D]; }),
-        length(QStringLiteral("txtD1max"), r, [](const Values& v) { return kShallowFlatMax * v[D]; }),
+        length(QStringLiteral("txtD1min"), r,
+               [](const Values& v) { return kShallowFlatMin * v[D]; }),
+        length(QStringLiteral("txtD1max"), r,
+               [](const Values& v) { return kShallowFlatMax * v[D]; }),
         length(QStringLiteral("txtHmin"), r,
-               [](const Values& v) { return std::max(kShallowLandMin, kShallowLandMinFactor * v[D]); }),
+               [](const Values& v) {
+                   return std::max(kShallowLandMin, kShallowLandMinFactor * v[D]);
+               }),
         length(QStringLiteral("txtHmax"), r,
-               [](const Values& v) { return std::max(kShallowLandMax, kShallowLandMaxFactor * v[D]); }),
-        length(QStringLiteral("txtH1"), r, [](const Values& v) { return kShallowPinLength * v[D]; }),
+               [](const Values& v) {
+                   return std::max(kShallowLandMax, kShallowLandMaxFactor * v[D]);
+               }),
+        length(QStringLiteral("txtH1"), r,
+               [](const Values& v) { return kShallowPinLength * v[D]; }),
         text(QStringLiteral("txtAmin"), QString::fromLatin1(kShallowNoseFlat)),
         text(QStringLiteral("txtAmax"), QString::fromLatin1(kShallowNoseSteep)),
-        length(QStringLiteral("txtRmin"), r, [](const Values& v) { return kShallowCornerMin * v[D]; }),
-        length(QStringLiteral("txtRmax"), r, [](const Values& v) { return kShallowCornerMax * v[D]; }),
+        length(QStringLiteral("txtRmin"), r,
+               [](const Values& v) { return kShallowCornerMin * v[D]; }),
+        length(QStringLiteral("txtRmax"), r,
+               [](const Values& v) { return kShallowCornerMax * v[D]; }),
     };
     return {QStringLiteral("frmShallowHole"), {d}, {positive(d)}, boxes, {}};
 }
@@ -204,30 +233,38 @@ PageRules piercingPunch() {
     const QStringList r{D};
     // The shank and head follow the extrusion punch's body and head.
     const auto head = [](const Values& v) { return kHeadFactor * kBodyFactor * v[D]; };
-    return {QStringLiteral("frmPiercingPunch"),
-            {d},
-            {positive(d)},
-            {
-                length(QStringLiteral("txtD1"), r, [](const Values& v) { return v[D] - 2 * relief(v[D]); }),
-                length(QStringLiteral("txtD2"), r, [](const Values& v) { return kBodyFactor * v[D]; }),
-                length(QStringLiteral("txtD3min"), r, head),
-                length(QStringLiteral("txtHmin"), r, [](const Values& v) { return kPierceLandMin * v[D]; }),
-                length(QStringLiteral("txtHmax"), r, [](const Values& v) { return kPierceLandMax * v[D]; }),
-                length(QStringLiteral("txtH1"), r, [](const Values& v) { return kDeepPinLength * v[D]; }),
-                length(QStringLiteral("txtH2"), r,
-                       [head](const Values& v) { return kHeadThickness * head(v); }),
-                angle(QStringLiteral("txtAmin"), kPierceConeMin),
-                angle(QStringLiteral("txtAmax"), kPierceConeMax),
-                length(QStringLiteral("txtRmin"), r, [](const Values& v) { return kPierceFilletMin * v[D]; }),
-                length(QStringLiteral("txtRmax"), r, [](const Values& v) { return kPierceFilletMax * v[D]; }),
-                length(QStringLiteral("txtR1"), r,
-                       [head](const Values& v) {
-                           return std::max(kPierceHeadFilletMin, kPierceHeadFilletFactor * head(v));
-                       }),
-                length(QStringLiteral("txtR2"), r,
-                       [](const Values& v) { return std::max(kLandRadiusMin, kLandRadiusFactor * v[D]); }),
-            },
-            {}};
+    return {
+        QStringLiteral("frmPiercingPunch"),
+        {d},
+        {positive(d)},
+        {
+            length(QStringLiteral("txtD1"), r,
+                   [](const Values& v) { return v[D] - 2 * relief(v[D]); }),
+            length(QStringLiteral("txtD2"), r, [](const Values& v) { return kBodyFactor * v[D]; }),
+            length(QStringLiteral("txtD3min"), r, head),
+            length(QStringLiteral("txtHmin"), r,
+                   [](const Values& v) { return kPierceLandMin * v[D]; }),
+            length(QStringLiteral("txtHmax"), r,
+                   [](const Values& v) { return kPierceLandMax * v[D]; }),
+            length(QStringLiteral("txtH1"), r,
+                   [](const Values& v) { return kDeepPinLength * v[D]; }),
+            length(QStringLiteral("txtH2"), r,
+                   [head](const Values& v) { return kHeadThickness * head(v); }),
+            angle(QStringLiteral("txtAmin"), kPierceConeMin),
+            angle(QStringLiteral("txtAmax"), kPierceConeMax),
+            length(QStringLiteral("txtRmin"), r,
+                   [](const Values& v) { return kPierceFilletMin * v[D]; }),
+            length(QStringLiteral("txtRmax"), r,
+                   [](const Values& v) { return kPierceFilletMax * v[D]; }),
+            length(QStringLiteral("txtR1"), r,
+                   [head](const Values& v) {
+                       return std::max(kPierceHeadFilletMin, kPierceHeadFilletFactor * head(v));
+                   }),
+            length(
+                QStringLiteral("txtR2"), r,
+                [](const Values& v) { return std::max(kLandRadiusMin, kLandRadiusFactor * v[D]); }),
+        },
+        {}};
 }
 
 // "% <= limit is required" after filling, when the reduction is shown and above the limit.
@@ -258,8 +295,9 @@ BoxSpec exitBoreBox() {
     return length(QStringLiteral("txtD2"), kDie, [](const Values& v) { return exitBore(v[D0]); });
 }
 QVector<BoxSpec> landBoxes() {
-    return {length(QStringLiteral("txtBmin"), kDie, [](const Values& v) { return landMin(v[D0]); }),
-            length(QStringLiteral("txtBmax"), kDie, [](const Values& v) { return landMax(v[D0]); })};
+    return {
+        length(QStringLiteral("txtBmin"), kDie, [](const Values& v) { return landMin(v[D0]); }),
+        length(QStringLiteral("txtBmax"), kDie, [](const Values& v) { return landMax(v[D0]); })};
 }
 BoxSpec mouthRadiusBox() {
     return length(QStringLiteral("txtR"), kDie, [](const Values& v) { return mouthRadius(v[W]); });
@@ -372,8 +410,8 @@ PageRules slidingDie() {
 }
 
 const QVector<PageRules>& allPages() {
-    static const QVector<PageRules> pages{cutterQuill(),   deepHole(),      shallowHole(),
-                                          piercingPunch(), openSupported(), openUnsupported(),
+    static const QVector<PageRules> pages{cutterQuill(),      deepHole(),      shallowHole(),
+                                          piercingPunch(),    openSupported(), openUnsupported(),
                                           trappedExtrusion(), slidingDie()};
     return pages;
 }
@@ -411,11 +449,13 @@ DesignResult calculateDesign(const DesignInputs& in) {
         });
         if (!readable)
             continue;
-        const bool rulesHold = std::all_of(page->rules.begin(), page->rules.end(), [&](const Rule& rule) {
-            const bool named = std::any_of(rule.names.begin(), rule.names.end(),
-                                           [&](const QString& name) { return reads.contains(name); });
-            return !named || rule.holds(inputs);
-        });
+        const bool rulesHold =
+            std::all_of(page->rules.begin(), page->rules.end(), [&](const Rule& rule) {
+                const bool named =
+                    std::any_of(rule.names.begin(), rule.names.end(),
+                                [&](const QString& name) { return reads.contains(name); });
+                return !named || rule.holds(inputs);
+            });
         if (!rulesHold)
             continue;
         if (box.format == Format::Text) {

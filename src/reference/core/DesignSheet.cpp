@@ -27,7 +27,8 @@ forming::SheetRow resultRow(const DesignRow& row, const QHash<QString, QString>&
         const QString second = texts.value(row.secondBox);
         const bool alternatives = row.joining.join(QLatin1Char(' ')).contains(QStringLiteral("or"));
         if (!first.isEmpty() || !second.isEmpty())
-            value = first + (alternatives ? QStringLiteral(" or ") : QStringLiteral(" to ")) + second;
+            value =
+                first + (alternatives ? QStringLiteral(" or ") : QStringLiteral(" to ")) + second;
     }
     if (!row.prefix.isEmpty() && !value.isEmpty())
         value = row.prefix + QLatin1Char(' ') + value;

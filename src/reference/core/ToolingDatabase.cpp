@@ -19,7 +19,9 @@ void closeConnection(const QString& name) {
 
 } // namespace
 
-QString filePath() { return dataFolder::filePath(QStringLiteral("material.db")); }
+QString filePath() {
+    return dataFolder::filePath(QStringLiteral("material.db"));
+}
 
 database::Schema schema(int version) {
     database::Schema schema;
@@ -49,7 +51,8 @@ QSqlDatabase open(const QString& path) {
         QSqlDatabase db = database::open(kConnection, path, schema(), true);
         // A file damaged inside, or one whose tables were changed, fails here already.
         for (const char* table : {"tooling_main", "material_composition", "material_properties"})
-            database::exec(db, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(QLatin1String(table)));
+            database::exec(db,
+                           QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(QLatin1String(table)));
         return db;
     } catch (const AppError& e) {
         close();
@@ -61,8 +64,12 @@ QSqlDatabase open(const QString& path) {
     }
 }
 
-QSqlDatabase connection() { return QSqlDatabase::database(kConnection, false); }
+QSqlDatabase connection() {
+    return QSqlDatabase::database(kConnection, false);
+}
 
-void close() { closeConnection(kConnection); }
+void close() {
+    closeConnection(kConnection);
+}
 
 } // namespace toolingDatabase

@@ -12,7 +12,9 @@ namespace toolingTable {
 namespace {
 
 // Part n of a text split at sep, "" when there are fewer parts.
-QString part(const QStringList& parts, int n) { return n < parts.size() ? parts.at(n) : QString(); }
+QString part(const QStringList& parts, int n) {
+    return n < parts.size() ? parts.at(n) : QString();
+}
 
 QString joinFirst(const QStringList& parts, int count) {
     QStringList lines;
@@ -29,14 +31,22 @@ QString fieldText(const Record& record, int field) {
 
 const QHash<QString, QString>& grades() {
     static const QHash<QString, QString> table = {
-        {QStringLiteral("T4"), QStringLiteral("1")},     {QStringLiteral("4340"), QStringLiteral("2")},
-        {QStringLiteral("H13"), QStringLiteral("3")},    {QStringLiteral("S5"), QStringLiteral("4")},
-        {QStringLiteral("D2"), QStringLiteral("5")},     {QStringLiteral("A2"), QStringLiteral("6")},
-        {QStringLiteral("M2"), QStringLiteral("7")},     {QStringLiteral("M4"), QStringLiteral("8")},
-        {QStringLiteral("T1"), QStringLiteral("9")},     {QStringLiteral("T5"), QStringLiteral("10")},
-        {QStringLiteral("T42"), QStringLiteral("11")},   {QStringLiteral("T15"), QStringLiteral("12")},
-        {QStringLiteral("L6"), QStringLiteral("13")},    {QStringLiteral("52100"), QStringLiteral("14")},
-        {QStringLiteral("O1"), QStringLiteral("15")},    {QStringLiteral("M35"), QStringLiteral("16")},
+        {QStringLiteral("T4"), QStringLiteral("1")},
+        {QStringLiteral("4340"), QStringLiteral("2")},
+        {QStringLiteral("H13"), QStringLiteral("3")},
+        {QStringLiteral("S5"), QStringLiteral("4")},
+        {QStringLiteral("D2"), QStringLiteral("5")},
+        {QStringLiteral("A2"), QStringLiteral("6")},
+        {QStringLiteral("M2"), QStringLiteral("7")},
+        {QStringLiteral("M4"), QStringLiteral("8")},
+        {QStringLiteral("T1"), QStringLiteral("9")},
+        {QStringLiteral("T5"), QStringLiteral("10")},
+        {QStringLiteral("T42"), QStringLiteral("11")},
+        {QStringLiteral("T15"), QStringLiteral("12")},
+        {QStringLiteral("L6"), QStringLiteral("13")},
+        {QStringLiteral("52100"), QStringLiteral("14")},
+        {QStringLiteral("O1"), QStringLiteral("15")},
+        {QStringLiteral("M35"), QStringLiteral("16")},
         {QStringLiteral("1045"), QStringLiteral("17")},
     };
     return table;
@@ -104,8 +114,9 @@ Row buildRow(const Record& record) {
 
 QList<Record> readRecords(QSqlDatabase db) {
     QSqlQuery q = database::exec(
-        db, QStringLiteral("SELECT tool_type, hardness, grade_1, grade_2, grade_3, grade_4, "
-                           "grade_5, grade_6, carbide FROM tooling_main ORDER BY seq LIMIT ?"),
+        db,
+        QStringLiteral("SELECT tool_type, hardness, grade_1, grade_2, grade_3, grade_4, "
+                       "grade_5, grade_6, carbide FROM tooling_main ORDER BY seq LIMIT ?"),
         {kRows});
     QList<Record> records;
     while (q.next()) {

@@ -95,9 +95,9 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
     // Until the page has its drawing the box stays empty.
     m_drawing->setPixmap(drawingPixmap(page.drawingPath()));
 
-    QGroupBox* inputs = formWidgets::framedGroup(this, QStringLiteral("fraInputs"),
-                                                 QStringLiteral("Inputs"), kMargin, columnTop,
-                                                 columnWidth, 0);
+    QGroupBox* inputs =
+        formWidgets::framedGroup(this, QStringLiteral("fraInputs"), QStringLiteral("Inputs"),
+                                 kMargin, columnTop, columnWidth, 0);
     const double inputsHeight = layoutRows(inputs, true, columnWidth);
     setTwipsGeometry(inputs, kMargin, columnTop, columnWidth, inputsHeight);
 
@@ -111,9 +111,9 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
                          kButtonHeight);
 
     const double resultTop = buttonTop + kButtonHeight + 90;
-    QGroupBox* results = formWidgets::framedGroup(this, QStringLiteral("fraResult"),
-                                                  QStringLiteral("Result"), kMargin, resultTop,
-                                                  columnWidth, 0);
+    QGroupBox* results =
+        formWidgets::framedGroup(this, QStringLiteral("fraResult"), QStringLiteral("Result"),
+                                 kMargin, resultTop, columnWidth, 0);
     setTwipsGeometry(results, kMargin, resultTop, columnWidth,
                      layoutRows(results, false, columnWidth));
 

@@ -1,11 +1,17 @@
 #include "ReportList.h"
 
+#include "Numbers.h"
 #include "Twips.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
 namespace {
+
+// The room a cell's text loses to the item's margins, in pixels.
+constexpr double kCellPadding = 6;
+// The cell's text as the view's rows give it, before fitting.
+constexpr int kStoredText = Qt::UserRole + 1;
 
 // Gives every row the list's fixed height.
 class FixedRowDelegate : public QStyledItemDelegate {
@@ -49,10 +55,24 @@ void ReportList::setRows(const materialViews::ListRows& rows) {
     items.reserve(rows.size());
     for (const QStringList& cells : rows) {
         auto* item = new QTreeWidgetItem(cells.mid(0, columnCount()));
-        // A text wider than its column is cut at the column's edge; its tip shows it whole.
-        for (int c = 0; c < item->columnCount(); ++c)
-            if (!item->text(c).trimmed().isEmpty())
-                item->setToolTip(c, item->text(c).trimmed());
+        // A text wider than its column first gives up leading blanks; a number or range that
+        // still does not fit is rounded to the digits that fit. Its tip shows the stored text.
+        const QFontMetrics metrics(font());
+        const auto width = [&metrics](const QString& t) {
+            return double(metrics.horizontalAdvance(t));
+        };
+        for (int c = 0; c < item->columnCount(); ++c) {
+            const QString stored = item->text(c);
+            item->setData(c, kStoredText, stored);
+            if (stored.trimmed().isEmpty())
+                continue;
+            item->setToolTip(c, stored.trimmed());
+            const double room = columnWidth(c) - kCellPadding;
+            QString shown = stored;
+            while (width(shown) > room && shown.startsWith(QLatin1Char(' ')))
+                shown.remove(0, 1);
+            item->setText(c, numbers::fittingText(shown, room, width));
+        }
         items << item;
     }
     addTopLevelItems(items);
@@ -64,7 +84,7 @@ materialViews::ListRows ReportList::rows() const {
         QStringList cells;
         const QTreeWidgetItem* item = topLevelItem(r);
         for (int c = 0; c < columnCount(); ++c)
-            cells << item->text(c);
+            cells << item->data(c, kStoredText).toString();
         result << cells;
     }
     return result;

@@ -32,7 +32,9 @@ const TabSpec kTabs[] = {
      "sbpHori", "sbpVerti", deformationPicture::paint},
 };
 
-QRect pixels(const QRectF& t) { return twips::toPixels(t.x(), t.y(), t.width(), t.height()); }
+QRect pixels(const QRectF& t) {
+    return twips::toPixels(t.x(), t.y(), t.width(), t.height());
+}
 
 } // namespace
 
@@ -41,10 +43,12 @@ frmLimits::frmLimits() {
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
     setLaidOutSizeTwips(limitsLayout::kClientTwips.width(), limitsLayout::kClientTwips.height());
 
-    // The tab control keeps its design size; the strip of two tabs shares its width.
+    // The tab control starts at its design size and grows with the window; the strip of two tabs
+    // shares its width.
     m_tabControl = new QWidget(this);
     m_tabControl->setObjectName(QStringLiteral("SSTab1"));
     m_tabControl->setGeometry(pixels(limitsLayout::kTabControlTwips));
+    m_designTabControl = m_tabControl->size();
     m_tabs = new QTabBar(m_tabControl);
     m_tabs->setObjectName(QStringLiteral("SSTab1Tabs"));
     QFont captions = m_tabs->font();
@@ -52,8 +56,8 @@ frmLimits::frmLimits() {
     m_tabs->setFont(captions);
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(true);
-    m_tabs->setGeometry(pixels(QRectF(0, 0, limitsLayout::kTabControlTwips.width(),
-                                      limitsLayout::kTabStripTwips)));
+    m_tabs->setGeometry(
+        pixels(QRectF(0, 0, limitsLayout::kTabControlTwips.width(), limitsLayout::kTabStripTwips)));
 
     for (const TabSpec& spec : kTabs) {
         const int index = int(spec.tab);
@@ -96,6 +100,20 @@ void frmLimits::showTab(int tab) {
     }
 }
 
+// The scroll maxima count the whole inner area below the tab strip as visible, so the viewports
+// reach the window's right and bottom edges (the bars lie over them); at their design size the
+// end of a picture could not be scrolled into view in a window larger than the design.
+void frmLimits::fitViewports() {
+    const QSize inner = size();
+    m_tabControl->setGeometry(QRect(QPoint(0, 0), inner.expandedTo(m_designTabControl)));
+    m_tabs->resize(std::max(inner.width(), m_designTabControl.width()), m_tabs->height());
+    for (QWidget* viewport : m_viewports) {
+        const QPoint at = viewport->pos();
+        viewport->resize(std::max(0, m_tabControl->width() - at.x()),
+                         std::max(0, m_tabControl->height() - at.y()));
+    }
+}
+
 void frmLimits::PlaceScrollBars() {
     for (SheetScroller* scroller : m_scrollers)
         scroller->place();
@@ -103,10 +121,12 @@ void frmLimits::PlaceScrollBars() {
 
 void frmLimits::resizeEvent(QResizeEvent* event) {
     FormBase::resizeEvent(event);
+    fitViewports();
     PlaceScrollBars();
 }
 
 void frmLimits::showEvent(QShowEvent* event) {
     FormBase::showEvent(event);
+    fitViewports();
     PlaceScrollBars();
 }

@@ -24,9 +24,11 @@ protected:
 
 private:
     void PlaceScrollBars();
+    void fitViewports();
     void showTab(int tab);
 
     QWidget* m_tabControl = nullptr;
+    QSize m_designTabControl;
     QTabBar* m_tabs = nullptr;
     std::array<QWidget*, 2> m_viewports{};
     std::array<SheetScroller*, 2> m_scrollers{};

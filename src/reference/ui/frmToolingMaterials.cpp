@@ -24,7 +24,9 @@ namespace {
 const QColor kRestingColour(236, 233, 216);
 const QColor kMarkingColour(172, 168, 153);
 
-QPoint px(double x, double y) { return {twips::toPixels(x), twips::toPixels(y)}; }
+QPoint px(double x, double y) {
+    return {twips::toPixels(x), twips::toPixels(y)};
+}
 
 // The table picture: the header's arrows and the rules between the cells.
 class TablePicture : public QWidget {
@@ -120,7 +122,9 @@ frmToolingMaterials::frmToolingMaterials(const QList<Record>& records)
     m_hsc->hide();
 }
 
-frmToolingMaterials::~frmToolingMaterials() { toolingDatabase::close(); }
+frmToolingMaterials::~frmToolingMaterials() {
+    toolingDatabase::close();
+}
 
 void frmToolingMaterials::buildHeader() {
     headerLabel(m_picTarget, "Label14", QStringLiteral("TYPES OF TOOLS"), 240, 120);
@@ -233,10 +237,11 @@ bool frmToolingMaterials::eventFilter(QObject* watched, QEvent* event) {
 
 void frmToolingMaterials::placeScrollBars() {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_vsc);
-    const ScrollLayout layout = scrollLayout(
-        {QSizeF(twips::fromPixels(width()), twips::fromPixels(height())), twips::fromPixels(extent)});
-    m_vsc->setGeometry(twips::toPixels(layout.bar.x(), layout.bar.y(), layout.bar.width(),
-                                       layout.bar.height()));
+    const ScrollLayout layout =
+        scrollLayout({QSizeF(twips::fromPixels(width()), twips::fromPixels(height())),
+                      twips::fromPixels(extent)});
+    m_vsc->setGeometry(
+        twips::toPixels(layout.bar.x(), layout.bar.y(), layout.bar.width(), layout.bar.height()));
     m_vsc->setMaximum(layout.maximum);
     m_vsc->raise();
 }
@@ -267,6 +272,7 @@ void registerToolingMaterialWindows(WindowRegistry& registry) {
     WindowOptions options;
     options.fixedBorder = false;
     options.maximised = true;
-    registry.add(QStringLiteral("frmToolingMaterials"), WindowRegistry::Kind::MdiChild,
-                 []() -> QWidget* { return frmToolingMaterials::create(); }, options);
+    registry.add(
+        QStringLiteral("frmToolingMaterials"), WindowRegistry::Kind::MdiChild,
+        []() -> QWidget* { return frmToolingMaterials::create(); }, options);
 }

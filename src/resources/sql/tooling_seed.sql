@@ -40,7 +40,7 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (6, 'Extrusion punch|(backward)', 'Working hardness 60 -65 HRC Load: pressure',
   'M2&60-62 HRC&HSS&wear, tough', 'T1&61-63 HRC&HSS 18% W&wear', 'M4&62-64 HRC&HSS 4% V&high wear',
-  'T5&62-64 HRC&HSS 8% Co&hot hard', 'T42&63-65&HSS Co&wear', 'T15&63-65&HSS 5% V&max. wear',
+  'T5&62-64 HRC&HSS 8% Co&hot hard', 'T42&63-65 HRC&HSS 10% Co&wear', 'T15&63-65 HRC&HSS 5% V&max. wear',
   'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (7, 'Extrusion punch|(forward)', 'Working hardness 58 -64 HRC Load: pressure',
@@ -49,15 +49,15 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (8, 'Extrusion die|insert', 'Working hardness 58 -64 HRC Load: pressure',
   'D2&58-62 HRC&12% Cr&wear res.', 'M2(INSERT)&60-62 HRC&HSS&wear, tough', 'M4&61-63 HRC&HSS 4% V&high wear',
-  'T42&62-64 HRC&HSS 10% Co&wear', 'T15&62-64&HSS 5% V&max. wear', NULL, 'GM 4&10-13% Co');
+  'T42&62-64 HRC&HSS 10% Co&wear', 'T15&62-64 HRC&HSS 5% V&max. wear', NULL, 'GM 4&10-13% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (9, 'Reducing die|insert', 'Working hardness 58 -64 HRC Load: pressure',
   'D2&58-62 HRC&12% Cr&wear res.', 'M2(INSERT)&60-62 HRC&HSS&wear, tough', 'M2(INSERT)&60-62 HRC&HSS&wear, tough',
-  'M4&61-63 HRC&HSS 4% V&high wear', 'T15&62-64&HSS 5% V&max. wear', NULL, 'GM 3&9-12% Co');
+  'M4&61-63 HRC&HSS 4% V&high wear', 'T15&62-64 HRC&HSS 5% V&max. wear', NULL, 'GM 3&9-12% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (10, 'Heading die|(solid)', 'Working hardness 56 -62 HRC Load: impact',
   'L6&54-58 HRC&Ni-Cr&tough', 'A2&58-60 HRC&5% Cr&tough', 'O1,O7&58-62 HRC&oil hard.&general',
-  'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62&HSS&tough', NULL, 'GM 6&14-17% Co');
+  'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&tough', NULL, 'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (11, 'Trimming die', 'Working hardness 58 -62 HRC Load: shear',
   'A2&58-60 HRC&5% Cr&tough', 'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&wear, tough',
@@ -69,11 +69,11 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (13, 'Piercing punch', 'Working hardness 58 -64 HRC Load: shear',
   'A2&58-60 HRC&5% Cr&tough', 'M2&60-62 HRC&HSS&wear, tough', 'M4&61-63 HRC&HSS 4% V&high wear',
-  'T1&61-63 HRC&HSS 18% W&wear', 'T15&62-64&HSS 5% V&max. wear', NULL, 'GM 7&18-21% Co');
+  'T1&61-63 HRC&HSS 18% W&wear', 'T15&62-64 HRC&HSS 5% V&max. wear', NULL, 'GM 7&18-21% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (14, 'Recess punch|(hexagon, Torx)', 'Working hardness 60 -65 HRC Load: pressure',
   'M2&60-62 HRC&HSS&wear, tough', 'M35&61-63 HRC&HSS 5% Co&hot hard', 'M4&62-64 HRC&HSS 4% V&high wear',
-  'T5&62-64 HRC&HSS 8% Co&hot hard', 'T42&63-65&HSS Co&wear', 'T15&63-65&HSS 5% V&max. wear',
+  'T5&62-64 HRC&HSS 8% Co&hot hard', 'T42&63-65 HRC&HSS 10% Co&wear', 'T15&63-65 HRC&HSS 5% V&max. wear',
   'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (15, 'Ejector pin|(kick-out)', 'Working hardness 54 -62 HRC Load: buckling',
@@ -82,7 +82,7 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (16, 'Pressure pad|(backing plate)', 'Working hardness 56 -62 HRC Load: pressure',
   'O1&56-60 HRC&oil hard.&general', 'A2&58-60 HRC&5% Cr&tough', '52100&58-62 HRC&1% C 1.5% Cr&fatigue',
-  'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62&HSS&tough', 'M4&61-63&HSS 4% V&wear', NULL);
+  'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&tough', 'M4&61-63 HRC&HSS 4% V&wear', NULL);
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (17, 'Stress ring|(inner)', 'Working hardness 44 -52 HRC Load: hoop',
   '4340&44-48 HRC&Ni-Cr-Mo&tough', 'H13&46-52 HRC&hot work&tough', NULL,
