@@ -87,7 +87,8 @@ QWidget* WindowRegistry::load(const QString& name) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
     case Kind::TopLevel:
-        w->setParent(nullptr);
+        // setParent resets the window flags; a window that chose its own frame keeps it.
+        w->setParent(nullptr, w->windowFlags() | Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
     }
