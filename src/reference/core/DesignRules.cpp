@@ -432,9 +432,9 @@ DesignResult calculateDesign(const DesignInputs& in) {
         return result;
     Inputs inputs;
     QStringList everyInput;
-    for (const InputSpec& spec : page->inputs) {
-        inputs.insert(spec.box, forming::readInput(in.texts.value(spec.box)));
-        everyInput << spec.box;
+    for (const InputSpec& row : page->inputs) {
+        inputs.insert(row.box, forming::readInput(in.texts.value(row.box)));
+        everyInput << row.box;
     }
     for (const Rule& rule : page->rules)
         if (!rule.holds(inputs)) {
@@ -477,8 +477,8 @@ DesignResult calculateDesign(const DesignInputs& in) {
 QStringList designInputBoxes(const QString& formName) {
     QStringList names;
     if (const PageRules* page = findPage(formName))
-        for (const InputSpec& spec : page->inputs)
-            names << spec.box;
+        for (const InputSpec& row : page->inputs)
+            names << row.box;
     return names;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using limitsLayout::Tab;
 
-struct TabSpec {
+struct TabEntry {
     Tab tab;
     const char* caption;
     const char* viewport;
@@ -25,7 +25,7 @@ struct TabSpec {
     PaintedPicture::Painter painter;
 };
 
-const TabSpec kTabs[] = {
+const TabEntry kTabs[] = {
     {Tab::Accuracy, "Accuracy Of Cold Products", "Picture2", "picTarget", "hscScroll", "vscScroll",
      accuracyPicture::paint},
     {Tab::Deformation, "Limits Of Deformations In Cold Forging Process", "Picture1", "picTarget1",
@@ -59,21 +59,21 @@ frmLimits::frmLimits() {
     m_tabs->setGeometry(
         pixels(QRectF(0, 0, limitsLayout::kTabControlTwips.width(), limitsLayout::kTabStripTwips)));
 
-    for (const TabSpec& spec : kTabs) {
-        const int index = int(spec.tab);
-        const limitsLayout::TabGeometry g = limitsLayout::geometry(spec.tab);
-        m_tabs->addTab(QString::fromLatin1(spec.caption));
+    for (const TabEntry& entry : kTabs) {
+        const int index = int(entry.tab);
+        const limitsLayout::TabGeometry g = limitsLayout::geometry(entry.tab);
+        m_tabs->addTab(QString::fromLatin1(entry.caption));
 
         auto* viewport = new QWidget(m_tabControl);
-        viewport->setObjectName(QString::fromLatin1(spec.viewport));
+        viewport->setObjectName(QString::fromLatin1(entry.viewport));
         viewport->setGeometry(pixels(g.viewport));
-        auto* picture = new PaintedPicture(spec.painter, viewport);
-        picture->setObjectName(QString::fromLatin1(spec.picture));
+        auto* picture = new PaintedPicture(entry.painter, viewport);
+        picture->setObjectName(QString::fromLatin1(entry.picture));
         picture->setGeometry(pixels(g.picture));
         m_viewports[index] = viewport;
 
         // The bars lie along the window's own edges, over the tab control.
-        const scroll::LayoutInput in = limitsLayout::scrollInput(spec.tab, {}, 0, 0);
+        const scroll::LayoutInput in = limitsLayout::scrollInput(entry.tab, {}, 0, 0);
         SheetScroller::Options options{in.sheet, false, 5};
         options.barHost = this;
         options.topInset = in.topInset;
@@ -81,8 +81,8 @@ frmLimits::frmLimits() {
         options.absoluteMaxima = in.absoluteMaxima;
         options.negativeRange = !in.absoluteMaxima;
         auto* scroller = new SheetScroller(viewport, picture, options);
-        scroller->horizontalBar()->setObjectName(QString::fromLatin1(spec.horizontalBar));
-        scroller->verticalBar()->setObjectName(QString::fromLatin1(spec.verticalBar));
+        scroller->horizontalBar()->setObjectName(QString::fromLatin1(entry.horizontalBar));
+        scroller->verticalBar()->setObjectName(QString::fromLatin1(entry.verticalBar));
         m_scrollers[index] = scroller;
     }
 

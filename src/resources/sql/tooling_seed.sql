@@ -3,8 +3,9 @@
 --   [A681] ASTM A681, alloy tool steels (composition ranges of A2, D2, H13, M2, M4 as
 --          collected in this project's engineering notes).
 --   [A600] ASTM A600, high-speed tool steels, and SAE J404 / SAE J403 (nominal
---          compositions of T1, T4, T5, T15, T42, M35, L6, O1, S5, 52100, 4340 and 1045, as collected in the engineering notes; these rows hold the nominal
---          value, not a range, because the notes give only that).
+--          compositions of T1, T4, T5, T15, T42, M35, L6, O1, S5, 52100, 4340 and 1045, as
+--          collected in the engineering notes; these rows hold the nominal value, not a
+--          range, because the notes give only that).
 --   [HTG]  ASM Heat Treater's Guide: Practices and Procedures for Irons and Steels, and
 --          ASM Handbook Vol. 4, Heat Treating (hardening and tempering ranges; the D2, A2, M2,
 --          M4 and H13 figures are those of the engineering notes).
