@@ -25,6 +25,14 @@ inline forming::LoadRow makeRow(const QString& code, const QStringList& inputs =
     return row;
 }
 
+// The names of the constants a calculation lists for the printed sheet, in order.
+inline QStringList constantNames(const QVector<QPair<QString, QString>>& constantsUsed) {
+    QStringList names;
+    for (const auto& c : constantsUsed)
+        names << c.first;
+    return names;
+}
+
 inline constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
 
 // Values typed into boxes are single precision, so worked values agree to about 1e-4.

@@ -219,10 +219,7 @@ void tst_ButtonUpsetCalc::frictionIntegral() {
 
 void tst_ButtonUpsetCalc::constantsFollowTheCode() {
     auto names = [](const ButtonUpsetResult& r) {
-        QStringList n;
-        for (const auto& c : r.constantsUsed)
-            n << c.first;
-        return n;
+        return formingTest::constantNames(r.constantsUsed);
     };
     const QString enclosed = QStringLiteral("Constraint factor of the enclosed head");
     const QStringList ob = names(calculateButtonUpset(input("ob", "8", "20", "14", "6.5")));

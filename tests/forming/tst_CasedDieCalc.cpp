@@ -257,7 +257,7 @@ private Q_SLOTS:
         QFETCH(QStringList, d);
         QFETCH(QList<int>, materials);
         const double D1 = typed(qPrintable(d[0])), D2 = typed(qPrintable(d[1])),
-                     D3 = typed(qPrintable(d[2])), D4 = typed(qPrintable(d[3]));
+                     D3 = typed(qPrintable(d[2]));
         const double E = 21000 * 9.80665;
         const double si = allowable(DiePart::Insert, materials[0]),
                      ss = allowable(DiePart::Sleeve, materials[1]),

@@ -7,6 +7,7 @@
 #include "DieRow.h"
 #include "DieWindows.h"
 #include "FormingWindows.h"
+#include "OperationFormTestSupport.h"
 #include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -89,10 +90,7 @@ CasedDieForm* showDie(const QString& name, const QString& tag = {}) {
 }
 
 QLineEdit* box(const QWidget* form, const QString& name) {
-    auto* b = form->findChild<QLineEdit*>(name);
-    if (!b)
-        qFatal("no box %s", qPrintable(name));
-    return b;
+    return formingTest::box(*form, name);
 }
 
 void type(QWidget* form, const QString& name, const QString& text) {

@@ -4,6 +4,7 @@
 #include "DieWindows.h"
 #include "NumericTextBox.h"
 #include "OperationForm.h"
+#include "OperationFormTestSupport.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "Twips.h"
@@ -22,14 +23,9 @@
 #include <QTimer>
 #include <memory>
 
-namespace {
+using formingTest::child;
 
-template <class T> T* child(const QWidget& w, const QString& name) {
-    T* c = w.findChild<T*>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
+namespace {
 
 void click(const QWidget& w, const QString& name) {
     QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);

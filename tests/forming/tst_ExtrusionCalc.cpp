@@ -225,10 +225,7 @@ void tst_ExtrusionCalc::limitNotes() {
 
 void tst_ExtrusionCalc::constantsFollowTheCode() {
     auto names = [](const ExtrusionResult& r) {
-        QStringList n;
-        for (const auto& c : r.constantsUsed)
-            n << c.first;
-        return n;
+        return formingTest::constantNames(r.constantsUsed);
     };
     const QStringList oe = names(calculateExtrusion(input("oe", "12", "10.2", "20")));
     QVERIFY(oe.contains(QStringLiteral("Johnson's b")));

@@ -1,5 +1,6 @@
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "DieWindows.h"
 #include "ExtrusionForms.h"
 #include "ExtrusionRow.h"
 #include "FormBase.h"
@@ -76,7 +77,7 @@ private Q_SLOTS:
     void cleanup() {
         VERIFY_MESSAGES(*m_messages);
         m_messages.reset();
-        WindowRegistry::instance().remove(OperationForm::kDoubleCaseDie);
+        WindowRegistry::instance().remove(dieWindows::frmDie_Double_Case);
     }
 
     // What each code sets when the form opens on a row that holds only its code.
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(comboItems(torx), expected);
         QCOMPARE(torx->currentText(), expected.value(0));
 
-        for (const QString& name : {"txtD", "txtD1", "txtH"})
+        for (const QString name : {"txtD", "txtD1", "txtH"})
             QVERIFY(box(*form, name)->text().isEmpty());
         QCOMPARE(child<QComboBox>(*form, "dcbMaterial")->currentText(), QStringLiteral("C15C"));
         const QPixmap drawing = child<QLabel>(*form, "Image1")->pixmap();
@@ -278,7 +279,7 @@ private Q_SLOTS:
 
     void inputBoxes() {
         const auto form = openForm("oe");
-        for (const QString& name : {"txtD", "txtD1", "txtH"}) {
+        for (const QString name : {"txtD", "txtD1", "txtH"}) {
             auto* input = child<NumericTextBox>(*form, name);
             QCOMPARE(input->allowedCharacters(), QStringLiteral("1234567890."));
             input->setFocus();
@@ -330,20 +331,20 @@ private Q_SLOTS:
 
         // Once the double-cased die form exists, its button opens it with the row and code.
         WindowRegistry& registry = WindowRegistry::instance();
-        registry.add(OperationForm::kDoubleCaseDie, WindowRegistry::Kind::TopLevel,
+        registry.add(dieWindows::frmDie_Double_Case, WindowRegistry::Kind::TopLevel,
                      [] { return new FormBase(); });
         form = openForm("te");
         QVERIFY(!child<QPushButton>(*form, "butSCD")->isEnabled());
         auto* butDCD = child<QPushButton>(*form, "butDCD");
         QVERIFY(butDCD->isEnabled());
         QTest::mouseClick(butDCD, Qt::LeftButton);
-        auto* die = registry.loadedAs<FormBase>(OperationForm::kDoubleCaseDie);
+        auto* die = registry.loadedAs<FormBase>(dieWindows::frmDie_Double_Case);
         QVERIFY(die);
         QCOMPARE(die->tag(), QStringLiteral("3,te"));
         QVERIFY(die->isVisible());
         // The die form closes with the operation form.
         form->close();
-        QVERIFY(!registry.loaded(OperationForm::kDoubleCaseDie));
+        QVERIFY(!registry.loaded(dieWindows::frmDie_Double_Case));
     }
 
 private:

@@ -1,10 +1,12 @@
 // The mid-upset form: its door in the design-flow window, the product's "mu" row read when it
 // opens and written when it closes, its die buttons and Calculate.
 #include "Database.h"
+#include "DieWindows.h"
 #include "FormBase.h"
 #include "FormingWindows.h"
 #include "NumericTextBox.h"
 #include "OperationForm.h"
+#include "OperationFormTestSupport.h"
 #include "ProgramStyle.h"
 #include "QuantityLabel.h"
 #include "ScriptedMessages.h"
@@ -53,10 +55,7 @@ frmMid_Upset* midUpset() {
 }
 
 QLineEdit* box(const QString& name) {
-    auto* w = midUpset()->findChild<QLineEdit*>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
+    return formingTest::box(*midUpset(), name);
 }
 
 } // namespace
@@ -79,7 +78,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         WindowRegistry::instance().close(kMidUpset);
-        WindowRegistry::instance().remove(OperationForm::kDoubleCaseDie);
+        WindowRegistry::instance().remove(dieWindows::frmDie_Double_Case);
         m_main.reset();
         settle();
         currentProduct() = CurrentProduct{};
@@ -214,7 +213,7 @@ private Q_SLOTS:
     // Both die buttons serve the product's row outside the list: the Tag "0,mu".
     void dieButtonsPassRowZero() {
         WindowRegistry& registry = WindowRegistry::instance();
-        registry.add(OperationForm::kDoubleCaseDie, WindowRegistry::Kind::TopLevel,
+        registry.add(dieWindows::frmDie_Double_Case, WindowRegistry::Kind::TopLevel,
                      [] { return new FormBase(); });
         storeMu("12.5", "30");
         pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
@@ -223,13 +222,13 @@ private Q_SLOTS:
         auto* butDCD = midUpset()->findChild<QPushButton*>(QStringLiteral("butDCD"));
         QVERIFY(butDCD->isEnabled());
         QTest::mouseClick(butDCD, Qt::LeftButton);
-        auto* die = registry.loadedAs<FormBase>(OperationForm::kDoubleCaseDie);
+        auto* die = registry.loadedAs<FormBase>(dieWindows::frmDie_Double_Case);
         QVERIFY(die);
         QCOMPARE(die->tag(), QStringLiteral("0,mu"));
         // The die form closes with the mid-upset form.
         QVERIFY(midUpset()->closeWindow());
         settle();
-        QVERIFY(!registry.loaded(OperationForm::kDoubleCaseDie));
+        QVERIFY(!registry.loaded(dieWindows::frmDie_Double_Case));
     }
 
     // Keys and Calculate: the automatic run is silent, a click names the first broken rule and

@@ -3,6 +3,7 @@
 // inputs handed back on closing, the die buttons and the die selection, and the printed sheet.
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "DieWindows.h"
 #include "FormBase.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
@@ -70,8 +71,8 @@ private Q_SLOTS:
         VERIFY_MESSAGES(*m_messages);
         m_messages.reset();
         WindowRegistry& registry = WindowRegistry::instance();
-        for (const QString& name : {OperationForm::kSingleCaseDie, OperationForm::kDoubleCaseDie,
-                                    OperationForm::kDieSelect})
+        for (const QString& name : {dieWindows::frmDie_Single_Case, dieWindows::frmDie_Double_Case,
+                                    dieWindows::frmDieSelect})
             registry.remove(name);
     }
 
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QVERIFY2(near(text(*pi, "txtP_P_P"), 448), qPrintable(text(*pi, "txtP_P_P")));
         QVERIFY2(near(text(*pi, "txtP_L"), 5.1667), qPrintable(text(*pi, "txtP_L")));
         QVERIFY2(near(text(*pi, "txtE_R"), 81.07), qPrintable(text(*pi, "txtE_R")));
-        for (const QString& name : {"txtP_P_P", "txtP_L", "txtE_R"}) {
+        for (const QString name : {"txtP_P_P", "txtP_L", "txtE_R"}) {
             QLineEdit* box = child<QLineEdit>(*pi, name);
             QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) < box->width(),
                      qPrintable(name + ": " + box->text()));
@@ -255,9 +256,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("rowNumber");
         QTest::newRow("pi single") << "pi"
-                                   << "butSCD" << OperationForm::kSingleCaseDie << 5;
+                                   << "butSCD" << dieWindows::frmDie_Single_Case << 5;
         QTest::newRow("cu double") << "cu"
-                                   << "butDCD" << OperationForm::kDoubleCaseDie << 1;
+                                   << "butDCD" << dieWindows::frmDie_Double_Case << 1;
     }
     void dieForms() {
         QFETCH(QString, code);
@@ -265,7 +266,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(int, rowNumber);
         WindowRegistry& registry = WindowRegistry::instance();
-        for (const QString& name : {window, OperationForm::kDieSelect})
+        for (const QString& name : {window, dieWindows::frmDieSelect})
             registry.add(name, WindowRegistry::Kind::TopLevel, [] { return new FormBase(); });
         const auto form = openForm(code, {"12"}, rowNumber);
 
@@ -286,14 +287,14 @@ private Q_SLOTS:
             QTest::keyClick(menu, Qt::Key_Return);
         });
         Q_EMIT group->customContextMenuRequested(QPoint(10, 10));
-        auto* select = registry.loadedAs<FormBase>(OperationForm::kDieSelect);
+        auto* select = registry.loadedAs<FormBase>(dieWindows::frmDieSelect);
         QVERIFY(select);
         QCOMPARE(select->tag(), QStringLiteral("%1,8.5").arg(rowNumber));
 
         // The die windows close with the operation form.
         form->close();
         QVERIFY(!registry.loaded(window));
-        QVERIFY(!registry.loaded(OperationForm::kDieSelect));
+        QVERIFY(!registry.loaded(dieWindows::frmDieSelect));
     }
 
     // &Print shows the calculation sheet of what the form shows.

@@ -80,10 +80,9 @@ private Q_SLOTS:
         QFETCH(bool, material);
         QFETCH(QString, filled);
         QFETCH(QString, message);
-        SquareUpInput in{dDhC[0], dDhC[1], dDhC[2], dDhC[3]};
-        if (material)
-            in.material = formingTest::ex1();
-        const SquareUpResult r = calculateSquareUp(in);
+        const SquareUpResult r =
+            calculateSquareUp({dDhC[0], dDhC[1], dDhC[2], dDhC[3], 0, 0,
+                               material ? std::optional(formingTest::ex1()) : std::nullopt});
         QCOMPARE(r.pressure.has_value(), filled.contains('p'));
         QCOMPARE(r.load.has_value(), filled.contains('l'));
         QCOMPARE(r.energy.has_value(), filled.contains('e'));

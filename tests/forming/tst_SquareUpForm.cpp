@@ -67,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(form->windowTitle(),
                  QStringLiteral("Forging Load and Pressure in Square-Up of Blank"));
         QCOMPARE(form->size(), QSize(768, 526)); // 11520 x 7890 twips at 96 dpi
-        for (const QString& name : {"txtD1", "txtD", "txtH1", "txtFSN"})
+        for (const QString name : {"txtD1", "txtD", "txtH1", "txtFSN"})
             QVERIFY2(box(*form, name)->text().isEmpty(), qPrintable(name));
         QLineEdit* txtC = box(*form, "txtC");
         QCOMPARE(txtC->text(), QStringLiteral("2"));

@@ -73,7 +73,7 @@ private Q_SLOTS:
         const auto form = openForm("tr");
         QCOMPARE(form->windowTitle(), QStringLiteral("Forging Load and Presing In Trimming"));
         QCOMPARE(form->size(), QSize(751, 518)); // 11265 x 7770 twips at 96 dpi
-        for (const QString& name : {"txtD1", "txtD", "txtF", "txtH1"})
+        for (const QString name : {"txtD1", "txtD", "txtF", "txtH1"})
             QVERIFY2(box(*form, name)->text().isEmpty(), qPrintable(name));
         QCOMPARE(box(*form, "txtW")->text(), QStringLiteral("1"));
         QCOMPARE(child<QComboBox>(*form, "dcbMaterial")->currentText(), QStringLiteral("EX1"));
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(shownDrawing(*form).size(), QSize(400, 400));
         QCOMPARE(shownDrawing(*form), m_tr);
         // The result boxes take typing; the next Calculate empties them again.
-        for (const QString& name : {"txtLoad", "txtEnergy"}) {
+        for (const QString name : {"txtLoad", "txtEnergy"}) {
             QLineEdit* result = box(*form, name);
             QVERIFY(!result->isReadOnly());
             result->setFocus();
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(image->hasScaledContents());
         QCOMPARE(image->pixmap().size(), QSize(300, 300));
         QCOMPARE(image->size(), QSize(300, 300));
-        for (const QString& name : {"txtLoad", "txtEnergy"})
+        for (const QString name : {"txtLoad", "txtEnergy"})
             QVERIFY(box(*form, name)->isReadOnly());
         const double load = box(*form, "txtLoad")->text().toDouble();
         QVERIFY2(qAbs(load / 9.9224 - 1) < 1e-4, qPrintable(box(*form, "txtLoad")->text()));

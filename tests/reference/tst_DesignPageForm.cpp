@@ -179,7 +179,7 @@ private Q_SLOTS:
                 drawn << t->text;
             pictures += std::holds_alternative<printing::PictureOp>(op) ? 1 : 0;
         }
-        for (const QString& expected :
+        for (const QString expected :
              {"Extrusion Punch For Deep Hole - Backward Extrusion", "Dia. of Extruded Hole", "10",
               "5.63", "120 to 140", "<= 30.00", "or suit depth of hole",
               "R = Radius passing throu' 4 corners"})

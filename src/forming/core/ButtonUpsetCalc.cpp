@@ -29,16 +29,7 @@ std::optional<Upset> upsetOf(const QString& code) {
 
 // The head's section: only the enclosed button offers a type; the others are round.
 Section headSection(Upset upset, int buttonType) {
-    if (upset != Upset::EnclosedButton)
-        return Section::Round;
-    switch (buttonType) {
-    case 1:
-        return Section::Hex;
-    case 2:
-        return Section::Square;
-    default:
-        return Section::Round;
-    }
+    return upset == Upset::EnclosedButton ? roundHexSquare(buttonType) : Section::Round;
 }
 
 void listConstants(ButtonUpsetResult& r, Upset upset) {
@@ -102,9 +93,9 @@ ButtonUpsetResult calculateButtonUpset(const ButtonUpsetInput& input) {
     // Rules, in the order a click reports them. Each holds only when the inputs it names are
     // given, valid and pass their own rules.
     QStringList broken;
-    auto rule = [&broken](bool holds, const char* text) {
+    auto rule = [&broken](bool holds, const QString& text) {
         if (!holds)
-            broken << QString::fromLatin1(text);
+            broken << text;
         return holds;
     };
     const InputValue d = readInput(input.d);
@@ -124,8 +115,7 @@ ButtonUpsetResult calculateButtonUpset(const ButtonUpsetInput& input) {
         rule7 = rule(Hc.isValid() && rule4 && Hc.value >= 0 && Hc.value < H.value,
                      "0 <= Hc < H is required");
     }
-    const bool rule8 = rule(input.material && hasFlowCurve(*input.material),
-                            "Material with K > 0 and n >= 0 is required");
+    const bool rule8 = rule(input.material && hasFlowCurve(*input.material), flowCurveRule());
     if (!broken.isEmpty())
         r.firstBrokenRule = broken.first();
 

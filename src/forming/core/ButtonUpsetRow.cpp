@@ -1,6 +1,5 @@
 #include "ButtonUpsetRow.h"
 
-#include "InputValue.h"
 #include "LoadRowElement.h"
 
 namespace forming {
@@ -18,10 +17,8 @@ ButtonUpsetFormState restoreButtonUpsetState(const LoadRow& row, ButtonUpsetForm
     s.D = inputElement(row, 3);
     s.H = inputElement(row, 4);
     s.Hc = inputElement(row, 5);
-    if (!inputElement(row, 6).isEmpty())
-        s.material = inputElement(row, 6);
-    if (const std::optional<int> type = optionIndex(inputElement(row, 7), kButtonTypes))
-        s.buttonType = *type;
+    restoreUnlessEmpty(s.material, row, 6);
+    restoreOption(s.buttonType, row, 7, kButtonTypes);
     return s;
 }
 

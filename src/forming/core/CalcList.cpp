@@ -90,13 +90,7 @@ bool CalcList::isOpen(int number) const {
 bool CalcList::storeInputs(int number, const OperationInputs& inputs) {
     if (!m_usable || number < 1 || number > count())
         return false;
-    LoadRow& row = m_rows[number - 1];
-    for (int i = 0; i < kInputCount; ++i) {
-        if (row[kFirstInput + i] != inputs[i]) {
-            row[kFirstInput + i] = inputs[i];
-            m_unsaved = true;
-        }
-    }
+    putElements(number, kFirstInput, inputs);
     return true;
 }
 
@@ -104,14 +98,18 @@ bool CalcList::storeDieValues(int number, int firstElement, const QStringList& v
     if (!m_usable || number < 1 || number > count() || firstElement < kFirstDoubleDieElement ||
         firstElement + values.size() > kLoadRowSize)
         return false;
+    putElements(number, firstElement, {values.data(), size_t(values.size())});
+    return true;
+}
+
+void CalcList::putElements(int number, int first, std::span<const QString> values) {
     LoadRow& row = m_rows[number - 1];
-    for (int i = 0; i < values.size(); ++i) {
-        if (row[firstElement + i] != values[i]) {
-            row[firstElement + i] = values[i];
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (row[first + i] != values[i]) {
+            row[first + i] = values[i];
             m_unsaved = true;
         }
     }
-    return true;
 }
 
 } // namespace forming

@@ -3,9 +3,10 @@
 #include "LoadRow.h"
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <span>
 
 namespace forming {
 
@@ -69,6 +70,8 @@ public:
 
 private:
     void resetFlags();
+    // Writes `values` into the row from element `first` on; a different value marks a change.
+    void putElements(int number, int first, std::span<const QString> values);
 
     QList<LoadRow> m_rows;
     QList<bool> m_open; // index 0 unused

@@ -53,22 +53,25 @@ QString inputRule(const QStringList& names, const QVector<InputValue>& diameters
 
 using Constants = QVector<QPair<QString, QString>>;
 
+// A tabled figure and the value the calculation uses: "21000 kgf/mm2 = 205939.65 N/mm2".
+QString kgfAndNewton(double kgf, double newton) {
+    return QStringLiteral("%1 kgf/mm\u00b2 = %2 N/mm\u00b2")
+        .arg(numbers::general(kgf), numbers::general(newton));
+}
+
 void addMaterial(Constants& out, const QString& part, const DieMaterial& m, bool withModulus) {
-    const QString kgf = QStringLiteral(" kgf/mm\u00b2 = ");
-    const QString n = QStringLiteral(" N/mm\u00b2");
     if (withModulus) {
         out.append({part + QStringLiteral(" E (") + m.caption + QLatin1Char(')'),
-                    numbers::general(m.modulusKgf) + kgf + numbers::general(m.modulus()) + n});
+                    kgfAndNewton(m.modulusKgf, m.modulus())});
         out.append({part + QStringLiteral(" Poisson's ratio"), numbers::general(m.poisson)});
     }
     out.append({part + QStringLiteral(" allowable stress (") + m.caption + QLatin1Char(')'),
-                numbers::general(m.strengthKgf) + kgf + numbers::general(m.allowable()) + n});
+                kgfAndNewton(m.strengthKgf, m.allowable())});
 }
 
 void addCommonConstants(Constants& out, const DieMaterial& steel) {
     out.append({QStringLiteral("Steel E (sleeve and case)"),
-                numbers::general(steel.modulusKgf) + QStringLiteral(" kgf/mm\u00b2 = ") +
-                    numbers::general(steel.modulus()) + QStringLiteral(" N/mm\u00b2")});
+                kgfAndNewton(steel.modulusKgf, steel.modulus())});
     out.append({QStringLiteral("Steel Poisson's ratio"), numbers::general(steel.poisson)});
     out.append({QStringLiteral("Safety factor on the allowables"),
                 numbers::general(constants::kDieSafety)});

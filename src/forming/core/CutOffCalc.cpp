@@ -1,12 +1,12 @@
 #include "CutOffCalc.h"
 
+#include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
 #include "Sections.h"
 #include "Shearing.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace forming {
 
@@ -21,16 +21,12 @@ CutOffResult calculateCutOff(const CutOffInput& input) {
         d.isPositive() ? regularSection(section, d.value) : std::nullopt;
     if (!size)
         broken << QStringLiteral("d > 0 is required");
-    const std::optional<double> tauB = shearing::shearStrength(input.material);
-    if (!tauB)
-        broken << shearing::materialRule();
+    const std::optional<double> tauB = shearing::shearStrength(input.material, broken);
     if (!broken.isEmpty()) {
         r.firstBrokenRule = broken.first();
         return r;
     }
-    const double tonnes = size->area * *tauB / constants::kNewtonPerTonne;
-    if (std::isfinite(tonnes))
-        r.load = tonnes;
+    r.load = finite(size->area * *tauB / constants::kNewtonPerTonne);
     return r;
 }
 

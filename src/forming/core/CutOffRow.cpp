@@ -1,7 +1,6 @@
 #include "CutOffRow.h"
 
 #include "CutOffCalc.h"
-#include "InputValue.h"
 #include "LoadRowElement.h"
 
 namespace forming {
@@ -9,10 +8,8 @@ namespace forming {
 CutOffFormState restoreCutOffState(const LoadRow& row, CutOffFormState defaults) {
     CutOffFormState s = std::move(defaults);
     s.d = inputElement(row, 1);
-    if (!inputElement(row, 2).isEmpty())
-        s.material = inputElement(row, 2);
-    if (const std::optional<int> section = optionIndex(inputElement(row, 3), kCutOffSections))
-        s.section = *section;
+    restoreUnlessEmpty(s.material, row, 2);
+    restoreOption(s.section, row, 3, kCutOffSections);
     return s;
 }
 

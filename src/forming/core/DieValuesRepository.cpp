@@ -42,20 +42,9 @@ void DieValuesRepository::writeDieValues(const QString& product, int firstElemen
     if (q.next()) {
         rowid = q.value(0);
     } else {
-        QStringList columns = kDieColumns;
-        columns.prepend(QStringLiteral("operation"));
-        for (int i = 1; i <= 8; ++i)
-            columns.append(QStringLiteral("v%1").arg(i));
-        QVariantList bound = {product, QStringLiteral("mu")};
-        for (qsizetype i = 1; i < columns.size(); ++i)
-            bound.append(QStringLiteral(""));
-        const QSqlQuery inserted =
-            database::exec(m_db,
-                           QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, %1) VALUES (?, 0%2)")
-                               .arg(columns.join(QStringLiteral(", ")),
-                                    QStringLiteral(", ?").repeated(columns.size())),
-                           bound);
-        rowid = inserted.lastInsertId();
+        LoadRow row;
+        row[0] = QStringLiteral("mu");
+        rowid = LoadPressRepository(m_db).insertRowOutsideList(product, row);
     }
 
     QStringList assignments;

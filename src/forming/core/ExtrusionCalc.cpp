@@ -27,32 +27,16 @@ std::optional<Process> processOf(const QString& code) {
     return std::nullopt;
 }
 
-Section blankSection(int index) {
-    switch (index) {
-    case 1:
-        return Section::Hex;
-    case 2:
-        return Section::Square;
-    default:
-        return Section::Round;
-    }
-}
-
 // The extruded section (forward) or the pin's section (cups). Open extrusion offers only
 // Round, Hex and Square: a stored Bi-Hex or Torx counts as Round there.
 Section extrudedSection(int index, Process process) {
-    switch (index) {
-    case 1:
-        return Section::Hex;
-    case 2:
-        return Section::Square;
-    case 3:
-        return process == Process::OpenForward ? Section::Round : Section::BiHex;
-    case 4:
-        return process == Process::OpenForward ? Section::Round : Section::Torx;
-    default:
-        return Section::Round;
+    if (process != Process::OpenForward) {
+        if (index == 3)
+            return Section::BiHex;
+        if (index == 4)
+            return Section::Torx;
     }
+    return roundHexSquare(index);
 }
 
 void addConstant(ExtrusionResult& r, const QString& name, double value) {
@@ -113,7 +97,7 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
     if (!process)
         return r;
 
-    const Section blank = blankSection(input.blankType);
+    const Section blank = roundHexSquare(input.blankType);
     const Section section = extrudedSection(input.sectionType, *process);
     listConstants(r, *process, section, input.torx);
 
@@ -151,7 +135,7 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
 
     const bool rule4 = input.material && hasFlowCurve(*input.material);
     if (!rule4)
-        broken << QStringLiteral("Material with K > 0 and n >= 0 is required");
+        broken << flowCurveRule();
 
     const InputValue h = readInput(input.h);
     const bool rule5 = h.isPositive();

@@ -1,6 +1,5 @@
 #include "ExtrusionRow.h"
 
-#include "InputValue.h"
 #include "LoadRowElement.h"
 
 namespace forming {
@@ -24,18 +23,11 @@ ExtrusionFormState restoreExtrusionState(const QString& code, const LoadRow& row
     s.D = inputElement(row, 1);
     s.d = inputElement(row, 2);
     s.h = inputElement(row, 3);
-    if (!inputElement(row, 4).isEmpty())
-        s.material = inputElement(row, 4);
-    if (const std::optional<int> blank = optionIndex(inputElement(row, 5), kBlankTypes))
-        s.blankType = *blank;
-    if (const std::optional<int> section =
-            optionIndex(inputElement(row, 6), open ? kOpenSections : kSectionTypes)) {
-        // Choosing Torx (a change of selection) empties d: the Torx size stands for it.
-        if (*section == kTorxSection && s.sectionType != kTorxSection)
-            s.d.clear();
-        s.sectionType = *section;
-    }
-    if (!open && inputElement(row, 6) == QLatin1String("4")) {
+    restoreUnlessEmpty(s.material, row, 4);
+    restoreOption(s.blankType, row, 5, kBlankTypes);
+    restoreOption(s.sectionType, row, 6, open ? kOpenSections : kSectionTypes);
+    // A stored Torx section brings its size, which stands for d.
+    if (!open && inputElement(row, 6) == QString::number(kTorxSection)) {
         s.torx = inputElement(row, 7);
         s.d.clear();
     }

@@ -1,6 +1,5 @@
 #include "FlangeTrimmingRow.h"
 
-#include "InputValue.h"
 #include "LoadRowElement.h"
 #include "TrimmingCalc.h"
 
@@ -13,11 +12,8 @@ FlangeTrimmingFormState restoreFlangeTrimmingState(const LoadRow& row,
     s.D = inputElement(row, 2);
     s.h = inputElement(row, 3);
     s.H = inputElement(row, 4);
-    if (!inputElement(row, 5).isEmpty())
-        s.material = inputElement(row, 5);
-    if (const std::optional<int> section =
-            optionIndex(inputElement(row, 6), kFlangeTrimmingSections))
-        s.section = *section;
+    restoreUnlessEmpty(s.material, row, 5);
+    restoreOption(s.section, row, 6, kFlangeTrimmingSections);
     return s;
 }
 

@@ -11,6 +11,18 @@ const QString kRowColumns =
     QStringLiteral("operation, v1, v2, v3, v4, v5, v6, v7, v8, dc1, dc2, dc3, dc4, dc5, dc6, dc7, "
                    "sc1, sc2, sc3, sc4, sc5");
 
+// One row: name, srno and the elements 0 to 20.
+const QString kInsertRow = QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, %1) VALUES (?, ?%2)")
+                               .arg(kRowColumns, QStringLiteral(", ?").repeated(kLoadRowSize));
+
+// The values kInsertRow binds. Absent values are stored as the empty text, never as Null.
+QVariantList insertValues(const QString& product, qint64 srno, const LoadRow& row) {
+    QVariantList values{product, srno};
+    for (const QString& value : row)
+        values.append(value.isNull() ? QStringLiteral("") : value);
+    return values;
+}
+
 } // namespace
 
 QList<LoadRow> LoadPressRepository::rows(const QString& product, const QString& condition,
@@ -51,25 +63,19 @@ void LoadPressRepository::writeList(const QString& product, const QList<LoadRow>
     database::Transaction t(m_db);
     database::exec(m_db, QStringLiteral("DELETE FROM LOAD_PRESS WHERE name = ? AND srno > 0"),
                    {product});
-    const QString insert = QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, %1) VALUES (?, ?%2)")
-                               .arg(kRowColumns, QStringLiteral(", ?").repeated(kLoadRowSize));
-    QSqlQuery q(m_db);
-    if (!q.prepare(insert))
-        throw database::errorOf(q);
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        q.addBindValue(product);
-        q.addBindValue(i + 1);
-        // Absent values are stored as the empty text, never as Null.
-        for (const QString& value : list[i])
-            q.addBindValue(value.isNull() ? QStringLiteral("") : value);
-        if (!q.exec())
-            throw database::errorOf(q);
-    }
+    database::Statement insert(m_db, kInsertRow);
+    for (qsizetype i = 0; i < list.size(); ++i)
+        insert.run(insertValues(product, i + 1, list[i]));
     t.commit();
 }
 
 QList<LoadRow> LoadPressRepository::rowsOutsideList(const QString& product) const {
     return rows(product, QStringLiteral("srno = 0"), nullptr);
+}
+
+QVariant LoadPressRepository::insertRowOutsideList(const QString& product,
+                                                   const LoadRow& row) const {
+    return database::exec(m_db, kInsertRow, insertValues(product, 0, row)).lastInsertId();
 }
 
 } // namespace forming

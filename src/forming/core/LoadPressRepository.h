@@ -31,6 +31,10 @@ public:
     // The product's rows outside the list (srno 0), in the order they were stored.
     QList<LoadRow> rowsOutsideList(const QString& product) const;
 
+    // Inserts a row outside the list (srno 0), absent values as the empty text, and returns its
+    // rowid. Runs in the caller's transaction, if any.
+    QVariant insertRowOutsideList(const QString& product, const LoadRow& row) const;
+
 private:
     QList<LoadRow> rows(const QString& product, const QString& condition,
                         QList<qint64>* srnos) const;

@@ -48,4 +48,8 @@ bool hasShearValues(const MaterialValues& m) {
     return m.tensileStrength > 0 && m.ef > 0;
 }
 
+QString flowCurveRule() {
+    return QStringLiteral("Material with K > 0 and n >= 0 is required");
+}
+
 } // namespace forming

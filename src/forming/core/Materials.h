@@ -27,4 +27,7 @@ std::optional<MaterialValues> findMaterial(QSqlDatabase db, const QString& type)
 bool hasFlowCurve(const MaterialValues& m);   // K > 0 and 0 <= n < 1
 bool hasShearValues(const MaterialValues& m); // Rm > 0 and ef > 0
 
+// The message a click shows when the chosen material breaks hasFlowCurve().
+QString flowCurveRule();
+
 } // namespace forming

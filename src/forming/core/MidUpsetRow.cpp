@@ -1,31 +1,26 @@
 #include "MidUpsetRow.h"
 
-#include <QSqlError>
+#include "LoadPressRepository.h"
+#include "LoadRowElement.h"
 
 namespace forming {
 
 namespace {
 
+const QString kCode = QStringLiteral("mu");
 const QString kCondition = QStringLiteral("name = ? AND srno = 0 AND operation = 'mu'");
-
-QString text(const QVariant& v) {
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 
 std::optional<MidUpsetInputs> MidUpsetRow::read(const QString& product) const {
-    QSqlQuery q = database::exec(
-        m_db, QStringLiteral("SELECT v1, v2 FROM LOAD_PRESS WHERE %1 LIMIT 2").arg(kCondition),
-        {product});
     std::optional<MidUpsetInputs> found;
     int rows = 0;
-    while (q.next()) {
+    for (const LoadRow& row : LoadPressRepository(m_db).rowsOutsideList(product)) {
+        if (row[0] != kCode)
+            continue;
         ++rows;
-        found = MidUpsetInputs{text(q.value(0)), text(q.value(1))};
+        found = MidUpsetInputs{inputElement(row, 1), inputElement(row, 2)};
     }
-    if (q.lastError().isValid())
-        throw database::errorOf(q);
     return rows == 1 ? found : std::nullopt;
 }
 
@@ -36,20 +31,19 @@ void MidUpsetRow::store(const QString& product, const MidUpsetInputs& inputs) co
         {product});
     if (!count.next())
         throw database::errorOf(count);
-    // Absent values are stored as the empty text, never as Null.
-    const QString d = inputs.d.isNull() ? QStringLiteral("") : inputs.d;
-    const QString h = inputs.h.isNull() ? QStringLiteral("") : inputs.h;
-    if (count.value(0).toLongLong() == 0)
-        database::exec(m_db,
-                       QStringLiteral("INSERT INTO LOAD_PRESS (name, srno, operation, v1, v2, v3, "
-                                      "v4, v5, v6, v7, v8, dc1, dc2, dc3, dc4, dc5, dc6, dc7, "
-                                      "sc1, sc2, sc3, sc4, sc5) VALUES (?, 0, 'mu', ?, ?%1)")
-                           .arg(QStringLiteral(", ''").repeated(18)),
-                       {product, d, h});
-    else
+    if (count.value(0).toLongLong() == 0) {
+        LoadRow row;
+        row[0] = kCode;
+        row[1] = inputs.d;
+        row[2] = inputs.h;
+        LoadPressRepository(m_db).insertRowOutsideList(product, row);
+    } else {
+        // Absent values are stored as the empty text, never as Null.
         database::exec(
             m_db, QStringLiteral("UPDATE LOAD_PRESS SET v1 = ?, v2 = ? WHERE %1").arg(kCondition),
-            {d, h, product});
+            {inputs.d.isNull() ? QStringLiteral("") : inputs.d,
+             inputs.h.isNull() ? QStringLiteral("") : inputs.h, product});
+    }
     t.commit();
 }
 

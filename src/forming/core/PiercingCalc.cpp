@@ -3,11 +3,9 @@
 #include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
-#include "Numbers.h"
 #include "Shearing.h"
 
 #include <QStringList>
-#include <cmath>
 #include <numbers>
 
 namespace forming {
@@ -19,8 +17,7 @@ namespace forming {
 // Load in tonnes-force (N / 9806.65).
 PiercingResult calculatePiercing(const PiercingInput& input) {
     PiercingResult r;
-    r.constantsUsed.append(
-        {shearing::penetrationName(), numbers::general(constants::kPenetration)});
+    r.constantsUsed.append(shearing::penetrationConstant());
 
     // Rules, in the order a click reports them.
     QStringList broken;
@@ -36,9 +33,7 @@ PiercingResult calculatePiercing(const PiercingInput& input) {
         D.state == InputValue::NotGiven || (d.isPositive() && D.isValid() && d.value < D.value);
     if (!outerHolds)
         broken << QStringLiteral("d < D is required");
-    const std::optional<double> tauB = shearing::shearStrength(input.material);
-    if (!tauB)
-        broken << shearing::materialRule();
+    const std::optional<double> tauB = shearing::shearStrength(input.material, broken);
 
     if (!broken.isEmpty()) {
         // Every result reads d, t and the material, and rule 3 names d: any broken rule

@@ -9,8 +9,7 @@ PiercingFormState restorePiercingState(const LoadRow& row, PiercingFormState def
     s.D = inputElement(row, 1);
     s.d = inputElement(row, 2);
     s.t = inputElement(row, 3);
-    if (!inputElement(row, 4).isEmpty())
-        s.material = inputElement(row, 4);
+    restoreUnlessEmpty(s.material, row, 4);
     return s;
 }
 

@@ -28,6 +28,17 @@ std::optional<SectionSize> finite(SectionSize s) {
 
 } // namespace
 
+Section roundHexSquare(int index) {
+    switch (index) {
+    case 1:
+        return Section::Hex;
+    case 2:
+        return Section::Square;
+    default:
+        return Section::Round;
+    }
+}
+
 // Round, hexagon, square and the 12-point bi-hex: every side is tangent to the inscribed circle
 // of diameter s, so U = 4 A / s. Bi-hex: the union of two hexagons across flats s turned 30 deg,
 // A = 4 sqrt3 r^2 - 12 r^2 tan15 with r = s/2 (= 0.928203 s^2).

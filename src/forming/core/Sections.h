@@ -12,6 +12,10 @@ struct SectionSize {
     double perimeter = 0; // mm
 };
 
+// The section chosen in an option group that offers Round (0), Hex (1) and Square (2), in that
+// order; any other index counts as Round.
+Section roundHexSquare(int index);
+
 // Round, Hex, Square, Bi-Hex (12-point: two hexagons across flats s, 30 deg apart).
 // nullopt for s <= 0, a non-finite s, or D-Shape/Torx (use their own functions).
 std::optional<SectionSize> regularSection(Section section, double s);

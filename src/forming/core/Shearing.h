@@ -1,11 +1,13 @@
 #pragma once
 
+#include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "Materials.h"
 #include "Numbers.h"
 
+#include <QPair>
 #include <QString>
-#include <cmath>
+#include <QStringList>
 #include <optional>
 
 // What the shearing operations (piercing, cut-off, trimming, flange trimming) share: the shear
@@ -17,13 +19,17 @@ inline QString materialRule() {
     return QStringLiteral("Material with tensile strength and ef > 0 is required");
 }
 
-// Shear strength tauB = ef * Rm, N/mm2; nullopt when the material breaks materialRule().
+// Shear strength tauB = ef * Rm, N/mm2; nullopt when the material breaks materialRule(), which
+// is then added to the `broken` rules.
 // Sources: TU Delft shear note (F = A * 0.8 * Rm); Wikipedia "Punching" (F = 0.7 t L UTS).
-inline std::optional<double> shearStrength(const std::optional<MaterialValues>& material) {
-    if (!material || !hasShearValues(*material))
-        return std::nullopt;
-    const double tauB = material->ef * material->tensileStrength;
-    return std::isfinite(tauB) ? std::optional<double>(tauB) : std::nullopt;
+inline std::optional<double> shearStrength(const std::optional<MaterialValues>& material,
+                                           QStringList& broken) {
+    const std::optional<double> tauB = material && hasShearValues(*material)
+                                           ? finite(material->ef * material->tensileStrength)
+                                           : std::nullopt;
+    if (!tauB)
+        broken << materialRule();
+    return tauB;
 }
 
 // Energy of shearing through thickness t (mm) under the peak force F (N), in J: the punch
@@ -39,9 +45,10 @@ inline QString sheetLine(const MaterialValues& m) {
         .arg(numbers::general(m.tensileStrength), numbers::general(m.ef));
 }
 
-// The constant energy() uses, as the printed sheet names it.
-inline QString penetrationName() {
-    return QStringLiteral("Penetration (share of the thickness)");
+// The constant energy() uses, as the printed sheet lists it: name and value.
+inline QPair<QString, QString> penetrationConstant() {
+    return {QStringLiteral("Penetration (share of the thickness)"),
+            numbers::general(constants::kPenetration)};
 }
 
 } // namespace forming::shearing

@@ -57,7 +57,7 @@ SquareUpResult calculateSquareUp(const SquareUpInput& input) {
         broken << QStringLiteral("Area(D) >= Area(d) is required");
     const bool material = input.material && hasFlowCurve(*input.material);
     if (!material)
-        broken << QStringLiteral("Material with K > 0 and n >= 0 is required");
+        broken << flowCurveRule();
     if (!broken.isEmpty())
         r.firstBrokenRule = broken.first();
     if (!fits)

@@ -1,6 +1,5 @@
 #include "SquareUpRow.h"
 
-#include "InputValue.h"
 #include "LoadRowElement.h"
 
 namespace forming {
@@ -16,15 +15,11 @@ SquareUpFormState restoreSquareUpState(const LoadRow& row, SquareUpFormState def
     s.d = inputElement(row, 1);
     s.D = inputElement(row, 2);
     s.h = inputElement(row, 3);
-    if (!inputElement(row, 4).isEmpty())
-        s.C = inputElement(row, 4);
+    restoreUnlessEmpty(s.C, row, 4);
     s.station = inputElement(row, 5);
-    if (!inputElement(row, 6).isEmpty())
-        s.material = inputElement(row, 6);
-    if (const std::optional<int> blank = optionIndex(inputElement(row, 7), kTypes))
-        s.blankType = *blank;
-    if (const std::optional<int> die = optionIndex(inputElement(row, 8), kTypes))
-        s.dieSection = *die;
+    restoreUnlessEmpty(s.material, row, 6);
+    restoreOption(s.blankType, row, 7, kTypes);
+    restoreOption(s.dieSection, row, 8, kTypes);
     return s;
 }
 

@@ -3,7 +3,6 @@
 #include "FiniteResult.h"
 #include "FormingConstants.h"
 #include "InputValue.h"
-#include "Numbers.h"
 #include "Sections.h"
 #include "Shearing.h"
 
@@ -47,17 +46,15 @@ Diameters readDiameters(const QString& d, const QString& D, QStringList& broken)
     return r;
 }
 
-// The shear that both forms end with: the trimmed length L_s sheared over the height s.
-// Fills the results when every rule holds (broken is empty).
+// The shear that both forms end with: the trimmed length L_s sheared over the height s at the
+// shear strength tauB. Fills the results when every rule holds (broken is empty).
 void shear(TrimmingResult& r, const QStringList& broken, std::optional<double> trimmedLength,
-           double s, const std::optional<MaterialValues>& material) {
-    r.constantsUsed.append(
-        {shearing::penetrationName(), numbers::general(constants::kPenetration)});
+           double s, std::optional<double> tauB) {
+    r.constantsUsed.append(shearing::penetrationConstant());
     if (!broken.isEmpty()) {
         r.firstBrokenRule = broken.first();
         return;
     }
-    const std::optional<double> tauB = shearing::shearStrength(material);
     if (!tauB || !trimmedLength)
         return;
     r.trimmedLength = trimmedLength;
@@ -104,10 +101,9 @@ TrimmingResult calculateTrimming(const TrimmingInput& input) {
     if (!headReachesBeyond)
         broken << QStringLiteral("D > d is required");
 
-    if (!shearing::shearStrength(input.material))
-        broken << shearing::materialRule();
+    const std::optional<double> tauB = shearing::shearStrength(input.material, broken);
 
-    shear(r, broken, length, h.value, input.material);
+    shear(r, broken, length, h.value, tauB);
     return r;
 }
 
@@ -132,10 +128,9 @@ TrimmingResult calculateFlangeTrimming(const FlangeTrimmingInput& input) {
     if (!(length && *length > 0))
         broken << QStringLiteral("D > d is required");
 
-    if (!shearing::shearStrength(input.material))
-        broken << shearing::materialRule();
+    const std::optional<double> tauB = shearing::shearStrength(input.material, broken);
 
-    shear(r, broken, length, H.value - h.value, input.material);
+    shear(r, broken, length, H.value - h.value, tauB);
     return r;
 }
 

@@ -1,6 +1,5 @@
 #include "TrimmingRow.h"
 
-#include "InputValue.h"
 #include "LoadRowElement.h"
 #include "TrimmingCalc.h"
 
@@ -11,12 +10,9 @@ TrimmingFormState restoreTrimmingState(const LoadRow& row, TrimmingFormState def
     s.d = inputElement(row, 1);
     s.D = inputElement(row, 2);
     s.h = inputElement(row, 3);
-    if (!inputElement(row, 4).isEmpty())
-        s.W = inputElement(row, 4);
-    if (!inputElement(row, 5).isEmpty())
-        s.material = inputElement(row, 5);
-    if (const std::optional<int> section = optionIndex(inputElement(row, 6), kTrimmingSections))
-        s.section = *section;
+    restoreUnlessEmpty(s.W, row, 4);
+    restoreUnlessEmpty(s.material, row, 5);
+    restoreOption(s.section, row, 6, kTrimmingSections);
     // Only the D-shape uses F; any other section leaves the F box empty.
     s.F = s.section == static_cast<int>(TrimmingSection::DShape) ? inputElement(row, 7) : QString();
     return s;

@@ -7,6 +7,7 @@
 #include "DieReference.h"
 #include "DieRow.h"
 #include "DieValuesRepository.h"
+#include "DieWindows.h"
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
 #include "MessageService.h"
@@ -134,9 +135,8 @@ CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
     : FormBase(parent), m_variant(variant), m_mode(mode) {
     const bool twin = variant == Variant::Double;
     const bool alone = mode == Mode::StandAlone;
-    setObjectName(alone ? (twin ? QStringLiteral("frmDDC") : QStringLiteral("frmDSC"))
-                        : (twin ? QStringLiteral("frmDie_Double_Case")
-                                : QStringLiteral("frmDie_Single_Case")));
+    setObjectName(alone ? (twin ? dieWindows::frmDDC : dieWindows::frmDSC)
+                        : (twin ? dieWindows::frmDie_Double_Case : dieWindows::frmDie_Single_Case));
     setWindowTitle(
         alone ? (twin ? QStringLiteral("Double Cased Die") : QStringLiteral("Single Cased Die"))
               : (twin ? QStringLiteral("Double Case Die") : QStringLiteral("Single Case Die")));
@@ -169,7 +169,9 @@ CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
     for (const QString& name : {QStringLiteral("txtD1"), QStringLiteral("txtD4")})
         connect(box(name), &QLineEdit::textChanged, this, &CasedDieForm::updateReferences);
 
-    openDieTypeWindow();
+    // A double die brings the die types back with their first picture; a single die leaves
+    // the picture as it is.
+    frmDieType::openForDieForm(twin);
 }
 
 void CasedDieForm::buildHeading(const Layout& l) {
@@ -312,9 +314,9 @@ void CasedDieForm::buildMaterials(const Layout& l) {
     m_image->setAutoFillBackground(true);
     setTwipsGeometry(m_image, l.rightLeft + (width - kImageWidth) / 2, top, kImageWidth,
                      kImageHeight);
-    const QString path = m_variant == Variant::Double
-                             ? QStringLiteral(":/drawings/DOUBLE_CASED_DIE.svg")
-                             : QStringLiteral(":/drawings/SINGLE_CASED_DIE.svg");
+    const QString path =
+        drawingResource(m_variant == Variant::Double ? QStringLiteral("DOUBLE_CASED_DIE")
+                                                     : QStringLiteral("SINGLE_CASED_DIE"));
     const QPixmap pixmap = drawingPixmap(path);
     if (!pixmap.isNull()) {
         m_image->setPixmap(pixmap);
@@ -369,11 +371,7 @@ QString CasedDieForm::text(const QString& name) const {
 }
 
 int CasedDieForm::chosen(DiePart part) const {
-    const QVector<QRadioButton*> options = m_options.value(part);
-    for (int i = 0; i < options.size(); ++i)
-        if (options[i]->isChecked())
-            return i;
-    return 0;
+    return formWidgets::checkedIndex(m_options.value(part));
 }
 
 void CasedDieForm::choose(DiePart part, int index) {
@@ -585,20 +583,9 @@ void CasedDieForm::closeEvent(QCloseEvent* event) {
     if (!m_closed) {
         m_closed = true;
         storeBack();
-        closeDieTypeWindow();
+        frmDieType::closeForDieForm();
     }
     FormBase::closeEvent(event);
-}
-
-// ---- the die-type window ----
-
-void CasedDieForm::openDieTypeWindow() {
-    // A double die brings it back with its first picture; a single die leaves its picture.
-    frmDieType::openForDieForm(m_variant == Variant::Double);
-}
-
-void CasedDieForm::closeDieTypeWindow() {
-    frmDieType::closeForDieForm();
 }
 
 // ---- the printed sheet ----

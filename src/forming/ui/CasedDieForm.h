@@ -87,9 +87,6 @@ private:
     QString text(const QString& box) const;
     QLineEdit* box(const QString& name) const { return m_boxes.value(name); }
 
-    void openDieTypeWindow();
-    static void closeDieTypeWindow();
-
     Variant m_variant;
     Mode m_mode;
     int m_rowNumber = 0;

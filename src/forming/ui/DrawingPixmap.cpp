@@ -16,3 +16,7 @@ QPixmap drawingPixmap(const QString& path) {
     renderer.render(&painter);
     return pixmap;
 }
+
+QString drawingResource(const QString& name) {
+    return QStringLiteral(":/drawings/%1.svg").arg(name);
+}

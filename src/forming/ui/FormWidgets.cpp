@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace formWidgets {
 
@@ -24,6 +25,13 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
 void setTabChain(const QList<QWidget*>& chain) {
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+int checkedIndex(const QList<QRadioButton*>& options) {
+    for (qsizetype i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked())
+            return static_cast<int>(i);
+    return 0;
 }
 
 } // namespace formWidgets

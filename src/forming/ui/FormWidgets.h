@@ -5,6 +5,7 @@
 
 class QGroupBox;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 // The plain parts the forming windows build alike: framed groups and command buttons placed in
@@ -20,5 +21,8 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
 
 // Tab moves from each control of the chain to the next.
 void setTabChain(const QList<QWidget*>& chain);
+
+// The index of the chosen option of a group (0 when none is chosen).
+int checkedIndex(const QList<QRadioButton*>& options);
 
 } // namespace formWidgets

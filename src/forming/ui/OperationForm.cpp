@@ -5,6 +5,7 @@
 #include "CurrentProduct.h"
 #include "Database.h"
 #include "DieFormTag.h"
+#include "DieWindows.h"
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
 #include "Materials.h"
@@ -45,20 +46,21 @@ QString withoutColon(const QString& name) {
 template <class Step> void tryStep(Step&& step) {
     try {
         step();
-    } catch (const AppError&) {
     } catch (const std::exception&) {
+        // AppError among them
     }
 }
 
 } // namespace
 
 OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialChoice material)
-    : FormBase(parent), m_formName(formName), m_product(currentProduct().gProdName) {
+    : FormBase(parent), m_product(currentProduct().gProdName) {
     setObjectName(formName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
-    const std::optional<OperationFormLayout> layout = findFormLayout(formName);
-    if (layout)
+    if (const std::optional<OperationFormLayout> layout = findFormLayout(formName)) {
         setClientSizeTwips(layout->clientWidth, layout->clientHeight);
+        m_placement = layout->placement;
+    }
 
     if (material == MaterialChoice::Shown) {
         m_lblMaterial = new QLabel(QStringLiteral("Material:"), this);
@@ -100,12 +102,17 @@ OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialC
     connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
     connect(m_cmdPrint, &QPushButton::clicked, this, &OperationForm::Print);
     connect(m_cmdExit, &QPushButton::clicked, this, &OperationForm::closeWindow);
-    connect(m_butSCD, &QPushButton::clicked, this, [this] { openDieForm(kSingleCaseDie); });
-    connect(m_butDCD, &QPushButton::clicked, this, [this] { openDieForm(kDoubleCaseDie); });
+    connect(m_butSCD, &QPushButton::clicked, this,
+            [this] { openDieForm(dieWindows::frmDie_Single_Case); });
+    connect(m_butDCD, &QPushButton::clicked, this,
+            [this] { openDieForm(dieWindows::frmDie_Double_Case); });
 
-    if (layout && layout->placement.when == FormPlacement::When::Load)
-        placeTwips(layout->placement.left, layout->placement.top, layout->placement.width,
-                   layout->placement.height);
+    if (m_placement.when == FormPlacement::When::Load)
+        placeOwn();
+}
+
+void OperationForm::placeOwn() {
+    placeTwips(m_placement.left, m_placement.top, m_placement.width, m_placement.height);
 }
 
 void OperationForm::setComboText(QComboBox* combo, const QString& text) {
@@ -176,10 +183,7 @@ QVector<QRadioButton*> OperationForm::addOptions(QGroupBox* group, const QString
 }
 
 int OperationForm::checkedIndex(const QVector<QRadioButton*>& options) {
-    for (int i = 0; i < options.size(); ++i)
-        if (options[i]->isChecked())
-            return i;
-    return 0;
+    return formWidgets::checkedIndex(options);
 }
 
 QuantityLabel* OperationForm::labelOf(QWidget* box) const {
@@ -207,12 +211,8 @@ void OperationForm::setInUse(QWidget* box, bool inUse) {
     box->setPalette(palette);
 }
 
-QString OperationForm::drawingPath(const QString& name) {
-    return QStringLiteral(":/drawings/%1.svg").arg(name);
-}
-
 void OperationForm::showDrawing(const QString& name) {
-    const QPixmap pixmap = name.isEmpty() ? QPixmap() : drawingPixmap(drawingPath(name));
+    const QPixmap pixmap = name.isEmpty() ? QPixmap() : drawingPixmap(drawingResource(name));
     if (pixmap.isNull())
         throw AppError(AppError::FileError, QStringLiteral("No drawing \"%1\".").arg(name));
     m_image->setPixmap(pixmap);
@@ -221,8 +221,8 @@ void OperationForm::showDrawing(const QString& name) {
 
 void OperationForm::updateDieButtons() {
     const WindowRegistry& registry = WindowRegistry::instance();
-    m_butSCD->setEnabled(registry.has(kSingleCaseDie));
-    m_butDCD->setEnabled(registry.has(kDoubleCaseDie));
+    m_butSCD->setEnabled(registry.has(dieWindows::frmDie_Single_Case));
+    m_butDCD->setEnabled(registry.has(dieWindows::frmDie_Double_Case));
 }
 
 void OperationForm::offerDieSelect(QLineEdit* dBox) {
@@ -232,7 +232,7 @@ void OperationForm::offerDieSelect(QLineEdit* dBox) {
         QMenu menu(this);
         QAction* select = menu.addAction(QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));
         select->setObjectName(QStringLiteral("mnuDieSelect"));
-        select->setEnabled(WindowRegistry::instance().has(kDieSelect));
+        select->setEnabled(WindowRegistry::instance().has(dieWindows::frmDieSelect));
         if (menu.exec(m_dieGroup->mapToGlobal(at)) == select)
             ShowDieSelect();
     });
@@ -240,11 +240,11 @@ void OperationForm::offerDieSelect(QLineEdit* dBox) {
 
 void OperationForm::ShowDieSelect() {
     WindowRegistry& registry = WindowRegistry::instance();
-    if (!m_dieSelectSource || !registry.has(kDieSelect))
+    if (!m_dieSelectSource || !registry.has(dieWindows::frmDieSelect))
         return;
-    if (auto* select = qobject_cast<FormBase*>(registry.load(kDieSelect)))
+    if (auto* select = qobject_cast<FormBase*>(registry.load(dieWindows::frmDieSelect)))
         select->setTag(DieFormTag{m_rowNumber, m_dieSelectSource->text()}.text());
-    registry.show(kDieSelect);
+    registry.show(dieWindows::frmDieSelect);
 }
 
 void OperationForm::openDieForm(const QString& name) {
@@ -281,10 +281,8 @@ void OperationForm::firstActivation() {
     }
     tryStep([this] { Calculate(false); });
 
-    const std::optional<OperationFormLayout> layout = findFormLayout(m_formName);
-    if (layout && layout->placement.when == FormPlacement::When::FirstActivation)
-        placeTwips(layout->placement.left, layout->placement.top, layout->placement.width,
-                   layout->placement.height);
+    if (m_placement.when == FormPlacement::When::FirstActivation)
+        placeOwn();
 }
 
 void OperationForm::emptyResults() {
@@ -352,7 +350,7 @@ CalculationSheet OperationForm::calculationSheet() const {
                 {withoutColon(e.label->name()), e.label->letter(), e.box->text(), e.unit});
     sheet.constants = sheetConstants();
     if (!m_drawingName.isEmpty())
-        sheet.drawingPath = drawingPath(m_drawingName);
+        sheet.drawingPath = drawingResource(m_drawingName);
     return sheet;
 }
 
@@ -369,7 +367,8 @@ void OperationForm::closeEvent(QCloseEvent* event) {
         m_closed = true;
         // The die windows belong to the open operation form and close with it.
         WindowRegistry& registry = WindowRegistry::instance();
-        for (const QString& name : {kDieSelect, kDoubleCaseDie, kSingleCaseDie})
+        for (const QString& name : {dieWindows::frmDieSelect, dieWindows::frmDie_Double_Case,
+                                    dieWindows::frmDie_Single_Case})
             registry.close(name);
         if (m_restored)
             Q_EMIT inputsStored(m_rowNumber, currentInputs());

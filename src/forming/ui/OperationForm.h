@@ -4,6 +4,7 @@
 #include "FormBase.h"
 #include "LoadRow.h"
 #include "Materials.h"
+#include "OperationFormLayouts.h"
 
 #include <QHash>
 #include <QPair>
@@ -57,11 +58,6 @@ public:
 
     // The sheet as the form shows it now.
     forming::CalculationSheet calculationSheet() const;
-
-    // Names of the windows the die buttons open and the closing form closes.
-    static inline const QString kSingleCaseDie = QStringLiteral("frmDie_Single_Case");
-    static inline const QString kDoubleCaseDie = QStringLiteral("frmDie_Double_Case");
-    static inline const QString kDieSelect = QStringLiteral("frmDieSelect");
 
 Q_SIGNALS:
     void inputsStored(int rowNumber, const forming::OperationInputs& inputs);
@@ -133,8 +129,10 @@ protected:
     // given, also when the list has no such item.
     static void setComboText(QComboBox* combo, const QString& text);
 
+    // The current product when the form was made.
+    const QString& product() const { return m_product; }
+
     void showDrawing(const QString& name);
-    static QString drawingPath(const QString& name);
 
     // For a form that the list does not open: it serves row `rowNumber` (0: the product's row
     // outside the list) of the operation `code` and reads its inputs when it is created. Its
@@ -166,11 +164,12 @@ protected:
 
 private:
     void openDieForm(const QString& name);
+    void placeOwn();
     void updateDieButtons();
     void emptyResults();
 
     forming::LoadRow m_row;
-    QString m_formName;
+    forming::FormPlacement m_placement; // the form's own, from its layout
     QString m_code;
     int m_rowNumber = 0;
     bool m_restored = false;

@@ -2,34 +2,14 @@
 
 #include "AppSettings.h"
 #include "DieWindows.h"
+#include "DrawingPixmap.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
-
-namespace {
-
-// The pictures are drawn 200 x 200 pixels and shown at that size.
-constexpr int kPictureSide = 200;
-
-QPixmap renderPicture(const QString& name) {
-    QPixmap pixmap(kPictureSide, kPictureSide);
-    pixmap.fill(Qt::white);
-    QSvgRenderer renderer(QStringLiteral(":/drawings/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    return pixmap;
-}
-
-} // namespace
 
 frmDieType::frmDieType(QWidget* parent) : FormBase(parent) {
     setObjectName(dieWindows::frmDieType);
@@ -62,7 +42,7 @@ QString frmDieType::pictureName(int number) {
 
 void frmDieType::showPicture(int number) {
     m_picture = number;
-    m_image->setPixmap(renderPicture(pictureName(number)));
+    m_image->setPixmap(drawingPixmap(drawingResource(pictureName(number))));
     m_image->setToolTip(pictureName(number));
 }
 

@@ -1,7 +1,6 @@
 #include "frmMid_Upset.h"
 
 #include "AppError.h"
-#include "CurrentProduct.h"
 #include "FormWidgets.h"
 #include "MessageService.h"
 #include "NumericTextBox.h"
@@ -24,8 +23,7 @@ constexpr int kOwnRow = 0;
 } // namespace
 
 frmMid_Upset::frmMid_Upset(QWidget* parent)
-    : OperationForm(QStringLiteral("frmMid_Upset"), parent, MaterialChoice::None),
-      m_product(currentProduct().gProdName) {
+    : OperationForm(QStringLiteral("frmMid_Upset"), parent, MaterialChoice::None) {
     setWindowTitle(QStringLiteral("Mid Upset - Cone Form"));
     serveOwnRow(kCode, kOwnRow);
     buildInputs();
@@ -94,7 +92,7 @@ void frmMid_Upset::setTabOrder() {
 void frmMid_Upset::readStoredInputs() {
     std::optional<MidUpsetInputs> stored;
     try {
-        stored = MidUpsetRow().read(m_product);
+        stored = MidUpsetRow().read(product());
     } catch (const AppError& e) {
         // Without the stored values the form does not write over them when it closes.
         msg::showError(e);
@@ -109,16 +107,12 @@ void frmMid_Upset::readStoredInputs() {
     Calculate(false);
 }
 
-MidUpsetInputs frmMid_Upset::inputs() const {
-    return {m_txtD1->text(), m_txtH1->text()};
-}
-
 void frmMid_Upset::storeInputs(const OperationInputs& stored) {
     const MidUpsetInputs now{stored[0], stored[1]};
-    if (now == m_read || m_product.isEmpty())
+    if (now == m_read || product().isEmpty())
         return;
     try {
-        MidUpsetRow().store(m_product, now);
+        MidUpsetRow().store(product(), now);
         m_read = now;
     } catch (const AppError& e) {
         msg::showError(e);

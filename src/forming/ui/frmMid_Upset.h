@@ -14,8 +14,6 @@ class frmMid_Upset : public OperationForm {
 public:
     explicit frmMid_Upset(QWidget* parent = nullptr);
 
-    forming::MidUpsetInputs inputs() const;
-
 protected:
     void restoreInputs(const forming::LoadRow& row) override { Q_UNUSED(row); }
     Messages calculateResults() override;
@@ -29,7 +27,6 @@ private:
     // Closing writes d and h back when they differ from what the form read.
     void storeInputs(const forming::OperationInputs& inputs);
 
-    QString m_product;
     forming::MidUpsetInputs m_read; // as the form read them (empty when no single row)
     NumericTextBox* m_txtD1;
     NumericTextBox* m_txtH1;

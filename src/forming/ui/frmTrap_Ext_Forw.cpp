@@ -213,10 +213,8 @@ void frmTrap_Ext_Forw::restoreInputs(const LoadRow& row) {
     if (s.sectionType >= 0 && s.sectionType < m_optSect.size())
         m_optSect[s.sectionType]->setChecked(true); // runs the section rule when it changes
     if (s.sectionType == kTorx) {
-        m_dcbTorx->setEnabled(true);
+        sectionClicked(kTorx); // also when Torx was chosen before
         m_dcbTorx->setEditText(s.torx);
-        m_txtD1->clear();
-        setInUse(m_txtD1, false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <utility>
 
 namespace database {
 
@@ -119,7 +120,7 @@ QSqlQuery& Statement::run(const QVariantList& values) {
 
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& values) {
     Statement statement(db, sql);
-    return statement.run(values);
+    return std::move(statement.run(values));
 }
 
 void runScript(QSqlDatabase db, const QString& script) {

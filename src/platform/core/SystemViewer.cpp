@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
@@ -86,7 +87,7 @@ Result tryOpen(const QString& filePath) {
 QStringList handlersOf(const QStringList& mimeTypes, const QStringList& applicationFolders) {
     QStringList found;
     // An entry in an earlier folder (the user's) hides one of the same name in a later one.
-    QStringList seen;
+    QSet<QString> seen;
     for (const QString& folder : applicationFolders) {
         QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -95,7 +96,7 @@ QStringList handlersOf(const QStringList& mimeTypes, const QStringList& applicat
             const QString id = QFileInfo(path).fileName();
             if (seen.contains(id))
                 continue;
-            seen.append(id);
+            seen.insert(id);
             const DesktopEntry entry = readEntry(path);
             if (!entry.application || entry.hidden)
                 continue;

@@ -76,10 +76,7 @@ QWidget* WindowRegistry::load(const QString& name) {
 
     switch (it->kind) {
     case Kind::MdiChild:
-        if (m_area)
-            addMdiChild(w, it->options);
-        else
-            w->setAttribute(Qt::WA_DeleteOnClose);
+        addMdiChild(w, it->options);
         break;
     case Kind::Owned:
         w->setParent(m_owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

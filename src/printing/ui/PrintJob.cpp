@@ -33,6 +33,18 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, int pageCount, con
 
 } // namespace
 
+std::optional<QString> askPdfPath(const QString& suggestedName) {
+    msg::FileRequest request;
+    request.mode = msg::FileRequest::Mode::Save;
+    request.title = printers::kPrintToPdf;
+    request.directory = dataFolder::filePath(suggestedName);
+    request.filter = QStringLiteral("PDF files (*.pdf)");
+    std::optional<QString> path = msg::chooseFile(request);
+    if (path && !path->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        *path += QStringLiteral(".pdf");
+    return path;
+}
+
 PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -59,18 +71,10 @@ PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt) 
 
 PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt) {
     if (printers::isPdf(deviceName)) {
-        msg::FileRequest request;
-        request.mode = msg::FileRequest::Mode::Save;
-        request.title = printers::kPrintToPdf;
-        request.directory = dataFolder::filePath(QStringLiteral("Report.pdf"));
-        request.filter = QStringLiteral("PDF files (*.pdf)");
-        const auto path = msg::chooseFile(request);
+        const std::optional<QString> path = askPdfPath(QStringLiteral("Report.pdf"));
         if (!path)
             return {PrintOutcome::Status::Cancelled, {}};
-        QString file = *path;
-        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            file += QStringLiteral(".pdf");
-        return writePdf(file, pageCount, pageAt);
+        return writePdf(*path, pageCount, pageAt);
     }
 
     const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace printing {
 
@@ -17,6 +18,10 @@ struct PrintOutcome {
 // "Print to PDF" asks for a file name first; a cancelled dialog prints nothing.
 using PageAt = std::function<const RecordingTarget&(int)>;
 PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt);
+
+// Asks where "Print to PDF" writes, offering `suggestedName` in the data folder; the path
+// returned ends in ".pdf". Nullopt when the dialog is cancelled.
+std::optional<QString> askPdfPath(const QString& suggestedName);
 
 // Writes the pages to a PDF file; the file is replaced only when the whole document was written.
 PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt);

@@ -6,6 +6,7 @@
 #include "FormWidgets.h"
 #include "MessageService.h"
 #include "NumericTextBox.h"
+#include "PageWidgets.h"
 #include "SheetPreview.h"
 #include "Twips.h"
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 using namespace reference::design;
+using pageWidgets::plainLabel;
 
 namespace {
 
@@ -30,9 +32,7 @@ constexpr double kBoxWidth = 855;
 constexpr double kBoxHeight = 315;
 constexpr double kInputBoxLeft = 2760;
 constexpr double kGap = 45;
-constexpr double kButtonWidth = 1155;
 constexpr double kButtonHeight = 375;
-constexpr double kButtonStep = 1440;
 
 double textWidthTwips(const QWidget* w, const QString& text) {
     return twips::fromPixels(w->fontMetrics().horizontalAdvance(text) + 2);
@@ -62,12 +62,7 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
 
     auto* titleFrame = new QGroupBox(this);
     titleFrame->setObjectName(QStringLiteral("fraTitle"));
-    QLabel* title = addLabel(titleFrame, page.title, QStringLiteral("lblTitle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(18);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
-    title->setWordWrap(true);
+    QLabel* title = pageWidgets::title(titleFrame, page.title);
 
     double titleLeft = kMargin, titleWidth = page.clientWidth - 2 * kMargin;
     if (page.titlePlace == DesignPage::TitlePlace::AboveLeft)
@@ -86,14 +81,11 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
     else if (page.titlePlace == DesignPage::TitlePlace::AboveDrawing)
         columnTop = kMargin;
 
-    m_drawing = addLabel(this, {}, QStringLiteral("picDrawing"));
-    m_drawing->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_drawing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_drawing->setBackgroundRole(QPalette::Base);
-    m_drawing->setAutoFillBackground(true);
-    setTwipsGeometry(m_drawing, drawingLeft, drawingTop, drawingWidth, drawingHeight);
+    QLabel* drawing =
+        pageWidgets::drawingBox(this, QStringLiteral("picDrawing"), Qt::AlignLeft | Qt::AlignTop);
+    setTwipsGeometry(drawing, drawingLeft, drawingTop, drawingWidth, drawingHeight);
     // Until the page has its drawing the box stays empty.
-    m_drawing->setPixmap(drawingPixmap(page.drawingPath()));
+    drawing->setPixmap(drawingPixmap(page.drawingPath()));
 
     QGroupBox* inputs =
         formWidgets::framedGroup(this, QStringLiteral("fraInputs"), QStringLiteral("Inputs"),
@@ -102,13 +94,8 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
     setTwipsGeometry(inputs, kMargin, columnTop, columnWidth, inputsHeight);
 
     const double buttonTop = columnTop + inputsHeight + 90;
-    m_cmdCalc = formWidgets::button(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
-    m_cmdPrint = formWidgets::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    m_cmdExit = formWidgets::button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    const QList<QPushButton*> buttons{m_cmdCalc, m_cmdPrint, m_cmdExit};
-    for (int i = 0; i < buttons.size(); ++i)
-        setTwipsGeometry(buttons[i], kMargin + i * kButtonStep, buttonTop, kButtonWidth,
-                         kButtonHeight);
+    const pageWidgets::CalculateButtons buttons =
+        pageWidgets::calculateButtons(this, kMargin, buttonTop);
 
     const double resultTop = buttonTop + kButtonHeight + 90;
     QGroupBox* results =
@@ -119,20 +106,13 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
 
     // Tab: the inputs from the top, the three buttons, then the results from the top.
     QList<QWidget*> chain(m_inputs.begin(), m_inputs.end());
-    chain += {m_cmdCalc, m_cmdPrint, m_cmdExit};
+    chain += {buttons.calc, buttons.print, buttons.exit};
     chain += QList<QWidget*>(m_results.begin(), m_results.end());
     formWidgets::setTabChain(chain);
 
-    connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
-    connect(m_cmdPrint, &QPushButton::clicked, this, &DesignPageForm::Print);
-    connect(m_cmdExit, &QPushButton::clicked, this, &DesignPageForm::closeWindow);
-}
-
-QLabel* DesignPageForm::addLabel(QWidget* parent, const QString& text, const QString& objectName) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    connect(buttons.calc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(buttons.print, &QPushButton::clicked, this, &DesignPageForm::Print);
+    connect(buttons.exit, &QPushButton::clicked, this, &DesignPageForm::closeWindow);
 }
 
 double DesignPageForm::layoutRows(QGroupBox* frame, bool inputFrame, double width) {
@@ -164,7 +144,7 @@ double DesignPageForm::layoutRows(QGroupBox* frame, bool inputFrame, double widt
 }
 
 double DesignPageForm::placeNote(QWidget* frame, const QString& text, double top, double width) {
-    QLabel* note = addLabel(frame, text, QStringLiteral("lblNote%1").arg(++m_notes));
+    QLabel* note = plainLabel(frame, QStringLiteral("lblNote%1").arg(++m_notes), text);
     note->setWordWrap(true);
     const double textWidth = width - 2 * kMargin;
     const double height = wrappedHeight(note, text, textWidth) + 15;
@@ -182,12 +162,13 @@ void DesignPageForm::placeInputRow(QWidget* frame, const DesignRow& row, double&
     double descriptionRight = kInputBoxLeft - 60;
     if (!row.letter.isEmpty()) {
         const double letterWidth = textWidthTwips(frame, row.letter);
-        QLabel* letter = addLabel(frame, row.letter, QStringLiteral("lblLetter") + row.box.mid(3));
+        QLabel* letter =
+            plainLabel(frame, QStringLiteral("lblLetter") + row.box.mid(3), row.letter);
         letter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         descriptionRight -= letterWidth + 90;
         setTwipsGeometry(letter, descriptionRight + 90, top, letterWidth, kBoxHeight);
     }
-    QLabel* description = addLabel(frame, row.text, QStringLiteral("lbl") + row.box.mid(3));
+    QLabel* description = plainLabel(frame, QStringLiteral("lbl") + row.box.mid(3), row.text);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const double descriptionWidth = descriptionRight - kMargin;
@@ -195,7 +176,7 @@ void DesignPageForm::placeInputRow(QWidget* frame, const DesignRow& row, double&
         std::max(kBoxHeight, wrappedHeight(description, row.text, descriptionWidth) + 30);
     setTwipsGeometry(description, kMargin, top, descriptionWidth, height);
     setTwipsGeometry(box, kInputBoxLeft, top + (height - kBoxHeight) / 2, kBoxWidth, kBoxHeight);
-    QLabel* unit = addLabel(frame, row.unit, QStringLiteral("lblUnit") + row.box.mid(3));
+    QLabel* unit = plainLabel(frame, QStringLiteral("lblUnit") + row.box.mid(3), row.unit);
     setTwipsGeometry(unit, kInputBoxLeft + kBoxWidth + kGap, top + (height - kBoxHeight) / 2,
                      textWidthTwips(unit, row.unit), kBoxHeight);
     top += std::max(kRowStep, height + 45);
@@ -219,10 +200,10 @@ void DesignPageForm::placeResultRow(QWidget* frame, const DesignRow& row, double
     const QString key = row.box.mid(3);
 
     const double prefixWidth = row.prefix.isEmpty() ? 0 : 300;
-    QLabel* letter = addLabel(frame, row.letter, QStringLiteral("lblLetter") + key);
+    QLabel* letter = plainLabel(frame, QStringLiteral("lblLetter") + key, row.letter);
     setTwipsGeometry(letter, kMargin, top, boxLeft - kMargin - kGap - prefixWidth, kBoxHeight);
     if (!row.prefix.isEmpty()) {
-        QLabel* prefix = addLabel(frame, row.prefix, QStringLiteral("lblPrefix") + key);
+        QLabel* prefix = plainLabel(frame, QStringLiteral("lblPrefix") + key, row.prefix);
         prefix->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setTwipsGeometry(prefix, boxLeft - kGap - prefixWidth, top, prefixWidth, kBoxHeight);
     }
@@ -233,7 +214,7 @@ void DesignPageForm::placeResultRow(QWidget* frame, const DesignRow& row, double
         const double gapRight = m_page.rangeMaxLeft - kGap;
         for (int i = 0; i < row.joining.size(); ++i) {
             QLabel* join =
-                addLabel(frame, row.joining[i], QStringLiteral("lblJoin%1").arg(i + 1) + key);
+                plainLabel(frame, QStringLiteral("lblJoin%1").arg(i + 1) + key, row.joining[i]);
             const double w = textWidthTwips(join, row.joining[i]);
             // The first label follows the first box; a second one stands before the second box.
             if (i == 0)
@@ -244,7 +225,7 @@ void DesignPageForm::placeResultRow(QWidget* frame, const DesignRow& row, double
         last = addResultBox(frame, row.secondBox, m_page.rangeMaxLeft, top);
     }
     if (!row.unit.isEmpty()) {
-        QLabel* unit = addLabel(frame, row.unit, QStringLiteral("lblUnit") + key);
+        QLabel* unit = plainLabel(frame, QStringLiteral("lblUnit") + key, row.unit);
         const double left = twips::fromPixels(last->geometry().right() + 1) + kGap;
         setTwipsGeometry(unit, left, top,
                          std::max(width - left - 60, textWidthTwips(unit, row.unit)), kBoxHeight);

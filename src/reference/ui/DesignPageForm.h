@@ -8,9 +8,7 @@
 #include <QList>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The window of one tool-design page, laid out from the page's data: the title frame, the
 // "Inputs" frame, the three buttons, the "Result" frame and the drawing. Calculate fills the
@@ -36,16 +34,11 @@ private:
     void placeInputRow(QWidget* frame, const reference::design::DesignRow& row, double& top);
     void placeResultRow(QWidget* frame, const reference::design::DesignRow& row, double top,
                         double width);
-    QLabel* addLabel(QWidget* parent, const QString& text, const QString& objectName);
     QLineEdit* addResultBox(QWidget* frame, const QString& name, double left, double top);
 
     reference::design::DesignPage m_page;
     QList<QLineEdit*> m_inputs;
     QList<QLineEdit*> m_results;
     QHash<QString, QLineEdit*> m_boxes;
-    QPushButton* m_cmdCalc;
-    QPushButton* m_cmdPrint;
-    QPushButton* m_cmdExit;
-    QLabel* m_drawing;
     int m_notes = 0;
 };

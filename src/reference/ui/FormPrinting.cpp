@@ -1,6 +1,5 @@
 #include "FormPrinting.h"
 
-#include "DataFolder.h"
 #include "MessageService.h"
 #include "Printers.h"
 #include "Twips.h"
@@ -92,18 +91,10 @@ printing::PrintOutcome writeWindowPdf(QWidget* window, QPageLayout::Orientation 
 printing::PrintOutcome printWindow(QWidget* window, QPageLayout::Orientation orientation,
                                    const QString& deviceName) {
     if (printers::isPdf(deviceName)) {
-        msg::FileRequest request;
-        request.mode = msg::FileRequest::Mode::Save;
-        request.title = printers::kPrintToPdf;
-        request.directory = dataFolder::filePath(QStringLiteral("Material.pdf"));
-        request.filter = QStringLiteral("PDF files (*.pdf)");
-        const auto path = msg::chooseFile(request);
+        const std::optional<QString> path = printing::askPdfPath(QStringLiteral("Material.pdf"));
         if (!path)
             return {printing::PrintOutcome::Status::Cancelled, {}};
-        QString file = *path;
-        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            file += QStringLiteral(".pdf");
-        return writeWindowPdf(window, orientation, file);
+        return writeWindowPdf(window, orientation, *path);
     }
 
     const OrientationGuard guard(orientation);

@@ -2,6 +2,7 @@
 
 #include "DesignGuidelines.h"
 #include "FormBase.h"
+#include "PageWidgets.h"
 #include "ReferencePages.h"
 #include "Twips.h"
 
@@ -23,17 +24,19 @@ GuidelinesTable::GuidelinesTable(QWidget* parent) : QWidget(parent) {
         for (int row = 0; row < table.rows.size(); ++row) {
             const bool centred = reference::centredColumn(c);
             const double textLeft = centred ? left : left + table.padding;
-            const double top = table.headerHeight + row * table.rowHeight +
-                               (table.rowHeight - lineHeight) / 2;
-            QLabel* cell = addLabel(QStringLiteral("lblCell%1%2").arg(row + 1).arg(c + 1),
-                                    table.rows[row][c], textLeft, top,
-                                    width - (textLeft - left) - 15, lineHeight, centred);
+            const double top =
+                table.headerHeight + row * table.rowHeight + (table.rowHeight - lineHeight) / 2;
+            QLabel* cell =
+                addLabel(QStringLiteral("lblCell%1%2").arg(row + 1).arg(c + 1), table.rows[row][c],
+                         textLeft, top, width - (textLeft - left) - 15, lineHeight, centred);
             if (row != table.raisedRow || c != table.raisedColumn)
                 continue;
             // Each closing bracket carries a small "½" raised above the line.
             const QFontMetricsF metrics(cell->font());
-            const QVector<double> ends = reference::bracketEnds(
-                cell->text(), [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+            const QVector<double> ends =
+                reference::bracketEnds(cell->text(), [&metrics](const QString& s) {
+                    return metrics.horizontalAdvance(s);
+                });
             for (int i = 0; i < ends.size(); ++i) {
                 auto* half = new QLabel(reference::kRaisedHalf, this);
                 half->setObjectName(QStringLiteral("lblHalf%1").arg(i + 1));
@@ -52,11 +55,9 @@ GuidelinesTable::GuidelinesTable(QWidget* parent) : QWidget(parent) {
     }
 }
 
-QLabel* GuidelinesTable::addLabel(const QString& name, const QString& text, double left,
-                                  double top, double width, double height, bool centred) {
-    auto* label = new QLabel(reference::shownCaption(text), this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
+QLabel* GuidelinesTable::addLabel(const QString& name, const QString& text, double left, double top,
+                                  double width, double height, bool centred) {
+    QLabel* label = pageWidgets::plainLabel(this, name, reference::shownCaption(text));
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     setTwipsGeometry(label, left, top, width, height);
     return label;

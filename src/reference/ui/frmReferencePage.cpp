@@ -1,8 +1,10 @@
 #include "frmReferencePage.h"
 
 #include "AppError.h"
+#include "FormWidgets.h"
 #include "GuidelinesTable.h"
 #include "MessageService.h"
+#include "PageWidgets.h"
 #include "ReferencePages.h"
 #include "ReferenceSheet.h"
 #include "Twips.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+using pageWidgets::plainLabel;
 using reference::ReferencePage;
 
 namespace {
@@ -51,7 +54,7 @@ frmReferencePage::frmReferencePage(const ReferencePage& page, QWidget* parent)
     for (int i = 0; i < page.pictures.size(); ++i)
         buildPicture(i);
     for (const reference::PageLabel& text : page.labels) {
-        QLabel* label = addLabel(this, text.name, reference::shownCaption(text.text));
+        QLabel* label = plainLabel(this, text.name, reference::shownCaption(text.text));
         if (text.bold) {
             QFont bold = label->font();
             bold.setBold(true);
@@ -66,33 +69,24 @@ frmReferencePage::frmReferencePage(const ReferencePage& page, QWidget* parent)
         placeAt(table, page.guidelines);
     }
 
-    auto* cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    auto* cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    QPushButton* cmdPrint =
+        formWidgets::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    QPushButton* cmdExit =
+        formWidgets::button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     const QRectF b = page.buttons;
-    setTwipsGeometry(cmdPrint, b.left(), b.top(), reference::kButtonWidth, reference::kButtonHeight);
-    setTwipsGeometry(cmdExit, b.right() - reference::kButtonWidth, b.top(),
-                     reference::kButtonWidth, reference::kButtonHeight);
+    setTwipsGeometry(cmdPrint, b.left(), b.top(), reference::kButtonWidth,
+                     reference::kButtonHeight);
+    setTwipsGeometry(cmdExit, b.right() - reference::kButtonWidth, b.top(), reference::kButtonWidth,
+                     reference::kButtonHeight);
     connect(cmdPrint, &QPushButton::clicked, this, &frmReferencePage::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
-}
-
-QLabel* frmReferencePage::addLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 void frmReferencePage::buildTitle() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraTitle"));
     placeAt(frame, m_page.titleFrame);
-    QLabel* title = addLabel(frame, QStringLiteral("lblTitle"), m_page.title);
-    title->setFont(QFont(QStringLiteral("Arial"), 18));
-    title->setAlignment(Qt::AlignCenter);
-    title->setWordWrap(true);
+    QLabel* title = pageWidgets::title(frame, m_page.title);
     setTwipsGeometry(title, 60, 60, m_page.titleFrame.width() - 120,
                      m_page.titleFrame.height() - 90);
 }
@@ -108,8 +102,8 @@ void frmReferencePage::buildParameters() {
     grid->setVerticalSpacing(twips::toPixels(120));
     for (int i = 0; i < m_page.parameters.size(); ++i) {
         const reference::ParameterEntry& entry = m_page.parameters[i];
-        QLabel* head = addLabel(frame, QStringLiteral("lblHead%1").arg(i + 1), entry.head);
-        QLabel* text = addLabel(frame, QStringLiteral("lblText%1").arg(i + 1), entry.text);
+        QLabel* head = plainLabel(frame, QStringLiteral("lblHead%1").arg(i + 1), entry.head);
+        QLabel* text = plainLabel(frame, QStringLiteral("lblText%1").arg(i + 1), entry.text);
         text->setWordWrap(true);
         head->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,15 +131,14 @@ void frmReferencePage::buildPicture(int index) {
     const double sy = place.height() / picture.pixels.height();
     for (int i = 0; i < picture.captions.size(); ++i) {
         const reference::PictureCaption& caption = picture.captions[i];
-        QLabel* label = addLabel(box, QStringLiteral("lblCaption%1").arg(i + 1), caption.text);
+        QLabel* label = plainLabel(box, QStringLiteral("lblCaption%1").arg(i + 1), caption.text);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Base);
         const QRectF r = caption.place;
-        label->setGeometry(QRectF(1 + r.left() * sx, 1 + r.top() * sy, r.width() * sx,
-                                  r.height() * sy)
-                               .toRect());
+        label->setGeometry(
+            QRectF(1 + r.left() * sx, 1 + r.top() * sy, r.width() * sx, r.height() * sy).toRect());
     }
 }
 

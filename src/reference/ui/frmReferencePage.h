@@ -2,8 +2,6 @@
 
 #include "FormBase.h"
 
-class QLabel;
-
 namespace reference {
 struct ReferencePage;
 }
@@ -26,7 +24,6 @@ private:
     void buildTitle();
     void buildParameters();
     void buildPicture(int index);
-    QLabel* addLabel(QWidget* parent, const QString& name, const QString& text);
 
     const reference::ReferencePage& m_page;
 };

@@ -6,6 +6,7 @@
 #include "NumberBox.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
+#include "PageWidgets.h"
 #include "SheetPreview.h"
 #include "TaperAngleRule.h"
 #include "TaperInsertCalc.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 using namespace reference;
 
@@ -50,9 +50,9 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
     return formWidgets::framedGroup(parent, name, caption, kMargin, top, kColumnWidth, height);
 }
 
-QLabel* addLabel(QWidget* parent, const QString& text, double left, double top, double width,
-                 double height) {
-    auto* label = new QLabel(text, parent);
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                 double width, double height) {
+    QLabel* label = pageWidgets::plainLabel(parent, name, text);
     setTwipsGeometry(label, left, top, width, height);
     return label;
 }
@@ -67,10 +67,8 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
 
     // The title.
     QGroupBox* titleFrame = addFrame(this, QStringLiteral("fraTitle"), {}, kMargin, 690);
-    QLabel* title = addLabel(titleFrame, windowTitle(), 60, 90, kColumnWidth - 120, 540);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setFont(QFont(QStringLiteral("Arial"), 18));
-    title->setAlignment(Qt::AlignCenter);
+    QLabel* title = pageWidgets::title(titleFrame, windowTitle());
+    setTwipsGeometry(title, 60, 90, kColumnWidth - 120, 540);
 
     // Inputs: the recommended angle is written only by the taper rule.
     static constexpr Row kInputs[] = {
@@ -96,25 +94,13 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
         }
         y += kRowStep;
     }
-    QLabel* note =
-        addLabel(inputs, kNote, kMargin, y + 30, kColumnWidth - 2 * kMargin, 3810 - y - 90);
-    note->setObjectName(QStringLiteral("lblNote"));
+    QLabel* note = addLabel(inputs, QStringLiteral("lblNote"), kNote, kMargin, y + 30,
+                            kColumnWidth - 2 * kMargin, 3810 - y - 90);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The buttons.
-    const QString captions[] = {QStringLiteral("&Calculate"), QStringLiteral("&Print"),
-                                QStringLiteral("E&xit")};
-    const QString names[] = {QStringLiteral("cmdCalc"), QStringLiteral("cmdPrint"),
-                             QStringLiteral("cmdExit")};
-    QPushButton* buttons[3];
-    for (int i = 0; i < 3; ++i) {
-        buttons[i] = formWidgets::button(this, names[i], captions[i]);
-        setTwipsGeometry(buttons[i], 405 + 1440 * i, 4830, 1155, 375);
-    }
-    m_cmdCalc = buttons[0];
-    m_cmdPrint = buttons[1];
-    m_cmdExit = buttons[2];
+    const pageWidgets::CalculateButtons buttons = pageWidgets::calculateButtons(this, 405, 4830);
 
     // Results.
     static constexpr Row kResults[] = {
@@ -131,12 +117,7 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
     }
 
     // The drawing, 600 x 500 pixels at its natural size.
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setFrameStyle(QFrame::Box | QFrame::Plain);
-    image->setAlignment(Qt::AlignCenter);
-    image->setBackgroundRole(QPalette::Base);
-    image->setAutoFillBackground(true);
+    QLabel* image = pageWidgets::drawingBox(this, QStringLiteral("Image1"), Qt::AlignCenter);
     setTwipsGeometry(image, 4695, 150, 9060, 7560);
     if (const QPixmap pixmap = drawingPixmap(kDrawing); !pixmap.isNull()) {
         image->setPixmap(pixmap);
@@ -147,7 +128,7 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
     QList<QWidget*> chain;
     for (const QString& name : m_inputNames)
         chain << m_boxes.value(name);
-    chain << m_cmdCalc << m_cmdPrint << m_cmdExit;
+    chain << buttons.calc << buttons.print << buttons.exit;
     for (const QString& name : m_resultNames)
         chain << m_boxes.value(name);
     formWidgets::setTabChain(chain);
@@ -156,9 +137,9 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
             &frmSingleTaperInsert::applyTaperRule);
     connect(m_boxes.value(QStringLiteral("txtD2")), &QLineEdit::textChanged, this,
             &frmSingleTaperInsert::applyTaperRule);
-    connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
-    connect(m_cmdPrint, &QPushButton::clicked, this, &frmSingleTaperInsert::Print);
-    connect(m_cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
+    connect(buttons.calc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(buttons.print, &QPushButton::clicked, this, &frmSingleTaperInsert::Print);
+    connect(buttons.exit, &QPushButton::clicked, this, &FormBase::closeWindow);
 }
 
 QLineEdit* frmSingleTaperInsert::addRow(QWidget* frame, const Row& row, double top, bool input) {
@@ -168,16 +149,14 @@ QLineEdit* frmSingleTaperInsert::addRow(QWidget* frame, const Row& row, double t
     box->setReadOnly(!input && name != kARec);
     setTwipsGeometry(box, kBoxLeft, top, kBoxWidth, kBoxHeight);
     const QString tail = name.mid(3);
-    QLabel* description = addLabel(frame, QString::fromUtf8(row.description), kMargin, top - 30,
-                                   kLetterLeft - kMargin - 45, kBoxHeight + 60);
-    description->setObjectName(QStringLiteral("lbl") + tail);
+    QLabel* description =
+        addLabel(frame, QStringLiteral("lbl") + tail, QString::fromUtf8(row.description), kMargin,
+                 top - 30, kLetterLeft - kMargin - 45, kBoxHeight + 60);
     description->setWordWrap(true);
-    QLabel* letter = addLabel(frame, QString::fromUtf8(row.letter), kLetterLeft, top,
-                              kBoxLeft - kLetterLeft - 45, kBoxHeight);
-    letter->setObjectName(QStringLiteral("lblLetter") + tail);
-    QLabel* unit = addLabel(frame, QString::fromUtf8(row.unit), kUnitLeft, top,
-                            kColumnWidth - kUnitLeft - 30, kBoxHeight);
-    unit->setObjectName(QStringLiteral("lblUnit") + tail);
+    addLabel(frame, QStringLiteral("lblLetter") + tail, QString::fromUtf8(row.letter), kLetterLeft,
+             top, kBoxLeft - kLetterLeft - 45, kBoxHeight);
+    addLabel(frame, QStringLiteral("lblUnit") + tail, QString::fromUtf8(row.unit), kUnitLeft, top,
+             kColumnWidth - kUnitLeft - 30, kBoxHeight);
     m_boxes.insert(name, box);
     m_rows.insert(name, row);
     return box;
@@ -207,9 +186,9 @@ void frmSingleTaperInsert::applyTaperRule() {
 }
 
 void frmSingleTaperInsert::showValue(const QString& name, const std::optional<double>& value) {
-    QLineEdit* b = m_boxes.value(name);
-    if (value && std::isfinite(*value))
-        showNumberFitting(b, *value);
+    // The calculation gives only finite values.
+    if (value)
+        showNumberFitting(m_boxes.value(name), *value);
 }
 
 void frmSingleTaperInsert::Calculate(bool showMessages) {

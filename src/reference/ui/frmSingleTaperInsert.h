@@ -7,9 +7,7 @@
 #include <QHash>
 #include <QStringList>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The design page of a single taper insert: the insert's and the case's main dimensions beside
 // a dimensioned drawing. Typing the insert length L or the top diameter D2 updates the
@@ -47,8 +45,5 @@ private:
     QHash<QString, Row> m_rows;
     QStringList m_inputNames;
     QStringList m_resultNames;
-    QPushButton* m_cmdCalc = nullptr;
-    QPushButton* m_cmdPrint = nullptr;
-    QPushButton* m_cmdExit = nullptr;
     QString m_drawingPath;
 };

@@ -56,31 +56,28 @@ void ShapeRepository::save(const QString& product, int station, const QList<Shap
                            const QList<qint64>& deletedRowids) const {
     database::Transaction t(m_db);
     {
-        // Each statement is prepared when it is first needed, then run for every row; all are
-        // done with before the commit.
-        std::optional<database::Statement> remove, insert, update;
-        auto prepared = [this](std::optional<database::Statement>& statement, const char* sql) {
-            if (!statement)
-                statement.emplace(m_db, QString::fromLatin1(sql));
-            return &*statement;
-        };
+        // Each statement is parsed once and run for every row; all are done with before the
+        // commit.
+        database::Statement remove(m_db, QStringLiteral("DELETE FROM shape_data WHERE rowid = ?"));
+        database::Statement insert(
+            m_db, QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, code, "
+                                 "d1, d2, height, radius, angle, volume) VALUES "
+                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        database::Statement update(
+            m_db, QStringLiteral("UPDATE shape_data SET section_no = ?, cavity = ?, code = ?, "
+                                 "d1 = ?, d2 = ?, height = ?, radius = ?, angle = ?, volume = ? "
+                                 "WHERE rowid = ?"));
         for (qint64 rowid : deletedRowids)
-            prepared(remove, "DELETE FROM shape_data WHERE rowid = ?")->run({rowid});
+            remove.run({rowid});
         for (const ShapeRow& r : rows) {
             if (r.rowid == 0) {
                 QVariantList v{product, station};
                 v << fields(r);
-                prepared(insert, "INSERT INTO shape_data (name, station, section_no, cavity, "
-                                 "code, d1, d2, height, radius, angle, volume) VALUES "
-                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                    ->run(v);
+                insert.run(v);
             } else if (r.changed) {
                 QVariantList v = fields(r);
                 v << r.rowid;
-                prepared(update, "UPDATE shape_data SET section_no = ?, cavity = ?, code = ?, "
-                                 "d1 = ?, d2 = ?, height = ?, radius = ?, angle = ?, "
-                                 "volume = ? WHERE rowid = ?")
-                    ->run(v);
+                update.run(v);
             }
         }
     }

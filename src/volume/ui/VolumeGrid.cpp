@@ -24,6 +24,9 @@ private:
     bool m_saved;
 };
 
+// The number delegate rounds the sheet's raw values, not the text read back.
+static_assert(VolumeSheet::kValueRole == FittingNumberDelegate::kValueRole);
+
 } // namespace
 
 VolumeGrid::VolumeGrid(QWidget* parent) : QTableView(parent) {

@@ -15,12 +15,13 @@ frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
     setWindowTitle(QStringLiteral(" ")); // no caption
     resize(twips::toPixels(3105), twips::toPixels(1800));
 
-    auto label = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
-        auto* lb = new QLabel(text, this);
+    auto place = [](QLabel* lb, const QString& name, int l, int t, int w, int h) {
         lb->setObjectName(name);
         setTwipsGeometry(lb, l, t, w, h);
         return lb;
     };
+    auto label = [this, &place](const QString& name, const QString& text, int l, int t, int w,
+                                int h) { return place(new QLabel(text, this), name, l, t, w, h); };
     label(QStringLiteral("lbVol"), QStringLiteral("Volume"), 1275, 45, 615, 255);
     label(QStringLiteral("lbWeight"), QStringLiteral("Weight"), 2235, 45, 735, 255);
 
@@ -38,12 +39,10 @@ frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
                      {twips::toPixels(900), twips::toPixels(960), twips::toPixels(960)});
 
     label(QStringLiteral("lbTotal"), QStringLiteral("Total:"), 240, 1500, 495, 255);
-    m_lbVolTot = new NumberLabel(QStringLiteral("0"), this);
-    m_lbVolTot->setObjectName(QStringLiteral("lbVolTot"));
-    setTwipsGeometry(m_lbVolTot, 1080, 1500, 975, 255);
-    m_lbWtTot = new NumberLabel(QStringLiteral("0"), this);
-    m_lbWtTot->setObjectName(QStringLiteral("lbWtTot"));
-    setTwipsGeometry(m_lbWtTot, 2235, 1500, 855, 255);
+    m_lbVolTot = place(new NumberLabel(QStringLiteral("0"), this), QStringLiteral("lbVolTot"), 1080,
+                       1500, 975, 255);
+    m_lbWtTot = place(new NumberLabel(QStringLiteral("0"), this), QStringLiteral("lbWtTot"), 2235,
+                      1500, 855, 255);
 }
 
 void frmFloat::fill(const volume::FloatTotalsResult& totals) {

@@ -42,22 +42,27 @@ namespace {
 const QString kFloat = QStringLiteral("frmFloat");
 const QString kSavePicture = QStringLiteral("Save Picture");
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
-                 int h) {
-    auto* label = new QLabel(text, parent);
+// Names (unless the name is empty) and places a label, in twips.
+QLabel* placeLabel(QLabel* label, const QString& name, int l, int t, int w, int h) {
     if (!name.isEmpty())
         label->setObjectName(name);
     setTwipsGeometry(label, l, t, w, h);
     return label;
 }
 
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
+                 int h) {
+    return placeLabel(new QLabel(text, parent), name, l, t, w, h);
+}
+
 // A header caption and its value beside it. The value starts at its place in the layout, or
 // a blank after the caption's text when the caption is wider than the layout allows; its
 // right edge stays where the layout puts it.
-void addHeaderItem(QWidget* parent, const QString& caption, QLabel* value, int left, int top,
-                   int valueLeft, int valueWidth) {
+void addHeaderItem(QWidget* parent, const QString& caption, const QString& name, QLabel* value,
+                   int left, int top, int valueLeft, int valueWidth) {
+    value->setObjectName(name);
     auto* label = new QLabel(caption, parent);
-    label->setObjectName(value->objectName() + QStringLiteral("Caption"));
+    label->setObjectName(name + QStringLiteral("Caption"));
     const QFontMetrics metrics(label->font());
     const int captionWidth = metrics.horizontalAdvance(caption.trimmed()) +
                              metrics.horizontalAdvance(QLatin1Char(' '));
@@ -166,24 +171,14 @@ void frmVolume::buildHeader(QWidget* area) {
     header->setFrameShape(QFrame::StyledPanel);
     setTwipsGeometry(header, 120, 60, 14820, 555);
     const int t = 150;
-    auto value = [](QLabel* label, const QString& name) {
-        label->setObjectName(name);
-        return label;
-    };
-    addHeaderItem(header, QStringLiteral("Name: "),
-                  value(new QLabel(p.gProdName), QStringLiteral("lbName1")), 240, t, 780, 3000);
-    addHeaderItem(header, QStringLiteral("No. Of Stations: "),
-                  value(new NumberLabel(p.gNoOfStations.toString()),
-                        QStringLiteral("lbStations1")),
-                  3900, t, 5160, 600);
-    addHeaderItem(header, QStringLiteral("Equalising Station: "),
-                  value(new NumberLabel(QString::number(p.gEqStation)),
-                        QStringLiteral("lbEqstation1")),
-                  5880, t, 7260, 600);
-    addHeaderItem(header, QStringLiteral("Bar/Wire Diameter:"),
-                  value(new NumberLabel(numbers::generalSingle(p.gWireDia)),
-                        QStringLiteral("lbBarDia1")),
-                  7980, t, 9360, 1200);
+    addHeaderItem(header, QStringLiteral("Name: "), QStringLiteral("lbName1"),
+                  new QLabel(p.gProdName), 240, t, 780, 3000);
+    addHeaderItem(header, QStringLiteral("No. Of Stations: "), QStringLiteral("lbStations1"),
+                  new NumberLabel(p.gNoOfStations.toString()), 3900, t, 5160, 600);
+    addHeaderItem(header, QStringLiteral("Equalising Station: "), QStringLiteral("lbEqstation1"),
+                  new NumberLabel(QString::number(p.gEqStation)), 5880, t, 7260, 600);
+    addHeaderItem(header, QStringLiteral("Bar/Wire Diameter:"), QStringLiteral("lbBarDia1"),
+                  new NumberLabel(numbers::generalSingle(p.gWireDia)), 7980, t, 9360, 1200);
 
     auto* save = addButton(header, QStringLiteral("cmdSave"), QStringLiteral("Save"), 10920, 90,
                            1095);
@@ -267,24 +262,16 @@ void frmVolume::buildLower(QWidget* area) {
                       twips::toPixels(1375)});
 
     addLabel(area, {}, QStringLiteral("Volume:"), 2115, 5580, 645, 255);
-    m_lbVolTot = new NumberLabel(QStringLiteral("0"), area);
+    m_lbVolTot = placeLabel(new NumberLabel(QStringLiteral("0"), area), QStringLiteral("lbVolTot"),
+                            2760, 5580, 900, 255);
     addLabel(area, {}, QStringLiteral("Weight:"), 3720, 5580, 645, 255);
-    m_lbWtTot = new NumberLabel(QStringLiteral("0"), area);
+    m_lbWtTot = placeLabel(new NumberLabel(QStringLiteral("0"), area), QStringLiteral("lbWtTot"),
+                           4365, 5580, 900, 255);
     addLabel(area, {}, QStringLiteral("Cutoff:"), 5325, 5580, 600, 255);
-    m_lbCutoffTot = new NumberLabel(QStringLiteral("0"), area);
-    const struct {
-        QLabel* label;
-        const char* name;
-        int left;
-        int width;
-    } totals[] = {{m_lbVolTot, "lbVolTot", 2760, 900},
-                  {m_lbWtTot, "lbWtTot", 4365, 900},
-                  {m_lbCutoffTot, "lbCutoffTot", 5925, 705}};
-    for (const auto& t : totals) {
-        t.label->setObjectName(QLatin1String(t.name));
-        t.label->setStyleSheet(QStringLiteral("font-weight: bold"));
-        setTwipsGeometry(t.label, t.left, 5580, t.width, 255);
-    }
+    m_lbCutoffTot = placeLabel(new NumberLabel(QStringLiteral("0"), area),
+                               QStringLiteral("lbCutoffTot"), 5925, 5580, 705, 255);
+    for (QLabel* l : {m_lbVolTot, m_lbWtTot, m_lbCutoffTot})
+        l->setStyleSheet(QStringLiteral("font-weight: bold"));
 
     m_lvShapes = new QTreeWidget(area);
     m_lvShapes->setObjectName(QStringLiteral("lvShapes"));
