@@ -121,9 +121,9 @@ private Q_SLOTS:
     void labels() {
         const auto pi = openForm("pi");
         QCOMPARE(child<QuantityLabel>(*pi, "lblD")->text(),
-                 QStringLiteral("Outer Diameter 'D' mm"));
+                 QStringLiteral("Outer Diameter 'D': mm"));
         QCOMPARE(child<QuantityLabel>(*pi, "lblD1")->text(),
-                 QStringLiteral("Piercing Diameter 'd' mm"));
+                 QStringLiteral("Piercing Diameter 'd': mm"));
         QCOMPARE(child<QuantityLabel>(*pi, "lblt")->text(),
                  QStringLiteral("Scrap Thickness 't' mm"));
         QCOMPARE(child<QuantityLabel>(*pi, "lblP_L")->text(),

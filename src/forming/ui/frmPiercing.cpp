@@ -20,9 +20,9 @@ frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPier
     QGroupBox* input =
         addFramedGroup(QStringLiteral("fraInput"), QStringLiteral("Input"), 180, 120, 4065, 2025);
     m_txtD = addInputBox(input, QStringLiteral("txtD"), QStringLiteral("Outer Diameter"),
-                         QStringLiteral("D"), mm);
+                         QStringLiteral("D:"), mm);
     m_txtD1 = addInputBox(input, QStringLiteral("txtD1"), QStringLiteral("Piercing Diameter"),
-                          QStringLiteral("d"), mm);
+                          QStringLiteral("d:"), mm);
     m_txtt = addInputBox(input, QStringLiteral("txtt"), QStringLiteral("Scrap Thickness"),
                          QStringLiteral("t"), mm);
     double top = 540;
