@@ -111,9 +111,18 @@ void tst_PrintPreview::layoutAndScrollRanges() {
     v->setValue(v->maximum());
     QCOMPARE(page->y(), twips::toPixels(-120.0 * v->maximum()));
 
-    // Resizing the window moves nothing.
+    // A sizable window with both buttons; resizing it moves nothing inside.
+    QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     const QRect before = frame->geometry();
-    w->resize(w->width() + 200, w->height() + 100);
+    const QRect cancelBefore = w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->geometry();
+    const QSize larger(w->width() + 200, w->height() + 100);
+    w->resize(larger);
+    QCOMPARE(w->size(), larger);
+    QCOMPARE(frame->geometry(), before);
+    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->geometry(), cancelBefore);
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
     QCOMPARE(frame->geometry(), before);
 }
 

@@ -4,6 +4,7 @@
 #include "Numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace forming {
 
@@ -16,6 +17,16 @@ std::optional<float> readSingle(const QString& text) {
     if (!v.isValid())
         return std::nullopt;
     return static_cast<float>(v.value);
+}
+
+// A reference box's text read back as a single-precision number. The box holds what the
+// program wrote in the general format, so a large or small value reads in its exponent form
+// ("1.23E+16", "1E-05") as well; a value beyond single precision cannot be read.
+std::optional<float> readReference(const QString& text) {
+    const std::optional<double> v = numbers::parse(text);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*v);
 }
 
 std::optional<QString> shown(double v) {
@@ -41,7 +52,7 @@ DoubleReferenceResult doubleDieReference(const DoubleReferenceInput& input) {
     }
 
     // D2 ref = sqrt(D3 ref x D1), the D3 reference read back from what its box shows.
-    const auto d3Ref = readSingle(r.D3Ref.value_or(input.D3Ref));
+    const auto d3Ref = readReference(r.D3Ref.value_or(input.D3Ref));
     if (d1 && d3Ref) {
         const double product = static_cast<double>(*d3Ref) * *d1;
         if (product >= 0)

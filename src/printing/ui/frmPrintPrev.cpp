@@ -49,7 +49,10 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Print Preview"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
-    setClientSizeTwips(14670, 8715);
+    // A sizable window: it opens at its laid-out size and can be resized and maximised, while
+    // the frame, the bars and the buttons keep their places.
+    setLaidOutSizeTwips(14670, 8715);
+    resize(sizeHint());
 
     auto* cmdPrint = addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 6203);
     cmdPrint->setDefault(true);

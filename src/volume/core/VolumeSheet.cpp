@@ -183,8 +183,8 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
     case Section:
         if (!text.isEmpty()) {
             const auto v = numbers::parse(text);
-            if (!v || *v != std::floor(*v) || std::abs(*v) > 32767)
-                return refused(QStringLiteral("Section must be a whole number"));
+            if (!v || *v != std::floor(*v) || *v < 0 || *v > 32767)
+                return refused(QStringLiteral("Section must be a whole number from 0 to 32767"));
             section = static_cast<qint64>(*v);
         }
         break;

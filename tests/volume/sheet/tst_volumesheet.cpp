@@ -153,7 +153,10 @@ private Q_SLOTS:
         QTest::newRow("negative angle") << int(Angle) << "-30" << "Angle cannot be negative";
         QTest::newRow("not a number") << int(Height) << "1.2.3" << "Height must be a number";
         QTest::newRow("volume not a number") << int(Volume) << "12a" << "Volume must be a number";
-        QTest::newRow("section with a fraction") << int(Section) << "1.5" << "Section must be a whole number";
+        const QString sectionRange = QStringLiteral("Section must be a whole number from 0 to 32767");
+        QTest::newRow("section with a fraction") << int(Section) << "1.5" << sectionRange;
+        QTest::newRow("section above the range") << int(Section) << "32768" << sectionRange;
+        QTest::newRow("negative section") << int(Section) << "-1" << sectionRange;
     }
     void refusedInput() {
         QFETCH(int, column);
@@ -167,6 +170,17 @@ private Q_SLOTS:
         QVERIFY(!sheet.userEdit(0, static_cast<Column>(column), typed));
         QCOMPARE(sheet.rows().at(0), before);
         VERIFY_MESSAGES(messages);
+    }
+
+    void sectionRangeEndsAreTaken() {
+        ScriptedMessages none;
+        VolumeSheet sheet;
+        sheet.load(1, {makeRow({1, QStringLiteral("A"), QStringLiteral("N"), 10, 20, 10, 1833})});
+        QVERIFY(sheet.userEdit(0, Section, QStringLiteral("32767")));
+        QCOMPARE(sheet.rows().at(0).section_no, std::optional<qint64>(32767));
+        QVERIFY(sheet.userEdit(0, Section, QStringLiteral("0")));
+        QCOMPARE(sheet.rows().at(0).section_no, std::optional<qint64>(0));
+        VERIFY_MESSAGES(none);
     }
 
     void clearingCascades() {
