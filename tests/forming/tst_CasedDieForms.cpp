@@ -166,7 +166,8 @@ private Q_SLOTS:
 
     // A linked die restores its row: the list's row for a row number of 1 or more, else the
     // product's first srno 0 row. Null reads as "", an option index only when exact and in its
-    // group; the Calculate of the restore fills the results silently.
+    // group; the Calculate of the restore fills the results silently. A stored value that
+    // cannot be shown is left out, and one message names each such value.
     void restoresItsRow_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("tag");
@@ -176,37 +177,72 @@ private Q_SLOTS:
         // txtZ2 (double) or txtP1 (single) after the restore: its start; "" for empty results,
         // "*" for results of any value.
         QTest::addColumn<QString>("firstResult");
+        // The lines of the message about values left out; empty: no message.
+        QTest::addColumn<QStringList>("told");
 
+        const QString rowZeroTold =
+            QStringLiteral("The die values stored with the product \"O'Neil\" could not all "
+                           "be shown:");
+        const QString rowTwoTold = QStringLiteral(
+            "The die values stored in row 2 of the calculation list could not all be shown:");
         const QStringList full{"10", "17", "29", "50", "", "", ""};
         QTest::newRow("double, list row")
             << kDouble << "2,te" << full << QStringList{"9", "", "", "", "3", "2", "1"}
-            << QStringList{"10", "17", "29", "50", "0", "0", "0"} << "0.1269";
+            << QStringList{"10", "17", "29", "50", "0", "0", "0"} << "0.1269" << QStringList{};
         QTest::newRow("double, list row with materials")
             << kDouble << "2,te" << QStringList{"10", "17", "29", "50", "3", "2", "1"}
-            << QStringList{} << QStringList{"10", "17", "29", "50", "3", "2", "1"} << "*";
+            << QStringList{} << QStringList{"10", "17", "29", "50", "3", "2", "1"} << "*"
+            << QStringList{};
         QTest::newRow("double, row 0")
             << kDouble << "0,mu" << full << QStringList{"10", "17", "29", "50", "", "", ""}
-            << QStringList{"10", "17", "29", "50", "0", "0", "0"} << "0.1269";
+            << QStringList{"10", "17", "29", "50", "0", "0", "0"} << "0.1269" << QStringList{};
         QTest::newRow("double, negative row reads row 0")
             << kDouble << "-1,x" << full << QStringList{"11", "", "", "", "", "", ""}
-            << QStringList{"11", "", "", "", "0", "0", "0"} << "";
+            << QStringList{"11", "", "", "", "0", "0", "0"} << "" << QStringList{};
         QTest::newRow("double, no row 0") << kDouble << "0,mu" << full << QStringList{}
-                                          << QStringList{"", "", "", "", "0", "0", "0"} << "";
+                                          << QStringList{"", "", "", "", "0", "0", "0"} << ""
+                                          << QStringList{};
         QTest::newRow("double, Null and bad indices")
             << kDouble << "0,mu" << full << QStringList{"10", "NULL", "29", "50", "1.0", "7", " 1"}
-            << QStringList{"10", "", "29", "50", "0", "0", "0"} << "";
+            << QStringList{"10", "", "29", "50", "0", "0", "0"} << ""
+            << QStringList{rowZeroTold,
+                           "Insert (Nib) Material: \"1.0\" is none of the choices; \"Carbide "
+                           "GT-30\" stays chosen.",
+                           "Int. Sleeve Material: \"7\" is none of the choices; \"AISI H-13\" "
+                           "stays chosen.",
+                           "Die Case Material: \" 1\" is none of the choices; \"AISI H-13\" "
+                           "stays chosen."};
+        QTest::newRow("double, letters in D1 and insert 9")
+            << kDouble << "0,mu" << full << QStringList{"abc", "17", "29", "50", "9", "", ""}
+            << QStringList{"", "17", "29", "50", "0", "0", "0"} << ""
+            << QStringList{rowZeroTold,
+                           "D1: \"abc\" is not a number; the box is left empty.",
+                           "Insert (Nib) Material: \"9\" is none of the choices; \"Carbide "
+                           "GT-30\" stays chosen."};
         QTest::newRow("double, M-2 insert")
             << kDouble << "0,mu" << full << QStringList{"", "", "", "", "3", "NULL", "-1"}
-            << QStringList{"", "", "", "", "3", "0", "0"} << "";
+            << QStringList{"", "", "", "", "3", "0", "0"} << ""
+            << QStringList{rowZeroTold, "Die Case Material: \"-1\" is none of the choices; "
+                                        "\"AISI H-13\" stays chosen."};
 
         const QStringList single{"10", "22", "50", "", ""};
         QTest::newRow("single, list row") << kSingle << "2,oe" << single << QStringList{}
-                                          << QStringList{"10", "22", "50", "0", "0"} << "1370.5";
+                                          << QStringList{"10", "22", "50", "0", "0"} << "1370.5"
+                                          << QStringList{};
+        QTest::newRow("single, list row with a comma and insert 4")
+            << kSingle << "2,oe" << QStringList{"1,5", "22", "50", "4", ""} << QStringList{}
+            << QStringList{"", "22", "50", "0", "0"} << ""
+            << QStringList{rowTwoTold, "D1: \"1,5\" is not a number; the box is left empty.",
+                           "Insert (Nib) Material: \"4\" is none of the choices; \"Carbide "
+                           "GT-30\" stays chosen."};
         QTest::newRow("single, row 0")
             << kSingle << "0,mu" << single << QStringList{"12", "NULL", "40", "2", "01"}
-            << QStringList{"12", "", "40", "2", "0"} << "";
+            << QStringList{"12", "", "40", "2", "0"} << ""
+            << QStringList{rowZeroTold, "Die Case Material: \"01\" is none of the choices; "
+                                        "\"AISI H-13\" stays chosen."};
         QTest::newRow("single, no row 0") << kSingle << "0,mu" << single << QStringList{}
-                                          << QStringList{"", "", "", "0", "0"} << "";
+                                          << QStringList{"", "", "", "0", "0"} << ""
+                                          << QStringList{};
     }
     void restoresItsRow() {
         QFETCH(QString, form);
@@ -215,6 +251,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rowZero);
         QFETCH(QStringList, expected);
         QFETCH(QString, firstResult);
+        QFETCH(QStringList, told);
 
         storeRow(1, QStringLiteral("oe"));
         storeRow(2, QStringLiteral("te"), dieColumns(form), listRow);
@@ -222,9 +259,20 @@ private Q_SLOTS:
             storeRow(0, QStringLiteral("mu"), dieColumns(form), rowZero);
             storeRow(0, QStringLiteral("xx"), dieColumns(form), QStringList(rowZero.size(), "99"));
         }
-        ScriptedMessages none;
+        ScriptedMessages boxes;
+        if (!told.isEmpty())
+            boxes.expect(told.first());
         QVERIFY(openList());
         CasedDieForm* die = showDie(form, tag);
+        VERIFY_MESSAGES(boxes);
+        if (!told.isEmpty()) {
+            // One box, naming every value left out; the form stays open.
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown.first().text, told.first() + "\n\n" + told.mid(1).join('\n'));
+            QCOMPARE(boxes.shown.first().icon, msg::Icon::Exclamation);
+            QCOMPARE(boxes.shown.first().title, die->windowTitle());
+            QCOMPARE(WindowRegistry::instance().loaded(form), die);
+        }
 
         QCOMPARE(die->dieValues(), expected);
         const QString shown =
@@ -235,7 +283,7 @@ private Q_SLOTS:
             QVERIFY2(shown.isEmpty(), qPrintable(shown));
         else
             QVERIFY2(shown.startsWith(firstResult), qPrintable(shown));
-        VERIFY_MESSAGES(none);
+        VERIFY_MESSAGES(boxes);
     }
 
     // Restoring that fails shows the error box and closes the form, and the die-type window
@@ -245,20 +293,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<bool>("listOpen");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no comma") << kDouble << "3" << true << "Error: 9";
-        QTest::newRow("row not a number") << kSingle << "x,oe" << true << "Error: 13";
-        QTest::newRow("row beyond the list") << kDouble << "3,oe" << true << "Error: 9";
-        QTest::newRow("list not open") << kSingle << "1,oe" << false << "Error: 9";
+        QTest::addColumn<bool>("tableBroken"); // the product's own row cannot be read
+        QTest::newRow("no comma") << kDouble << "3" << true << "Error: 9" << false;
+        QTest::newRow("row not a number") << kSingle << "x,oe" << true << "Error: 13" << false;
+        QTest::newRow("row beyond the list") << kDouble << "3,oe" << true << "Error: 9" << false;
+        QTest::newRow("list not open") << kSingle << "1,oe" << false << "Error: 9" << false;
+        QTest::newRow("product's row unreadable")
+            << kDouble << "0,mu" << false << "Error: 3000\n" << true;
     }
     void failedRestoreClosesTheForm() {
         QFETCH(QString, form);
         QFETCH(QString, tag);
         QFETCH(bool, listOpen);
         QFETCH(QString, error);
+        QFETCH(bool, tableBroken);
         storeRow(1, QStringLiteral("oe"));
         storeRow(2, QStringLiteral("te"));
         if (listOpen)
             QVERIFY(openList());
+        if (tableBroken)
+            database::exec(database::main(),
+                           QStringLiteral("ALTER TABLE LOAD_PRESS RENAME COLUMN dc1 TO dc1_gone"));
         ScriptedMessages boxes;
         boxes.expect(error);
         showDie(form, tag);
@@ -522,6 +577,13 @@ private Q_SLOTS:
             << "46.4158883361278";
         QTest::newRow("DDC, D1 0") << kDDC() << QStringList{"txtD4=10", "txtD1=0"} << "0"
                                    << "0";
+        // A D3 reference in exponent form is read back for D2 like any other.
+        QTest::newRow("DDC, references in exponent form")
+            << kDDC()
+            << QStringList{"txtD1=10", "txtD4=100", "txtD1=10000000000000000",
+                           "txtD4=10000000000000000"}
+            << "1.00000002725642E+16"
+            << "1.00000002014592E+16";
         QTest::newRow("linked double")
             << kDouble << QStringList{"txtD1=10", "txtD4=100"} << "21.5443472261264"
             << "46.4158883361278";

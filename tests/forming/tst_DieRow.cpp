@@ -102,14 +102,63 @@ private Q_SLOTS:
     void restoreReadsItsOwnElementsAndNullAsEmpty() {
         LoadRow row;
         for (int i = 0; i < kLoadRowSize; ++i)
-            row[i] = QStringLiteral("e%1").arg(i);
+            row[i] = QStringLiteral("%1.5").arg(i);
         row[10] = QString(); // a Null D2
         row[17] = QString();
-        const DoubleDieState d = restoreDoubleDie(row, {"a", "b", "c", "d", 0, 0, 0});
-        QCOMPARE(d, (DoubleDieState{"e9", "", "e11", "e12", 0, 0, 0}));
+        QStringList unreadable;
+        const DoubleDieState d = restoreDoubleDie(row, {"a", "b", "c", "d", 0, 0, 0}, &unreadable);
+        QCOMPARE(d, (DoubleDieState{"9.5", "", "11.5", "12.5", 0, 0, 0}));
         QVERIFY(!d.D2.isNull());
-        const SingleDieState s = restoreSingleDie(row, {"a", "b", "c", 0, 0});
-        QCOMPARE(s, (SingleDieState{"e16", "", "e18", 0, 0}));
+        const SingleDieState s = restoreSingleDie(row, {"a", "b", "c", 0, 0}, &unreadable);
+        QCOMPARE(s, (SingleDieState{"16.5", "", "18.5", 0, 0}));
+        // A Null is no value: nothing was left out but the material indices, which are no
+        // whole numbers.
+        QCOMPARE(unreadable.size(), 5);
+        for (const QString& line : unreadable)
+            QVERIFY2(line.contains(QStringLiteral("Material: ")), qPrintable(line));
+    }
+
+    // Each stored value against what the restore shows and what it says it left out: a
+    // diameter is shown as typed when the box could hold it; a material index only when it
+    // names a choice; an empty element keeps the choice without a word.
+    void unreadableValuesAreNamed_data() {
+        QTest::addColumn<QStringList>("stored"); // dc1..dc7
+        QTest::addColumn<QStringList>("shown");  // D1..D4, insert, sleeve, case
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("all readable")
+            << QStringList{"10", "17.", ".5", "1.2.3", "3", "2", "1"}
+            << QStringList{"10", "17.", ".5", "1.2.3", "3", "2", "1"} << QStringList{};
+        QTest::newRow("empty elements")
+            << QStringList{"", "", "", "", "", "", ""}
+            << QStringList{"", "", "", "", "1", "1", "1"} << QStringList{};
+        QTest::newRow("letters, sign, comma, exponent")
+            << QStringList{"abc", "-5", "1,5", "1e3", "", "", ""}
+            << QStringList{"", "", "", "", "1", "1", "1"}
+            << QStringList{"D1: \"abc\" is not a number; the box is left empty.",
+                           "D2: \"-5\" is not a number; the box is left empty.",
+                           "D3: \"1,5\" is not a number; the box is left empty.",
+                           "D4: \"1e3\" is not a number; the box is left empty."};
+        QTest::newRow("indices beyond or not exact")
+            << QStringList{"10", "", "", "", "9", "x", "1.0"}
+            << QStringList{"10", "", "", "", "1", "1", "1"}
+            << QStringList{"Insert (Nib) Material: \"9\" is none of the choices; \"Carbide "
+                           "GT-40\" stays chosen.",
+                           "Int. Sleeve Material: \"x\" is none of the choices; \"AISI D-2\" "
+                           "stays chosen.",
+                           "Die Case Material: \"1.0\" is none of the choices; \"AISI 4340 (En "
+                           "24)\" stays chosen."};
+    }
+    void unreadableValuesAreNamed() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, told);
+        QStringList unreadable;
+        const DoubleDieState d = restoreDoubleDie(rowWith(kFirstDoubleDieElement, stored),
+                                                  {"a", "b", "c", "d", 1, 1, 1}, &unreadable);
+        QCOMPARE((QStringList{d.D1, d.D2, d.D3, d.D4, QString::number(d.insert),
+                              QString::number(d.sleeve), QString::number(d.dieCase)}),
+                 shown);
+        QCOMPARE(unreadable, told);
     }
 
     void storeBackRoundTrips() {

@@ -48,6 +48,16 @@ protected:
     }
 };
 
+// A form that places and sizes its own window when it is first shown, as the button-upsetting
+// form does.
+class SelfPlacingForm : public TestForm {
+public:
+    SelfPlacingForm() { setObjectName(QStringLiteral("frmOpen_But_Upset")); }
+
+protected:
+    void firstActivation() override { placeTwips(100, 10, 13155, 9250); }
+};
+
 // A form that gives up while it opens: it goes away without reporting anything.
 class FailingForm : public TestForm {
 protected:
@@ -343,18 +353,98 @@ private Q_SLOTS:
         VERIFY_MESSAGES(none);
     }
 
-    void aFailedWriteKeepsTheStoredListAndStillCloses() {
+    void theListsPlacementWinsOverTheFormsOwn() {
+        operationForms::registerForm({QStringLiteral("ob")}, [] { return new SelfPlacingForm; });
+        storeRow(1, QStringLiteral("ob"));
+        ScriptedMessages none;
+        QPointer<frmPressure_Load> list = openList();
+        doubleClick(tree(*list, "lvSelected"), 0);
+        operationForms::unregisterForm({QStringLiteral("ob")});
+        QVERIFY(list->openForm());
+        QWidget* frame = list->openForm()->frame();
+        QCOMPARE(frame->pos(), QPoint(twips::toPixels(550), twips::toPixels(50)));
+        QCOMPARE(frame->size(), QSize(twips::toPixels(13155), twips::toPixels(9250)));
+        VERIFY_MESSAGES(none);
+    }
+
+    // On a database the user may only read: told once, in plain words; closing asks before the
+    // changes are given up, and No (the button Enter presses) keeps the window and its list.
+    void aReadOnlyDatabaseIsToldOnceAndClosingAsks() {
         storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
-        ScriptedMessages messages;
+        testDatabase::reopenReadOnly();
+        ScriptedMessages boxes;
         QPointer<frmPressure_Load> w = openList();
+        QTreeWidget* selected = tree(*w, "lvSelected");
+        auto* exit = w->findChild<QPushButton*>(QStringLiteral("cmdExit"));
         addType(*w, QStringLiteral("Piercing"));
-        database::exec(database::main(), QStringLiteral("PRAGMA query_only = ON"));
-        messages.expect(QStringLiteral("Error: 3000\n"));
-        QVERIFY(w->closeWindow());
-        database::exec(database::main(), QStringLiteral("PRAGMA query_only = OFF"));
-        VERIFY_MESSAGES(messages);
-        QCOMPARE(messages.shown.at(0).icon, msg::Icon::Critical);
+
+        // Opening a row cannot write the list first; the form opens all the same.
+        boxes.expect(QStringLiteral("The database is read-only, so the calculation list of the "
+                                    "product \"O'Neil\" cannot be saved."));
+        doubleClick(selected, 0);
+        QCOMPARE(w->counter(), 1);
+        QVERIFY(w->openForm()->closeWindow());
+        doubleClick(selected, 1); // not said again
+        QCOMPARE(w->counter(), 1);
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().icon, msg::Icon::Exclamation);
+
+        const QString question = QStringLiteral("Close the list and discard its changes?");
+        boxes.expect(question, msg::Answer::No);
+        QTest::mouseClick(exit, Qt::LeftButton);
+        settle();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->counter(), 0); // its operation form has closed
+        QCOMPARE(rowsOf(selected), (QStringList{"1|Cut-Off", "2|Piercing", "|"}));
+        VERIFY_MESSAGES(boxes);
+        const msg::Message asked = boxes.shown.last();
+        QVERIFY(asked.text.contains(QStringLiteral("read-only")));
+        QCOMPARE(int(asked.buttons), int(msg::Buttons::YesNo));
+        QVERIFY(asked.defaultNo);
+
+        boxes.expect(question, msg::Answer::Yes);
+        QTest::mouseClick(exit, Qt::LeftButton);
+        settle();
+        QVERIFY(!w);
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 3);
         QCOMPARE(storedList(), QStringList{"1 cu 10"});
+    }
+
+    // A write that fails on a writable database: the "Error:" box once, the stored list as it
+    // was; a later write that succeeds stores everything, and closing then asks nothing.
+    void aFailedWriteIsToldOnceAndKeepsTheStoredList() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        database::exec(database::main(),
+                       QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON LOAD_PRESS "
+                                      "BEGIN SELECT RAISE(ABORT, 'no room left'); END"));
+        ScriptedMessages boxes;
+        QPointer<frmPressure_Load> w = openList();
+        QTreeWidget* selected = tree(*w, "lvSelected");
+        addType(*w, QStringLiteral("Piercing"));
+        boxes.expect(QStringLiteral("Error: 3000\nno room left"));
+        doubleClick(selected, 0);
+        QVERIFY(w->openForm()->closeWindow());
+        doubleClick(selected, 1);
+        QVERIFY(w->openForm()->closeWindow());
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().icon, msg::Icon::Critical);
+        QCOMPARE(storedList(), QStringList{"1 cu 10"});
+
+        // Closing now would lose the changes: asked, with the reason.
+        boxes.expect(QStringLiteral("could not be saved.\nError: 3000\nno room left"),
+                     msg::Answer::No);
+        QVERIFY(!w->closeWindow());
+        VERIFY_MESSAGES(boxes);
+
+        database::exec(database::main(), QStringLiteral("DROP TRIGGER refuse"));
+        doubleClick(selected, 0);
+        QCOMPARE(storedList(), (QStringList{"1 cu 10 eight", "2 pi  eight"}));
+        QVERIFY(w->closeWindow());
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 2);
     }
 
     void aListThatCouldNotBeReadIsNeverWritten() {

@@ -16,6 +16,11 @@ QSqlDatabase openFresh() {
 
 void close() { mainDatabase::close(); }
 
+QSqlDatabase reopenReadOnly() {
+    close();
+    return database::open(database::kMain, mainDatabase::filePath(), mainDatabase::schema(), true);
+}
+
 void addProduct(const QString& name, int stations, int eqStation, double density, double wireDia,
                 const QString& material) {
     database::exec(database::main(),

@@ -9,6 +9,9 @@ namespace testDatabase {
 
 QSqlDatabase openFresh();
 void close();
+// Opens the main connection again on the same file, read-only, as SQLite opens a file that the
+// user may only read.
+QSqlDatabase reopenReadOnly();
 
 // Adds a product row with the usual values; fields can be changed afterwards with SQL.
 void addProduct(const QString& name, int stations = 3, int eqStation = 2, double density = 7.85e-6,

@@ -33,11 +33,16 @@ struct SingleDieState {
     bool operator==(const SingleDieState&) const = default;
 };
 
-// The state after the restore from a row (a list row or the product's srno 0 row): the
-// diameters always (an absent value reads as ""); each material index only when its element
-// is an exact whole number within its group, otherwise `current` keeps its choice.
-DoubleDieState restoreDoubleDie(const LoadRow& row, DoubleDieState current = {});
-SingleDieState restoreSingleDie(const LoadRow& row, SingleDieState current = {});
+// The state after the restore from a row (a list row or the product's srno 0 row): each
+// diameter as stored when its box could hold it as typed (digits and points; an absent value
+// reads as ""), otherwise ""; each material index when its element is an exact whole number
+// within its group, otherwise (an empty element too) `current` keeps its choice.
+// `unreadable`, when given, receives one line for each stored value that was left out, naming
+// the value, what is stored and what is shown instead.
+DoubleDieState restoreDoubleDie(const LoadRow& row, DoubleDieState current = {},
+                                QStringList* unreadable = nullptr);
+SingleDieState restoreSingleDie(const LoadRow& row, SingleDieState current = {},
+                                QStringList* unreadable = nullptr);
 
 // What closing the form writes back: the texts as typed, the indices as text, in element
 // order (7 values for elements 9..15, 5 values for elements 16..20).

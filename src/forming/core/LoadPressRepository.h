@@ -28,6 +28,10 @@ public:
     // nothing is changed and the stored list stays as it was. Rows with srno 0 are left alone.
     void writeList(const QString& product, const QList<LoadRow>& rows) const;
 
+    // Whether the table can be written at all: false on a database the program may only read.
+    // Leaves the database as it is.
+    bool isWritable() const { return database::isWritable(m_db); }
+
     // The product's rows outside the list (srno 0), in the order they were stored.
     QList<LoadRow> rowsOutsideList(const QString& product) const;
 

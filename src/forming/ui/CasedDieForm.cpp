@@ -503,10 +503,11 @@ void CasedDieForm::resetValues() {
         choose(part, 0);
 }
 
-void CasedDieForm::showRow(const LoadRow& row) {
+QStringList CasedDieForm::showRow(const LoadRow& row) {
     // The diameters go into their boxes in the row's order; the options follow.
+    QStringList unreadable;
     if (m_variant == Variant::Double) {
-        const DoubleDieState s = restoreDoubleDie(row);
+        const DoubleDieState s = restoreDoubleDie(row, {}, &unreadable);
         box(QStringLiteral("txtD1"))->setText(s.D1);
         box(QStringLiteral("txtD2"))->setText(s.D2);
         box(QStringLiteral("txtD3"))->setText(s.D3);
@@ -515,13 +516,14 @@ void CasedDieForm::showRow(const LoadRow& row) {
         choose(DiePart::Sleeve, s.sleeve);
         choose(DiePart::Case, s.dieCase);
     } else {
-        const SingleDieState s = restoreSingleDie(row);
+        const SingleDieState s = restoreSingleDie(row, {}, &unreadable);
         box(QStringLiteral("txtD1"))->setText(s.D1);
         box(QStringLiteral("txtD2"))->setText(s.D2);
         box(QStringLiteral("txtD4"))->setText(s.D4);
         choose(DiePart::Insert, s.insert);
         choose(DiePart::Case, s.dieCase);
     }
+    return unreadable;
 }
 
 void CasedDieForm::restore() {
@@ -549,12 +551,24 @@ void CasedDieForm::restore() {
         if (!row)
             throw AppError::subscriptOutOfRange();
     }
+    QStringList unreadable;
     if (row) {
-        showRow(*row);
+        unreadable = showRow(*row);
         Calculate(false);
     }
     m_storedValues = dieValues();
     m_restored = true;
+    // The form opens with what could be read; the user hears what was left out.
+    if (!unreadable.isEmpty()) {
+        const QString whose =
+            m_rowNumber < 1
+                ? QStringLiteral("The die values stored with the product \"%1\"").arg(m_product)
+                : QStringLiteral("The die values stored in row %1 of the calculation list")
+                      .arg(m_rowNumber);
+        msg::show(QStringLiteral("%1 could not all be shown:\n\n%2")
+                      .arg(whose, unreadable.join(QLatin1Char('\n'))),
+                  windowTitle(), msg::Icon::Exclamation);
+    }
 }
 
 void CasedDieForm::storeBack() {

@@ -77,7 +77,8 @@ private:
     // The restore from the row the Tag names: list row or the product's row; throws AppError.
     void restore();
     void restoreOrClose();
-    void showRow(const forming::LoadRow& row);
+    // Shows the row's die values; returns a line for each stored value it had to leave out.
+    QStringList showRow(const forming::LoadRow& row);
     void resetValues();
     // Writes the values back into the row they came from when they have changed.
     void storeBack();

@@ -29,6 +29,9 @@ const QString kRefusal =
 const QString kOneAtATime = QStringLiteral(
     "You must close currently open load/pressure calculation window before opening another.");
 
+const QString kReadOnly = QStringLiteral(
+    "The database is read-only, so the calculation list of the product \"%1\" cannot be saved.");
+
 constexpr int kCodeRole = Qt::UserRole;
 
 QTreeWidget* makeList(QWidget* parent, const QString& name, const QStringList& headers,
@@ -244,9 +247,11 @@ void frmPressure_Load::openRow(int number) {
     m_openRow = number;
     m_list.formOpened(number);
 
+    // Showing runs the form's first activation, which may place and size the window itself;
+    // the list's placement comes after it and wins.
     WindowRegistry::instance().addMdiChild(form, WindowOptions{});
-    form->placeTwips(550, 50);
     bringToFront(form);
+    form->placeTwips(550, 50);
 }
 
 std::optional<forming::LoadRow> frmPressure_Load::listRow(int number) const {
@@ -268,26 +273,61 @@ void frmPressure_Load::storeInputs(int rowNumber, const forming::OperationInputs
         m_list.storeInputs(rowNumber, inputs);
 }
 
+std::optional<frmPressure_Load::WriteFailure> frmPressure_Load::writeList() {
+    if (!m_list.hasUnsavedChanges())
+        return std::nullopt;
+    const forming::LoadPressRepository repository;
+    try {
+        repository.writeList(m_product, m_list.rows());
+    } catch (const AppError& e) {
+        return WriteFailure{!repository.isWritable(), e.boxText()};
+    }
+    m_list.markSaved();
+    m_toldNotSaved = false;
+    return std::nullopt;
+}
+
 bool frmPressure_Load::Update_Rec_List() {
     if (!m_list.isUsable())
         return false;
-    if (!m_list.hasUnsavedChanges())
+    const std::optional<WriteFailure> failure = writeList();
+    if (!failure)
         return true;
-    try {
-        forming::LoadPressRepository().writeList(m_product, m_list.rows());
-        m_list.markSaved();
-        return true;
-    } catch (const AppError& e) {
-        msg::showError(e);
-        return false;
+    if (!m_toldNotSaved) {
+        m_toldNotSaved = true;
+        if (failure->readOnly)
+            msg::show(kReadOnly.arg(m_product) +
+                          QStringLiteral("\n\nYou can go on working with the list; its changes "
+                                         "are kept while this window is open."),
+                      {}, msg::Icon::Exclamation);
+        else
+            msg::show(failure->error, {}, msg::Icon::Critical);
     }
+    return false;
+}
+
+bool frmPressure_Load::discardUnsaved(const WriteFailure& failure) {
+    m_toldNotSaved = true;
+    const QString why =
+        failure.readOnly
+            ? kReadOnly.arg(m_product)
+            : QStringLiteral("The calculation list of the product \"%1\" could not be saved.\n%2")
+                  .arg(m_product, failure.error);
+    return msg::confirmDiscard(why + QStringLiteral("\n\nClose the list and discard its changes?"),
+                               windowTitle());
 }
 
 void frmPressure_Load::closeEvent(QCloseEvent* event) {
     // The open operation form closes first and hands back its inputs; then the list is
-    // written. A list that cannot be written is kept no longer than this: closing never fails.
+    // written. Changes that cannot be written are dropped only when the user says so.
     if (m_openForm)
         m_openForm->closeWindow();
-    Update_Rec_List();
+    if (m_list.isUsable()) {
+        const std::optional<WriteFailure> failure = writeList();
+        if (failure && !discardUnsaved(*failure)) {
+            event->ignore();
+            return;
+        }
+    }
     FormBase::closeEvent(event);
 }

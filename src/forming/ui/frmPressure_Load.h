@@ -22,9 +22,10 @@ public:
     int counter() const { return m_list.counter(); }
     // The form of row `SrNo` has closed: its open flag is cleared and the count lowered.
     void Update_Forms(int SrNo);
-    // Writes the list to LOAD_PRESS when it has changes; false (after an error box) when it
-    // could not be written, or the list was never read whole. The stored list then stays as it
-    // was and the list in the window is kept.
+    // Writes the list to LOAD_PRESS when it has changes; false when it could not be written, or
+    // the list was never read whole. The stored list then stays as it was and the list in the
+    // window is kept. The first failure is told (in plain words on a read-only database); the
+    // following ones are not, until a write succeeds again.
     bool Update_Rec_List();
 
     const forming::CalcList& calcList() const { return m_list; }
@@ -51,6 +52,16 @@ private:
     void selectedKeyReleased(int key);
     void openRow(int number);
     void storeInputs(int rowNumber, const forming::OperationInputs& inputs);
+    // Why a write of the list failed.
+    struct WriteFailure {
+        bool readOnly;  // the database cannot be written at all
+        QString error;  // the "Error:" text
+    };
+    // Writes the list when it has changes; nullopt when there was nothing to write or it is
+    // stored. Shows nothing.
+    std::optional<WriteFailure> writeList();
+    // The list's changes could not be written: may the window close without them?
+    bool discardUnsaved(const WriteFailure& failure);
     static void refuseChange();
 
     QTreeWidget* m_lvSelected = nullptr;
@@ -61,4 +72,5 @@ private:
     QString m_product; // the current product when the list was loaded
     QPointer<OperationForm> m_openForm;
     int m_openRow = 0;
+    bool m_toldNotSaved = false; // the user knows that the list's changes are not stored
 };

@@ -332,15 +332,11 @@ bool frmVolume::Save() {
 }
 
 bool frmVolume::discardUnsaved() const {
-    msg::Message question;
-    question.text = QStringLiteral("The changes to station %1 of the product \"%2\" could not be "
-                                   "saved.\n\nClose the volume calculations and discard them?")
-                        .arg(QString::number(m_curStation), m_product);
-    question.title = QStringLiteral("Volume Calculations");
-    question.icon = msg::Icon::Exclamation;
-    question.buttons = msg::Buttons::YesNo;
-    question.defaultNo = true;
-    return msg::service().show(question) == msg::Answer::Yes;
+    return msg::confirmDiscard(
+        QStringLiteral("The changes to station %1 of the product \"%2\" could not be saved.\n\n"
+                       "Close the volume calculations and discard them?")
+            .arg(QString::number(m_curStation), m_product),
+        QStringLiteral("Volume Calculations"));
 }
 
 void frmVolume::selectStation(int station) { m_tsVol->setCurrentIndex(station - 1); }

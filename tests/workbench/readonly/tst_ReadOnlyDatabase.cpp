@@ -28,12 +28,6 @@ QByteArray fileBytes() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The main connection on the same file, as SQLite opens a file the user may only read.
-void reopenReadOnly() {
-    testDatabase::close();
-    database::open(database::kMain, mainDatabase::filePath(), mainDatabase::schema(), true);
-}
-
 } // namespace
 
 class tst_ReadOnlyDatabase : public QObject {
@@ -68,7 +62,7 @@ void tst_ReadOnlyDatabase::init() {
                                   "1000)"),
                    {kProduct});
     currentProduct() = toCurrentProduct(*ProductRepository().find(kProduct));
-    reopenReadOnly();
+    testDatabase::reopenReadOnly();
 }
 
 void tst_ReadOnlyDatabase::cleanup() {
