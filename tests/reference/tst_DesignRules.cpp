@@ -31,8 +31,7 @@ DesignResult calc(const QString& form, const Texts& in) {
 // The filled boxes are exactly `filled`, and a click names `message`.
 void verifyOutcome(const DesignResult& r, const QStringList& filled, const QString& message) {
     const QStringList keys = r.boxes.keys();
-    QCOMPARE(QSet<QString>(keys.begin(), keys.end()),
-             QSet<QString>(filled.begin(), filled.end()));
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(filled.begin(), filled.end()));
     QCOMPARE(r.firstBrokenRule, message);
 }
 
@@ -285,37 +284,36 @@ private Q_SLOTS:
         const QString d = QStringLiteral("D >= 1 is required");
         auto everyBox = [](const char* form) { return designResultBoxes(form); };
 
-        QTest::newRow("cq 0.99") << "frmCutterQuill" << texts({{"txtW", "0.99"}})
-                                 << QStringList() << w;
+        QTest::newRow("cq 0.99") << "frmCutterQuill" << texts({{"txtW", "0.99"}}) << QStringList()
+                                 << w;
         QTest::newRow("cq 0.5, slot reads only Lc and Lb")
             << "frmCutterQuill" << texts({{"txtW", "0.5"}, {"txtLc", "12"}, {"txtLb", "8"}})
             << QStringList{"txtH"} << w;
         QTest::newRow("cq 1") << "frmCutterQuill"
                               << texts({{"txtW", "1"}, {"txtLc", "1.2"}, {"txtLb", "0.8"}})
                               << everyBox("frmCutterQuill") << "";
-        QTest::newRow("cq 0: > 0 first") << "frmCutterQuill" << texts({{"txtW", "0"}})
-                                         << QStringList() << "W > 0 is required";
+        QTest::newRow("cq 0: > 0 first")
+            << "frmCutterQuill" << texts({{"txtW", "0"}}) << QStringList() << "W > 0 is required";
         QTest::newRow("cq W below 1 before Lc")
             << "frmCutterQuill" << texts({{"txtW", "0.9"}, {"txtLc", "."}}) << QStringList() << w;
 
-        QTest::newRow("dh 0.2") << "frmDeepHole" << texts({{"txtD", "0.2"}}) << QStringList()
-                                << d;
-        QTest::newRow("dh 0.999") << "frmDeepHole" << texts({{"txtD", "0.999"}})
-                                  << QStringList() << d;
-        QTest::newRow("dh 1") << "frmDeepHole" << texts({{"txtD", "1"}})
-                              << everyBox("frmDeepHole") << "";
+        QTest::newRow("dh 0.2") << "frmDeepHole" << texts({{"txtD", "0.2"}}) << QStringList() << d;
+        QTest::newRow("dh 0.999") << "frmDeepHole" << texts({{"txtD", "0.999"}}) << QStringList()
+                                  << d;
+        QTest::newRow("dh 1") << "frmDeepHole" << texts({{"txtD", "1"}}) << everyBox("frmDeepHole")
+                              << "";
         QTest::newRow("dh .: > 0 first")
             << "frmDeepHole" << texts({{"txtD", "."}}) << QStringList() << "D > 0 is required";
-        QTest::newRow("sh 0.99") << "frmShallowHole" << texts({{"txtD", "0.99"}})
-                                 << QStringList() << d;
+        QTest::newRow("sh 0.99") << "frmShallowHole" << texts({{"txtD", "0.99"}}) << QStringList()
+                                 << d;
         QTest::newRow("sh 1.") << "frmShallowHole" << texts({{"txtD", "1."}})
                                << everyBox("frmShallowHole") << "";
-        QTest::newRow("pp 0.99") << "frmPiercingPunch" << texts({{"txtD", "0.99"}})
-                                 << QStringList() << d;
+        QTest::newRow("pp 0.99") << "frmPiercingPunch" << texts({{"txtD", "0.99"}}) << QStringList()
+                                 << d;
         QTest::newRow("pp 1") << "frmPiercingPunch" << texts({{"txtD", "1"}})
                               << everyBox("frmPiercingPunch") << "";
-        QTest::newRow("pp 0: > 0 first") << "frmPiercingPunch" << texts({{"txtD", "0"}})
-                                         << QStringList() << "D > 0 is required";
+        QTest::newRow("pp 0: > 0 first")
+            << "frmPiercingPunch" << texts({{"txtD", "0"}}) << QStringList() << "D > 0 is required";
 
         QTest::newRow("os 0.99") << "frmOpenExtrusionSupported"
                                  << texts({{"txtW", "0.99"}, {"txtD0", "0.9"}}) << QStringList()
@@ -335,8 +333,8 @@ private Q_SLOTS:
                               << texts({{"txtW", "1"}, {"txtD0", "0.9"}})
                               << everyBox("frmOpenExtrusionUnsupported") << "";
         QTest::newRow("te 0.99, before H")
-            << "frmTrappedExtrusion" << texts({{"txtW", "0.99"}, {"txtD0", "0.9"}})
-            << QStringList() << wo;
+            << "frmTrappedExtrusion" << texts({{"txtW", "0.99"}, {"txtD0", "0.9"}}) << QStringList()
+            << wo;
         QTest::newRow("te 1") << "frmTrappedExtrusion"
                               << texts({{"txtW", "1"}, {"txtH", "5"}, {"txtD0", "0.9"}})
                               << everyBox("frmTrappedExtrusion") << "";

@@ -131,8 +131,8 @@ private Q_SLOTS:
         QTest::newRow("Z zero: D21 only") << TaperInsertInput{{}, "40", {}, "40", "5", "0"}
                                           << "Z > 0 is required" << true << false << false;
         QTest::newRow("D2 not above D1: results stay")
-            << TaperInsertInput{"40", "40", {}, "40", "5", "0.16"} << "D2 > D1 is required"
-            << true << true << true;
+            << TaperInsertInput{"40", "40", {}, "40", "5", "0.16"} << "D2 > D1 is required" << true
+            << true << true;
         QTest::newRow("D1 lone point") << TaperInsertInput{".", "40", {}, "40", "5", "0.16"}
                                        << "D2 > D1 is required" << true << true << true;
         QTest::newRow("D21 not below D4: results stay")

@@ -61,7 +61,8 @@ Rule positive(const InputSpec& in) {
 
 // "x >= 1 is required": the least size the proportions are written for.
 Rule notBelowLeastSize(const InputSpec& in) {
-    return {in.letter + QStringLiteral(" >= %1 is required").arg(kLeastSize), {in.box},
+    return {in.letter + QStringLiteral(" >= %1 is required").arg(kLeastSize),
+            {in.box},
             [in](const Inputs& inputs) {
                 const InputValue v = inputs.value(in.box);
                 return v.isValid() && v.value >= kLeastSize;
