@@ -28,6 +28,13 @@ DesignResult calc(const QString& form, const Texts& in) {
     return calculateDesign({form, in});
 }
 
+// The filled boxes are exactly `filled`, and a click names `message`.
+void verifyOutcome(const DesignResult& r, const QStringList& filled, const QString& message) {
+    const QStringList keys = r.boxes.keys();
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(filled.begin(), filled.end()));
+    QCOMPARE(r.firstBrokenRule, message);
+}
+
 QByteArray describe(const QHash<QString, QString>& boxes) {
     QStringList parts;
     for (auto it = boxes.begin(); it != boxes.end(); ++it)
@@ -261,11 +268,90 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, note);
         const DesignResult r = calc(form, inputs);
-        const QStringList keys = r.boxes.keys();
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()),
-                 QSet<QString>(filled.begin(), filled.end()));
-        QCOMPARE(r.firstBrokenRule, message);
+        verifyOutcome(r, filled, message);
         QCOMPARE(r.limitNote, note);
+    }
+
+    // The sizing pages need their wire, blank or hole diameter to be at least 1 mm: below it
+    // the page stays empty and a click names the rule; the "> 0" rule is still named first.
+    void leastSize_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<Texts>("inputs");
+        QTest::addColumn<QStringList>("filled");
+        QTest::addColumn<QString>("message");
+        const QString w = QStringLiteral("W >= 1 is required");
+        const QString wo = QStringLiteral("W\u00d8 >= 1 is required");
+        const QString d = QStringLiteral("D >= 1 is required");
+        auto everyBox = [](const char* form) { return designResultBoxes(form); };
+
+        QTest::newRow("cq 0.99") << "frmCutterQuill" << texts({{"txtW", "0.99"}}) << QStringList()
+                                 << w;
+        QTest::newRow("cq 0.5, slot reads only Lc and Lb")
+            << "frmCutterQuill" << texts({{"txtW", "0.5"}, {"txtLc", "12"}, {"txtLb", "8"}})
+            << QStringList{"txtH"} << w;
+        QTest::newRow("cq 1") << "frmCutterQuill"
+                              << texts({{"txtW", "1"}, {"txtLc", "1.2"}, {"txtLb", "0.8"}})
+                              << everyBox("frmCutterQuill") << "";
+        QTest::newRow("cq 0: > 0 first")
+            << "frmCutterQuill" << texts({{"txtW", "0"}}) << QStringList() << "W > 0 is required";
+        QTest::newRow("cq W below 1 before Lc")
+            << "frmCutterQuill" << texts({{"txtW", "0.9"}, {"txtLc", "."}}) << QStringList() << w;
+
+        QTest::newRow("dh 0.2") << "frmDeepHole" << texts({{"txtD", "0.2"}}) << QStringList() << d;
+        QTest::newRow("dh 0.999") << "frmDeepHole" << texts({{"txtD", "0.999"}}) << QStringList()
+                                  << d;
+        QTest::newRow("dh 1") << "frmDeepHole" << texts({{"txtD", "1"}}) << everyBox("frmDeepHole")
+                              << "";
+        QTest::newRow("dh .: > 0 first")
+            << "frmDeepHole" << texts({{"txtD", "."}}) << QStringList() << "D > 0 is required";
+        QTest::newRow("sh 0.99") << "frmShallowHole" << texts({{"txtD", "0.99"}}) << QStringList()
+                                 << d;
+        QTest::newRow("sh 1.") << "frmShallowHole" << texts({{"txtD", "1."}})
+                               << everyBox("frmShallowHole") << "";
+        QTest::newRow("pp 0.99") << "frmPiercingPunch" << texts({{"txtD", "0.99"}}) << QStringList()
+                                 << d;
+        QTest::newRow("pp 1") << "frmPiercingPunch" << texts({{"txtD", "1"}})
+                              << everyBox("frmPiercingPunch") << "";
+        QTest::newRow("pp 0: > 0 first")
+            << "frmPiercingPunch" << texts({{"txtD", "0"}}) << QStringList() << "D > 0 is required";
+
+        QTest::newRow("os 0.99") << "frmOpenExtrusionSupported"
+                                 << texts({{"txtW", "0.99"}, {"txtD0", "0.9"}}) << QStringList()
+                                 << wo;
+        QTest::newRow("os 1") << "frmOpenExtrusionSupported"
+                              << texts({{"txtW", "1"}, {"txtD0", "0.9"}})
+                              << everyBox("frmOpenExtrusionSupported") << "";
+        QTest::newRow("os 0.5, before D\u00d8")
+            << "frmOpenExtrusionSupported" << texts({{"txtW", "0.5"}}) << QStringList() << wo;
+        QTest::newRow("os 0: > 0 first")
+            << "frmOpenExtrusionSupported" << texts({{"txtW", "0"}, {"txtD0", "0.9"}})
+            << QStringList() << "W\u00d8 > 0 is required";
+        QTest::newRow("ou 0.99") << "frmOpenExtrusionUnsupported"
+                                 << texts({{"txtW", "0.99"}, {"txtD0", "0.9"}}) << QStringList()
+                                 << wo;
+        QTest::newRow("ou 1") << "frmOpenExtrusionUnsupported"
+                              << texts({{"txtW", "1"}, {"txtD0", "0.9"}})
+                              << everyBox("frmOpenExtrusionUnsupported") << "";
+        QTest::newRow("te 0.99, before H")
+            << "frmTrappedExtrusion" << texts({{"txtW", "0.99"}, {"txtD0", "0.9"}}) << QStringList()
+            << wo;
+        QTest::newRow("te 1") << "frmTrappedExtrusion"
+                              << texts({{"txtW", "1"}, {"txtH", "5"}, {"txtD0", "0.9"}})
+                              << everyBox("frmTrappedExtrusion") << "";
+    }
+    void leastSize() {
+        QFETCH(QString, form);
+        QFETCH(Texts, inputs);
+        QFETCH(QStringList, filled);
+        QFETCH(QString, message);
+        const DesignResult r = calc(form, inputs);
+        verifyOutcome(r, filled, message);
+        // At the least size every dimension is still a positive size.
+        for (auto it = r.boxes.begin(); it != r.boxes.end(); ++it) {
+            bool number = false;
+            const double v = it.value().toDouble(&number);
+            QVERIFY2(!number || v > 0, qPrintable(it.key() + "=" + it.value()));
+        }
     }
 
     // Whatever is typed, a filled box holds a finite number (or the nose-angle texts).

@@ -81,12 +81,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("D21");
         QTest::addColumn<double>("D22");
         QTest::addColumn<double>("H");
+        // The insert widens from D2 at its front towards the back.
         QTest::newRow("D2 40, L 40, A 5, Z 0.16")
-            << TaperInsertInput{{}, "40", {}, "40", "5", "0.16"} << 33.000907 << 39.84 << 0.914404;
+            << TaperInsertInput{{}, "40", {}, "40", "5", "0.16"} << 46.999093 << 39.84 << 0.914404;
         QTest::newRow("D2 30, L 60, A 1, Z 0.12")
-            << TaperInsertInput{{}, "30", {}, "60", "1", "0.12"} << 27.905392 << 29.88 << 3.437398;
+            << TaperInsertInput{{}, "30", {}, "60", "1", "0.12"} << 32.094608 << 29.88 << 3.437398;
+        // D1 35 leaves a wall at the insert's front; D4 47.5 lies just above D21.
         QTest::newRow("with D1 and D4 that hold")
-            << TaperInsertInput{"20", "40", "100", "40", "5", "0.16"} << 33.000907 << 39.84
+            << TaperInsertInput{"35", "40", "47.5", "40", "5", "0.16"} << 46.999093 << 39.84
             << 0.914404;
     }
     void examples() {
@@ -128,13 +130,18 @@ private Q_SLOTS:
                                            << "Z > 0 is required" << true << false << false;
         QTest::newRow("Z zero: D21 only") << TaperInsertInput{{}, "40", {}, "40", "5", "0"}
                                           << "Z > 0 is required" << true << false << false;
-        QTest::newRow("D21 not above D1: results stay")
-            << TaperInsertInput{"33.5", "40", {}, "40", "5", "0.16"} << "D21 > D1 is required"
-            << true << true << true;
+        QTest::newRow("D2 not above D1: results stay")
+            << TaperInsertInput{"40", "40", {}, "40", "5", "0.16"} << "D2 > D1 is required" << true
+            << true << true;
         QTest::newRow("D1 lone point") << TaperInsertInput{".", "40", {}, "40", "5", "0.16"}
-                                       << "D21 > D1 is required" << true << true << true;
-        QTest::newRow("D22 not below D4: results stay")
-            << TaperInsertInput{{}, "40", "39.5", "40", "5", "0.16"} << "D22 < D4 is required"
+                                       << "D2 > D1 is required" << true << true << true;
+        QTest::newRow("D21 not below D4: results stay")
+            << TaperInsertInput{{}, "40", "46.9", "40", "5", "0.16"} << "D21 < D4 is required"
+            << true << true << true;
+        QTest::newRow("D4 lone point") << TaperInsertInput{{}, "40", ".", "40", "5", "0.16"}
+                                       << "D21 < D4 is required" << true << true << true;
+        QTest::newRow("front wall checked before back wall")
+            << TaperInsertInput{"41", "40", "45", "40", "5", "0.16"} << "D2 > D1 is required"
             << true << true << true;
         QTest::newRow("first rule wins") << TaperInsertInput{"50", "40", "30", "", "50", ""}
                                          << "L > 0 is required" << false << false << false;

@@ -231,7 +231,7 @@ private Q_SLOTS:
         QPushButton* calc = page->findChild<QPushButton*>(QStringLiteral("cmdCalc"));
         QTest::mouseClick(calc, Qt::LeftButton);
         auto value = [&](const char* name) { return box(page, name)->text().toDouble(); };
-        QVERIFY(std::abs(value("txtD21") / 33.000907 - 1) < 1e-4);
+        QVERIFY(std::abs(value("txtD21") / 46.999093 - 1) < 1e-4);
         QVERIFY(std::abs(value("txtD22") / 39.84 - 1) < 1e-4);
         QVERIFY(std::abs(value("txtH") / 0.914404 - 1) < 1e-4);
         VERIFY_MESSAGES(messages);
@@ -245,6 +245,20 @@ private Q_SLOTS:
         QVERIFY(std::abs(value("txtD22") / 39.84 - 1) < 1e-4);
         VERIFY_MESSAGES(messages);
         QCOMPARE(messages.shown.last().icon, msg::Icon::Information);
+
+        // A case narrower than the insert's back: the design check names it, the results stay.
+        typeInto(box(page, "txtA"), "5");
+        typeInto(box(page, "txtD4"), "45");
+        messages.expect(QStringLiteral("D21 < D4 is required"));
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QVERIFY(std::abs(value("txtD21") / 46.999093 - 1) < 1e-4);
+        QVERIFY(std::abs(value("txtH") / 0.914404 - 1) < 1e-4);
+        VERIFY_MESSAGES(messages);
+        // The printed sheet carries the same results and the broken check under them.
+        const forming::CalculationSheet sheet = page->calculationSheet();
+        QCOMPARE(sheet.results.value(0).letter, QStringLiteral("D21"));
+        QCOMPARE(sheet.results.value(0).value, box(page, "txtD21")->text());
+        QCOMPARE(sheet.notes.value(sheet.notes.size() - 1), QStringLiteral("D21 < D4 is required"));
     }
 
 private:

@@ -29,6 +29,11 @@ inline constexpr double kLandMaxCap = 2.0;     // [D] the ~2 mm reduction ring (
 inline constexpr double kMouthRadiusFactor = 0.10; // [R]
 inline constexpr double kMouthRadiusMin = 0.3;     // [R]
 
+// The least wire, blank or hole diameter the proportions are written for: below about 0.7 mm
+// the least relief and radii above leave a negative relief diameter or a radius wider than the
+// tool. Each sizing page requires its basic input to be at least this.
+inline constexpr double kLeastSize = 1.0; // [D]
+
 // Cutter and quill (W: wire diameter) ------------------------------------------------------
 inline constexpr double kCqGapHard = 0.01;     // [R] A min, hard wire (well under 4-10 % shear gap)
 inline constexpr double kCqGapSoft = 0.03;     // [R] A max, soft wire

@@ -59,6 +59,16 @@ Rule positive(const InputSpec& in) {
             }};
 }
 
+// "x >= 1 is required": the least size the proportions are written for.
+Rule notBelowLeastSize(const InputSpec& in) {
+    return {in.letter + QStringLiteral(" >= %1 is required").arg(kLeastSize),
+            {in.box},
+            [in](const Inputs& inputs) {
+                const InputValue v = inputs.value(in.box);
+                return v.isValid() && v.value >= kLeastSize;
+            }};
+}
+
 // "a < b is required": holds only when both are given, valid and positive.
 Rule less(const InputSpec& a, const InputSpec& b) {
     return {a.letter + QStringLiteral(" < ") + b.letter + QStringLiteral(" is required"),
@@ -141,7 +151,7 @@ PageRules cutterQuill() {
     return {
         QStringLiteral("frmCutterQuill"),
         {w, lc, lb},
-        {positive(w), positive(lc), positive(lb)},
+        {positive(w), notBelowLeastSize(w), positive(lc), positive(lb)},
         {
             length(QStringLiteral("txtAmin"), r, [](const Values& v) { return kCqGapHard * v[W]; }),
             length(QStringLiteral("txtAmax"), r, [](const Values& v) { return kCqGapSoft * v[W]; }),
@@ -196,7 +206,7 @@ PageRules deepHole() {
         angle(QStringLiteral("txtAmax"), kDeepNoseMax),
         length(QStringLiteral("txtX"), r, [](const Values& v) { return kNoseFlat * v[D]; }),
     };
-    return {QStringLiteral("frmDeepHole"), {d}, {positive(d)}, boxes, {}};
+    return {QStringLiteral("frmDeepHole"), {d}, {positive(d), notBelowLeastSize(d)}, boxes, {}};
 }
 
 PageRules shallowHole() {
@@ -225,7 +235,7 @@ PageRules shallowHole() {
         length(QStringLiteral("txtRmax"), r,
                [](const Values& v) { return kShallowCornerMax * v[D]; }),
     };
-    return {QStringLiteral("frmShallowHole"), {d}, {positive(d)}, boxes, {}};
+    return {QStringLiteral("frmShallowHole"), {d}, {positive(d), notBelowLeastSize(d)}, boxes, {}};
 }
 
 PageRules piercingPunch() {
@@ -236,7 +246,7 @@ PageRules piercingPunch() {
     return {
         QStringLiteral("frmPiercingPunch"),
         {d},
-        {positive(d)},
+        {positive(d), notBelowLeastSize(d)},
         {
             length(QStringLiteral("txtD1"), r,
                    [](const Values& v) { return v[D] - 2 * relief(v[D]); }),
@@ -283,7 +293,7 @@ PageRules extrusionDie(const QString& formName, double reductionLimit) {
     const InputSpec d0{D0, QStringLiteral("D\u00d8")};
     return {formName,
             {w, d0},
-            {positive(w), positive(d0), less(d0, w)},
+            {positive(w), notBelowLeastSize(w), positive(d0), less(d0, w)},
             {percent(QStringLiteral("txtPercent"), {W, D0},
                      [](const Values& v) { return reduction(v[W], v[D0]); })},
             reductionNote(reductionLimit)};

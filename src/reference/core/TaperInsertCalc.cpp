@@ -27,25 +27,25 @@ TaperInsertResult calculateTaperInsert(const TaperInsertInput& input) {
     TaperInsertResult r;
     const double tanA = std::tan(angle.value * std::numbers::pi / 180.0);
     if (d2Holds && lengthHolds && angleHolds)
-        r.D21 = finite(d2.value - 2 * length.value * tanA);
+        r.D21 = finite(d2.value + 2 * length.value * tanA);
     if (d2Holds && zHolds)
         r.D22 = finite(d2.value - z.value);
     if (angleHolds && zHolds)
         r.H = finite(z.value / (2 * tanA));
 
-    // The rules in the order a click reports them; the last two are design checks on the
-    // results and only apply when D1 or D4 is typed.
-    const bool boreHolds =
-        d1.state == InputValue::NotGiven || (d1.isValid() && (!r.D21 || *r.D21 > d1.value));
-    const bool caseHolds =
-        d4.state == InputValue::NotGiven || (d4.isValid() && (!r.D22 || *r.D22 < d4.value));
+    // The rules in the order a click reports them; the last two are design checks, each
+    // applying only when D1 or D4 is typed.
+    const bool frontWallHolds =
+        d1.state == InputValue::NotGiven || (d1.isValid() && d2Holds && d2.value > d1.value);
+    const bool backWallHolds =
+        d4.state == InputValue::NotGiven || (d4.isValid() && r.D21 && *r.D21 < d4.value);
     const std::pair<bool, const char*> rules[] = {
         {d2Holds, "D2 > 0 is required"},
         {lengthHolds, "L > 0 is required"},
         {angleHolds, "0 < A\u00b0 < 45 is required"},
         {zHolds, "Z > 0 is required"},
-        {boreHolds, "D21 > D1 is required"},
-        {caseHolds, "D22 < D4 is required"},
+        {frontWallHolds, "D2 > D1 is required"},
+        {backWallHolds, "D21 < D4 is required"},
     };
     for (const auto& [holds, message] : rules) {
         if (!holds) {

@@ -13,13 +13,16 @@ struct TaperInsertInput {
     QString D1, D2, D4, L, A, Z;
 };
 
-// The insert enters the tapered case bore small end first and stands H proud of the case face
-// before it is pressed flush, which makes the interference Z:
-//   D21 = D2 - 2 L tan A   (insert outside diameter at the bottom, mm)
-//   D22 = D2 - Z           (case inside diameter at the top, mm)
-//   H   = Z / (2 tan A)    (set-off before the press fit, mm)
+// The insert is smallest at its front face (D2) and widens towards the back, so a heading load
+// drives it deeper into the case instead of out of it. It is pressed in from the back: pushed
+// until its taper meets the case's tapered bore, its front face stands H below the case face,
+// and pressing it forward by H to the face makes the diametral interference Z:
+//   D21 = D2 + 2 L tan A   (insert outside diameter at the back, mm)
+//   D22 = D2 - Z           (case inside diameter at the face, mm)
+//   H   = Z / (2 tan A)    (set-off below the case face before the press fit, mm)
 // A result is empty when an input it reads is missing or breaks its rule. The design checks
-// D21 > D1 and D22 < D4 never empty a result.
+// D2 > D1 (the insert's wall at the front) and D21 < D4 (the case's wall at the back) never
+// empty a result.
 struct TaperInsertResult {
     std::optional<double> D21, D22, H;
     QString firstBrokenRule; // the message a click shows; empty when every rule holds
