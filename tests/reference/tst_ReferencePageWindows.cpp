@@ -120,7 +120,8 @@ void tst_ReferencePageWindows::raisedHalves() {
 
 // No text of the "Design Guidelines:" table runs under a column line.
 void tst_ReferencePageWindows::guidelinesFitTheirColumns() {
-    QWidget* table = open(QStringLiteral("frmDieCaseAndInsertRatio"))->findChild<QWidget*>("tblGuidelines");
+    QWidget* page = open(QStringLiteral("frmDieCaseAndInsertRatio"));
+    auto* table = page->findChild<QWidget*>(QStringLiteral("tblGuidelines"));
     QVERIFY(table);
     int cells = 0;
     for (QLabel* label : table->findChildren<QLabel*>()) {
