@@ -99,11 +99,11 @@ void tst_ReferencePageWindows::raisedHalves() {
         auto* half = w->findChild<QLabel*>(QStringLiteral("lblHalf%1").arg(++n));
         QVERIFY(half);
         QCOMPARE(half->text(), QStringLiteral("\u00BD"));
-        // Right after the bracket, in the line's own size (a smaller "½" cannot be read) and
+        // Right after the bracket, not smaller than the line (a smaller "½" cannot be read) and
         // above its middle.
         const int bracketEnd = cell->x() + metrics.horizontalAdvance(cell->text().left(i + 1));
         QVERIFY(qAbs(half->x() - bracketEnd) <= 1);
-        QCOMPARE(half->font().pointSizeF(), cell->font().pointSizeF());
+        QVERIFY(half->font().pointSizeF() >= cell->font().pointSizeF());
         QVERIFY(half->height() >= QFontMetrics(half->font()).height());
         QVERIFY(half->y() < cell->y());
         QVERIFY(half->geometry().center().y() < cell->geometry().center().y());

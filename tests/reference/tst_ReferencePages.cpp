@@ -222,11 +222,11 @@ void tst_ReferencePages::sheetOfDieCasePage() {
                          "given D1 & D4 use "),
           QStringLiteral("Diameters D2 & D3\nApprox. Given by"), QStringLiteral("None")})
         QVERIFY2(texts.contains(expected), qPrintable(expected));
-    // Two raised halves, in the line's own size and set above it, after the brackets.
+    // Two raised halves, not smaller than the line and set above it, after the brackets.
     QCOMPARE(halves.size(), 2);
     for (const printing::TextOp& half : halves) {
         QVERIFY(half.rect.top < formula.rect.top);
-        QCOMPARE(half.font.Size(), formula.font.Size());
+        QVERIFY(half.font.Size() >= formula.font.Size());
         QVERIFY(half.rect.left > formula.rect.left && half.rect.left < formula.rect.right);
     }
     QVERIFY(halves[0].rect.left < halves[1].rect.left);

@@ -41,7 +41,9 @@ GuidelinesTable::GuidelinesTable(QWidget* parent) : QWidget(parent) {
             for (int i = 0; i < ends.size(); ++i) {
                 auto* half = new QLabel(reference::kRaisedHalf, this);
                 half->setObjectName(QStringLiteral("lblHalf%1").arg(i + 1));
-                half->setFont(cell->font());
+                QFont larger = cell->font();
+                larger.setPointSizeF(larger.pointSizeF() * reference::kRaisedScale);
+                half->setFont(larger);
                 half->setAttribute(Qt::WA_TranslucentBackground);
                 const QFontMetrics halfMetrics(half->font());
                 const QPoint at = cell->pos() + QPoint(int(std::lround(ends[i])), -lift);
