@@ -43,6 +43,7 @@ private Q_SLOTS:
 
     void everyPageShowsItsTexts();
     void raisedHalves();
+    void guidelinesFitTheirColumns();
     void dieCasePageOpensAtTop50();
     void secondOpenBringsTheSameWindow();
     void printShowsTheSheet();
@@ -98,10 +99,12 @@ void tst_ReferencePageWindows::raisedHalves() {
         auto* half = w->findChild<QLabel*>(QStringLiteral("lblHalf%1").arg(++n));
         QVERIFY(half);
         QCOMPARE(half->text(), QStringLiteral("\u00BD"));
-        // Right after the bracket, smaller than the line and above its middle.
+        // Right after the bracket, not smaller than the line (a smaller "½" cannot be read) and
+        // above its middle.
         const int bracketEnd = cell->x() + metrics.horizontalAdvance(cell->text().left(i + 1));
         QVERIFY(qAbs(half->x() - bracketEnd) <= 1);
-        QVERIFY(half->font().pointSizeF() < cell->font().pointSizeF());
+        QVERIFY(half->font().pointSizeF() >= cell->font().pointSizeF());
+        QVERIFY(half->height() >= QFontMetrics(half->font()).height());
         QVERIFY(half->y() < cell->y());
         QVERIFY(half->geometry().center().y() < cell->geometry().center().y());
         // It does not run into the text that follows the bracket's blanks.
@@ -113,6 +116,25 @@ void tst_ReferencePageWindows::raisedHalves() {
                     cell->x() + metrics.horizontalAdvance(cell->text().left(next)));
     }
     QCOMPARE(n, 2);
+}
+
+// No text of the "Design Guidelines:" table runs under a column line.
+void tst_ReferencePageWindows::guidelinesFitTheirColumns() {
+    QWidget* page = open(QStringLiteral("frmDieCaseAndInsertRatio"));
+    auto* table = page->findChild<QWidget*>(QStringLiteral("tblGuidelines"));
+    QVERIFY(table);
+    int cells = 0;
+    for (QLabel* label : table->findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith(QStringLiteral("lblHead")) &&
+            !label->objectName().startsWith(QStringLiteral("lblCell")))
+            continue;
+        ++cells;
+        const QFontMetrics metrics(label->font());
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) + 2 <= label->width(),
+                     qPrintable(label->objectName() + QStringLiteral(": ") + line));
+    }
+    QCOMPARE(cells, 4 + 3 * 4);
 }
 
 void tst_ReferencePageWindows::dieCasePageOpensAtTop50() {

@@ -3,6 +3,7 @@
 #include "RecordingTarget.h"
 #include "ReferencePages.h"
 #include "ReferenceSheet.h"
+#include "TextMetrics.h"
 
 #include <QFile>
 #include <QtTest>
@@ -193,6 +194,27 @@ void tst_ReferencePages::sheetOfDieCasePage() {
         }
     }
     QCOMPARE(pictures, 2);
+    // Every text of the guidelines table fits between its column lines.
+    const DesignGuidelines& table = designGuidelines();
+    QStringList tableTexts;
+    for (const QString& head : table.header)
+        tableTexts << shownCaption(head);
+    for (const QStringList& row : table.rows)
+        for (const QString& cell : row)
+            if (!cell.isEmpty())
+                tableTexts << shownCaption(cell);
+    const auto metrics = printing::TextMetrics::standard();
+    int fitted = 0;
+    for (const printing::DrawOp& op : target.ops()) {
+        const auto* text = std::get_if<printing::TextOp>(&op);
+        if (!text || !tableTexts.contains(text->text))
+            continue;
+        ++fitted;
+        for (const QString& line : text->text.split(QLatin1Char('\n')))
+            QVERIFY2(metrics->width(text->font, line) + 2 <= text->rect.right - text->rect.left,
+                     qPrintable(line));
+    }
+    QCOMPARE(fitted, tableTexts.size());
     for (const QString& expected :
          {QStringLiteral("Die Case and Insert Ratios For Cold Formimg"),
           QStringLiteral("Design Guidelines:"),
@@ -200,11 +222,11 @@ void tst_ReferencePages::sheetOfDieCasePage() {
                          "given D1 & D4 use "),
           QStringLiteral("Diameters D2 & D3\nApprox. Given by"), QStringLiteral("None")})
         QVERIFY2(texts.contains(expected), qPrintable(expected));
-    // Two raised halves, smaller than the line and set above it, after the brackets.
+    // Two raised halves, not smaller than the line and set above it, after the brackets.
     QCOMPARE(halves.size(), 2);
     for (const printing::TextOp& half : halves) {
         QVERIFY(half.rect.top < formula.rect.top);
-        QVERIFY(half.font.Size() < formula.font.Size());
+        QVERIFY(half.font.Size() >= formula.font.Size());
         QVERIFY(half.rect.left > formula.rect.left && half.rect.left < formula.rect.right);
     }
     QVERIFY(halves[0].rect.left < halves[1].rect.left);

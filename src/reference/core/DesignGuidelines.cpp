@@ -16,7 +16,7 @@ const DesignGuidelines& designGuidelines() {
             {QStringLiteral("1600  to  2000"), QStringLiteral("Two"), QStringLiteral("4  to  6"),
              QStringLiteral("D1 : D2 : D3 : D4 = 1 : 1.6 to 1.8 : 2.5 to 3.2 : 4 to 6")},
         },
-        {1560, 1560, 1110, 3975},
+        {1500, 1800, 930, 3975},
         540,
         320,
         90,

@@ -24,8 +24,11 @@ struct DesignGuidelines {
 const DesignGuidelines& designGuidelines();
 
 // The raised exponent set after each closing bracket of the cell (D2 is 0.9 to 1 times the
-// square root of D4 x D1).
+// square root of D4 x D1). The fraction's own digits are small, so it is set a quarter larger
+// than the cell's type, and its top stands this share of a line above the top of the cell's text.
 inline const QString kRaisedHalf = QStringLiteral("\u00BD");
+inline constexpr double kRaisedScale = 1.25;
+inline constexpr double kRaisedLift = 0.4;
 
 // Where the raised "½" go: the distance from the text's left edge to the end of each closing
 // bracket, measured with `widthOf` (in its own unit).

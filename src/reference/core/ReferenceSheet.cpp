@@ -22,7 +22,7 @@ struct Fonts {
     FontRef title = printing::makeFont(QStringLiteral("Arial"), 18);
     FontRef body = printing::makeFont(QStringLiteral("Arial"), 8);
     FontRef bold = printing::makeFont(QStringLiteral("Arial"), 8, true);
-    FontRef raised = printing::makeFont(QStringLiteral("Arial"), 6);
+    FontRef raised = printing::makeFont(QStringLiteral("Arial"), 8 * kRaisedScale);
 };
 
 // Everything is drawn at the page's own positions moved by an offset, in twips.
@@ -133,7 +133,8 @@ void drawGuidelines(Sheet& s, const ReferencePage& page) {
                     centred);
             if (row == table.raisedRow && c == table.raisedColumn) {
                 for (double end : bracketEnds(text, s.widthOf(s.fonts.body)))
-                    s.write(s.fonts.raised, QRectF(textLeft + end, top - step / 3, 240, step),
+                    s.write(s.fonts.raised,
+                            QRectF(textLeft + end, top - step * kRaisedLift, 300, step),
                             kRaisedHalf);
             }
         }

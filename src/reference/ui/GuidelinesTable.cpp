@@ -31,22 +31,23 @@ GuidelinesTable::GuidelinesTable(QWidget* parent) : QWidget(parent) {
                          textLeft, top, width - (textLeft - left) - 15, lineHeight, centred);
             if (row != table.raisedRow || c != table.raisedColumn)
                 continue;
-            // Each closing bracket carries a small "½" raised above the line.
+            // Each closing bracket carries a "½" raised above the line.
             const QFontMetricsF metrics(cell->font());
             const QVector<double> ends =
                 reference::bracketEnds(cell->text(), [&metrics](const QString& s) {
                     return metrics.horizontalAdvance(s);
                 });
+            const int lift = int(std::lround(metrics.height() * reference::kRaisedLift));
             for (int i = 0; i < ends.size(); ++i) {
                 auto* half = new QLabel(reference::kRaisedHalf, this);
                 half->setObjectName(QStringLiteral("lblHalf%1").arg(i + 1));
-                QFont small = half->font();
-                small.setPointSizeF(small.pointSizeF() * 0.75);
-                half->setFont(small);
+                QFont larger = cell->font();
+                larger.setPointSizeF(larger.pointSizeF() * reference::kRaisedScale);
+                half->setFont(larger);
                 half->setAttribute(Qt::WA_TranslucentBackground);
-                const QFontMetrics halfMetrics(small);
-                const QPoint at = cell->pos() + QPoint(int(std::lround(ends[i])), 0);
-                half->setGeometry(at.x(), at.y() - halfMetrics.height() / 2,
+                const QFontMetrics halfMetrics(half->font());
+                const QPoint at = cell->pos() + QPoint(int(std::lround(ends[i])), -lift);
+                half->setGeometry(at.x(), at.y(),
                                   halfMetrics.horizontalAdvance(reference::kRaisedHalf) + 2,
                                   halfMetrics.height());
             }
