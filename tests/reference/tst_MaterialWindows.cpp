@@ -63,6 +63,7 @@ private Q_SLOTS:
     void steelViewShowsTheChosenGrade();
     void newViewShowsCarbonAsStored();
     void gradeWithoutRecordsShowsHeaderRowsOnly();
+    void headerRowsCannotBeSelected();
     void steelViewBands_data();
     void steelViewBands();
     void carbideViewRowsAndBands();
@@ -158,6 +159,30 @@ void tst_MaterialWindows::gradeWithoutRecordsShowsHeaderRowsOnly() {
         QCOMPARE(view.LvComposition()->topLevelItemCount(), 2);
         QCOMPARE(view.LvProperties()->topLevelItemCount(), 1);
     }
+}
+
+// Clicking a header row selects nothing; a data row can still be selected.
+void tst_MaterialWindows::headerRowsCannotBeSelected() {
+    gToolMatId = "3";
+    std::unique_ptr<frmMaterialView> view(new frmMaterialView);
+    view->show();
+    std::unique_ptr<frmMaterialCarbide> carbide(new frmMaterialCarbide);
+    carbide->show();
+    const auto click = [](ReportList* list, int row) {
+        list->clearSelection();
+        const QRect r = list->visualItemRect(list->topLevelItem(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        return list->selectedItems().size();
+    };
+    for (ReportList* list : {view->LvComposition(), view->LvProperties(),
+                             carbide->findChild<ReportList*>(QStringLiteral("LvComposition")),
+                             carbide->findChild<ReportList*>(QStringLiteral("ListView1"))}) {
+        QVERIFY(list->headerRows() > 0);
+        for (int row = 0; row < list->headerRows(); ++row)
+            QVERIFY2(click(list, row) == 0, qPrintable(list->objectName()));
+    }
+    QCOMPARE(click(view->LvComposition(), 2), 1);
+    QCOMPARE(click(view->lvCompositionmain(), 0), 1);
 }
 
 void tst_MaterialWindows::steelViewBands_data() {
