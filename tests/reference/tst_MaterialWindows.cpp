@@ -10,6 +10,7 @@
 #include "ToolMatId.h"
 #include "ToolingDatabase.h"
 #include "Twips.h"
+#include "WindowFrame.h"
 #include "WindowRegistry.h"
 #include "frmMaterialCarbide.h"
 #include "frmMaterialView.h"
@@ -296,11 +297,13 @@ void tst_MaterialWindows::printButtonAsksForThePrinter() {
 
     for (const bool accept : {false, true}) {
         QStringList offered;
-        QTimer::singleShot(0, this, [&offered, accept] {
+        bool closeBoxOnly = false;
+        QTimer::singleShot(0, this, [&offered, &closeBoxOnly, accept] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             offered = dialog->comboBoxItems();
+            closeBoxOnly = windowFrame::hasCloseBoxOnly(dialog, Qt::Dialog);
             dialog->setTextValue(printers::kPrintToPdf);
             accept ? dialog->accept() : dialog->reject();
         });
@@ -310,6 +313,7 @@ void tst_MaterialWindows::printButtonAsksForThePrinter() {
         QTest::mouseClick(view.printButton(), Qt::LeftButton);
         VERIFY_MESSAGES(scripted);
         QCOMPARE(offered, (QStringList{"Office", printers::kPrintToPdf}));
+        QVERIFY(closeBoxOnly);
         QCOMPARE(printers::currentName(), accept ? printers::kPrintToPdf : QString("Office"));
     }
     QVERIFY(QFile::exists(path));
