@@ -40,7 +40,7 @@ private Q_SLOTS:
     void recordsKeepTheirOrder();
     void recordsMatchTheIdExactly_data();
     void recordsMatchTheIdExactly();
-    void unreadableDatabaseGivesNoRecords();
+    void unreadableDatabaseThrows();
 };
 
 void tst_MaterialViewRows::compositionRows_data() {
@@ -213,16 +213,16 @@ void tst_MaterialViewRows::recordsMatchTheIdExactly() {
     QSqlDatabase::removeDatabase("rows_fixture");
 }
 
-void tst_MaterialViewRows::unreadableDatabaseGivesNoRecords() {
+// A table that cannot be read, or no open database, is an error, not an empty grade.
+void tst_MaterialViewRows::unreadableDatabaseThrows() {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rows_broken");
         db.setDatabaseName(":memory:");
         QVERIFY(db.open());
         QSqlQuery(db).exec("CREATE TABLE material_composition (id TEXT, c TEXT)"); // no seq
-        const ViewInput in = readViewRecords(db, "1", Variant::Standard);
-        QVERIFY(in.compositions.isEmpty());
-        QVERIFY(in.properties.isEmpty());
-        QVERIFY(readViewRecords(QSqlDatabase(), "1", Variant::Standard).compositions.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(AppError, readViewRecords(db, "1", Variant::Standard));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 readViewRecords(QSqlDatabase(), "1", Variant::Standard));
     }
     QSqlDatabase::removeDatabase("rows_broken");
 }

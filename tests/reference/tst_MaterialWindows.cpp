@@ -10,6 +10,7 @@
 #include "ToolMatId.h"
 #include "ToolingDatabase.h"
 #include "Twips.h"
+#include "WindowFrame.h"
 #include "WindowRegistry.h"
 #include "frmMaterialCarbide.h"
 #include "frmMaterialView.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void steelViewShowsTheChosenGrade();
     void newViewShowsCarbonAsStored();
     void gradeWithoutRecordsShowsHeaderRowsOnly();
+    void headerRowsCannotBeSelected();
     void steelViewBands_data();
     void steelViewBands();
     void carbideViewRowsAndBands();
@@ -158,6 +160,30 @@ void tst_MaterialWindows::gradeWithoutRecordsShowsHeaderRowsOnly() {
         QCOMPARE(view.LvComposition()->topLevelItemCount(), 2);
         QCOMPARE(view.LvProperties()->topLevelItemCount(), 1);
     }
+}
+
+// Clicking a header row selects nothing; a data row can still be selected.
+void tst_MaterialWindows::headerRowsCannotBeSelected() {
+    gToolMatId = "3";
+    std::unique_ptr<frmMaterialView> view(new frmMaterialView);
+    view->show();
+    std::unique_ptr<frmMaterialCarbide> carbide(new frmMaterialCarbide);
+    carbide->show();
+    const auto click = [](ReportList* list, int row) {
+        list->clearSelection();
+        const QRect r = list->visualItemRect(list->topLevelItem(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        return list->selectedItems().size();
+    };
+    for (ReportList* list : {view->LvComposition(), view->LvProperties(),
+                             carbide->findChild<ReportList*>(QStringLiteral("LvComposition")),
+                             carbide->findChild<ReportList*>(QStringLiteral("ListView1"))}) {
+        QVERIFY(list->headerRows() > 0);
+        for (int row = 0; row < list->headerRows(); ++row)
+            QVERIFY2(click(list, row) == 0, qPrintable(list->objectName()));
+    }
+    QCOMPARE(click(view->LvComposition(), 2), 1);
+    QCOMPARE(click(view->lvCompositionmain(), 0), 1);
 }
 
 void tst_MaterialWindows::steelViewBands_data() {
@@ -271,11 +297,13 @@ void tst_MaterialWindows::printButtonAsksForThePrinter() {
 
     for (const bool accept : {false, true}) {
         QStringList offered;
-        QTimer::singleShot(0, this, [&offered, accept] {
+        bool closeBoxOnly = false;
+        QTimer::singleShot(0, this, [&offered, &closeBoxOnly, accept] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             offered = dialog->comboBoxItems();
+            closeBoxOnly = windowFrame::hasCloseBoxOnly(dialog, Qt::Dialog);
             dialog->setTextValue(printers::kPrintToPdf);
             accept ? dialog->accept() : dialog->reject();
         });
@@ -285,6 +313,7 @@ void tst_MaterialWindows::printButtonAsksForThePrinter() {
         QTest::mouseClick(view.printButton(), Qt::LeftButton);
         VERIFY_MESSAGES(scripted);
         QCOMPARE(offered, (QStringList{"Office", printers::kPrintToPdf}));
+        QVERIFY(closeBoxOnly);
         QCOMPARE(printers::currentName(), accept ? printers::kPrintToPdf : QString("Office"));
     }
     QVERIFY(QFile::exists(path));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,8 +51,9 @@ private Q_SLOTS:
     void cleanupTestCase();
     void everyGradeHasItsRows();
     void cellsFitTheirColumns();
-    void compositionsAgreeWithNotes_data();
-    void compositionsAgreeWithNotes();
+    void gradeReadsAlikeInEveryRow();
+    void compositionsAgreeWithSources_data();
+    void compositionsAgreeWithSources();
     void newerDataReplacesOlderFile();
 
 private:
@@ -124,46 +126,89 @@ void tst_ToolingSeed::cellsFitTheirColumns() {
     }
 }
 
-void tst_ToolingSeed::compositionsAgreeWithNotes_data() {
+// A grade's cell reads the same wherever it stands, but for its hardness: the same words for
+// what it is chosen for.
+void tst_ToolingSeed::gradeReadsAlikeInEveryRow() {
+    QHash<QString, QString> properties; // grade -> last line
+    for (int r = 0; r < kRows; ++r) {
+        const Row row = buildRow(m_records.at(r));
+        for (int c = 3; c <= 8; ++c) {
+            const QStringList lines = row[c - 1].text.split(QLatin1Char('\n'));
+            if (lines.size() < 4)
+                continue;
+            const QString grade = QString(lines.first()).remove(QStringLiteral("(INSERT)"));
+            const QString property = lines.last();
+            const QString first = properties.value(grade, property);
+            QVERIFY2(property == first, qPrintable(QStringLiteral("row %1 column %2: %3 \"%4\", "
+                                                                  "elsewhere \"%5\"")
+                                                       .arg(r + 1)
+                                                       .arg(c)
+                                                       .arg(grade, property, first)));
+            QVERIFY2(!property.contains(QStringLiteral("res.")), qPrintable(property));
+            properties.insert(grade, property);
+        }
+    }
+}
+
+void tst_ToolingSeed::compositionsAgreeWithSources_data() {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QStringList>("notes"); // C, Si, Mn, Cr, Mo, Ni, V, W, Co; "" not given
-    // As the engineering notes give them (ranges of the standards, nominal values otherwise).
+    QTest::addColumn<QStringList>("expected"); // C, Si, Mn, Cr, Mo, Ni, V, W, Co; "" not set
+    // Ranges of the standards as the engineering notes give them, their nominal values where
+    // the notes give only those; the high-speed steels' Si and Mn, and the Mo of T4, T5 and
+    // T15, from the standard's limits, which the notes leave out.
     QTest::newRow("D2") << "5" << QStringList{"1.40–1.60", "≤0.6", "≤0.6", "11–13", "0.7–1.2",
                                               "",          "≤1.1", "",     ""};
     QTest::newRow("A2") << "6" << QStringList{"0.95–1.05", "0.10–0.50", "0.40–1.00",
                                               "4.75–5.50", "0.90–1.40", "",
                                               "0.15–0.50", "",          ""};
-    QTest::newRow("M4") << "8"
-                        << QStringList{"1.25–1.40", "",          "", "3.75–4.75", "4.25–5.50", "",
-                                       "3.75–4.50", "5.25–6.50", ""};
     QTest::newRow("H13") << "3" << QStringList{"0.32–0.45", "0.80–1.20", "0.20–0.50",
                                                "4.75–5.50", "1.10–1.75", "",
                                                "0.80–1.20", "",          ""};
-    QTest::newRow("T42") << "11" << QStringList{"1.33", "", "", "4", "3.5", "", "3.1", "9", "10"};
     QTest::newRow("4340") << "2"
                           << QStringList{"0.40", "", "0.70", "0.80", "0.25", "1.80", "", "", ""};
+    QTest::newRow("M2") << "7" << QStringList{"0.78–1.05", "0.20–0.45", "0.15–0.40",
+                                              "3.75–4.50", "4.5–5.5",   "",
+                                              "1.75–2.20", "5.5–6.75",  ""};
+    QTest::newRow("M4") << "8" << QStringList{"1.25–1.40", "0.20–0.45", "0.15–0.40",
+                                              "3.75–4.75", "4.25–5.50", "",
+                                              "3.75–4.50", "5.25–6.50", ""};
+    QTest::newRow("M35") << "16" << QStringList{"0.92", "0.20–0.45", "0.15–0.40", "4.1", "5",
+                                                "",     "1.9",       "6.4",       "4.8"};
+    QTest::newRow("T1") << "9" << QStringList{"0.75", "0.20–0.40", "0.10–0.40", "4", "",
+                                              "",     "1",         "18",        ""};
+    QTest::newRow("T4, Mo set") << "1" << QStringList{"0.75", "0.20–0.40", "0.10–0.40",
+                                                      "4",    "0.40–1.00", "",
+                                                      "1",    "18",        "5"};
+    QTest::newRow("T5, Mo set") << "10" << QStringList{"0.80", "0.20–0.40", "0.20–0.40",
+                                                       "4",    "0.50–1.25", "",
+                                                       "2",    "18",        "8"};
+    QTest::newRow("T15") << "12" << QStringList{"1.50", "0.15–0.40", "0.15–0.40", "4", "≤1.0",
+                                                "",     "5",         "12",        "5"};
+    QTest::newRow("T42") << "11" << QStringList{"1.33", "≤0.45", "≤0.40", "4", "3.5",
+                                                "",     "3.1",   "9",     "10"};
 }
 
-void tst_ToolingSeed::compositionsAgreeWithNotes() {
+void tst_ToolingSeed::compositionsAgreeWithSources() {
     QFETCH(QString, id);
-    QFETCH(QStringList, notes);
+    QFETCH(QStringList, expected);
     QSqlQuery q = database::exec(
         toolingDatabase::connection(),
         QStringLiteral("SELECT c, si, mn, cr, mo, ni, v, w, co FROM material_composition "
                        "WHERE id = ? ORDER BY seq"),
         {id});
     QVERIFY(q.next());
-    for (int i = 0; i < notes.size(); ++i) {
+    for (int i = 0; i < expected.size(); ++i) {
         const QString stored = q.value(i).toString();
-        if (notes.at(i).isEmpty()) {
+        if (expected.at(i).isEmpty()) {
             QVERIFY2(q.value(i).isNull(), qPrintable(QStringLiteral("element %1").arg(i)));
             continue;
         }
         const auto [lo, hi] = range(stored);
-        const auto [noteLo, noteHi] = range(notes.at(i));
-        QVERIFY2(qFuzzyCompare(lo + 1, noteLo + 1) && qFuzzyCompare(hi + 1, noteHi + 1),
-                 qPrintable(
-                     QStringLiteral("element %1: %2 against %3").arg(i).arg(stored, notes.at(i))));
+        const auto [expectedLo, expectedHi] = range(expected.at(i));
+        QVERIFY2(qFuzzyCompare(lo + 1, expectedLo + 1) && qFuzzyCompare(hi + 1, expectedHi + 1),
+                 qPrintable(QStringLiteral("element %1: %2 against %3")
+                                .arg(i)
+                                .arg(stored, expected.at(i))));
     }
 }
 

@@ -9,11 +9,14 @@
 #include "frmToolingMaterials.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void scrolling();
     void shortAndLongTables();
     void damagedDatabase();
+    void dataFolderCannotBeWritten();
+    void dataDamagedWhileTheTableIsOpen();
 
 private:
     frmToolingMaterials* openTable();
@@ -241,6 +246,61 @@ void tst_ToolingWindow::damagedDatabase() {
     QVERIFY(!WindowRegistry::instance().show(kTable));
     QVERIFY(menu->isVisible());
     WindowRegistry::instance().close(QStringLiteral("frmColdForgingToolsMenu"));
+}
+
+// A missing file in a folder that cannot be written: one message, naming the folder.
+void tst_ToolingWindow::dataFolderCannotBeWritten() {
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(folder).isWritable())
+        QSKIP("file modes do not bind this user");
+    const QByteArray before = qgetenv("TOLVASTER_HOME");
+    qputenv("TOLVASTER_HOME", QFile::encodeName(folder));
+    m_messages->expect(QStringLiteral("The tooling-material table cannot be shown.\n\nThe "
+                                      "tooling data \"material.db\" cannot be built: the data "
+                                      "folder \"%1\" cannot be written. Make the folder writable "
+                                      "and open the table again.")
+                           .arg(folder));
+    const bool opened = WindowRegistry::instance().show(kTable);
+    qputenv("TOLVASTER_HOME", before);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!opened);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/material.db")));
+}
+
+// The file is damaged under the open table: a view says once, for each grade, that the data
+// could not be read, and shows its header rows.
+void tst_ToolingWindow::dataDamagedWhileTheTableIsOpen() {
+    frmToolingMaterials* table = openTable();
+    QVERIFY(table);
+    {
+        QFile f(toolingDatabase::filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QString told = QStringLiteral("The tooling data could not be read");
+    m_messages->expect(told);
+    QTest::mouseClick(table->cell(3, 0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* view = WindowRegistry::instance().loaded(QStringLiteral("frmMaterialView"));
+    QVERIFY(view && view->isVisible());
+    const auto* composition = view->findChild<QTreeWidget*>(QStringLiteral("LvComposition"));
+    QCOMPARE(composition->topLevelItemCount(), 2);
+    VERIFY_MESSAGES(*m_messages);
+
+    // Coming back to the view, or a click on the same grade, says nothing more.
+    QTest::mouseClick(table->cell(3, 0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    VERIFY_MESSAGES(*m_messages);
+    QCOMPARE(m_messages->shown.size(), 1);
+    // Another grade is told again.
+    m_messages->expect(told);
+    QTest::mouseClick(table->cell(4, 0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_messages->shown.size(), 2);
 }
 
 QTEST_MAIN(tst_ToolingWindow)

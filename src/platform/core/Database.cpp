@@ -154,8 +154,11 @@ QSqlDatabase open(const QString& connectionName, const QString& filePath, const 
     db.setDatabaseName(filePath);
     if (readOnly)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
-        throw fileError(filePath, db.lastError().text());
+    if (!db.open()) {
+        // SQLite's own text alone: the driver's adds nothing a user can act on.
+        const QSqlError e = db.lastError();
+        throw fileError(filePath, e.databaseText().isEmpty() ? e.text() : e.databaseText() + '.');
+    }
 
     try {
         exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));

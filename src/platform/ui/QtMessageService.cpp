@@ -1,5 +1,7 @@
 #include "QtMessageService.h"
 
+#include "WindowFrame.h"
+
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -47,8 +49,7 @@ void keepTitleReadable(QDialog& box) {
 // A box has a title and a close button only: window managers otherwise add minimise and
 // maximise buttons, which a message box has no use for.
 void frameAsBox(QDialog& box) {
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+    windowFrame::setCloseBoxOnly(&box, Qt::Dialog);
 }
 
 QMessageBox::Icon toQt(msg::Icon icon) {

@@ -2,10 +2,13 @@
 
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +37,21 @@ SheetScroller::SheetScroller(QWidget* viewport, QWidget* sheet, const Options& o
         if (m_sheet)
             m_sheet->move(m_sheet->x(), twips::toPixels(scroll::sheetOffset(value)));
     });
+    if (options.wheel)
+        viewport->installEventFilter(this);
+}
+
+bool SheetScroller::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_viewport || event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint delta = wheel->angleDelta();
+    QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_hsc : m_vsc;
+    // A hidden bar (the other tab's) or one with nothing to scroll lets the wheel pass on.
+    if (!bar->isVisibleTo(m_host) || bar->minimum() == bar->maximum())
+        return false;
+    QCoreApplication::sendEvent(bar, event);
+    return true;
 }
 
 void SheetScroller::place() {

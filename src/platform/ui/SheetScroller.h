@@ -27,6 +27,9 @@ public:
         // A negative maximum makes the bar run from 0 down to it, the sheet moving right (or
         // down) as the thumb moves; otherwise such a bar has nothing to scroll.
         bool negativeRange = false;
+        // The mouse wheel over the viewport moves the bars: up and down the vertical one,
+        // sideways (a tilted wheel or a touchpad) the horizontal one.
+        bool wheel = false;
     };
 
     SheetScroller(QWidget* viewport, QWidget* sheet, const Options& options);
@@ -39,6 +42,9 @@ public:
     QScrollBar* verticalBar() const { return m_vsc; }
     // The computed layout of the last successful place(), maxima as computed (maybe negative).
     const std::optional<scroll::Layout>& lastLayout() const { return m_layout; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setMaximum(QScrollBar* bar, int maximum);

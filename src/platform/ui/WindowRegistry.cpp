@@ -1,6 +1,7 @@
 #include "WindowRegistry.h"
 
 #include "ChildFrame.h"
+#include "WindowFrame.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -79,13 +80,15 @@ QWidget* WindowRegistry::load(const QString& name) {
         addMdiChild(w, it->options);
         break;
     case Kind::Owned:
-        w->setParent(m_owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowCloseButtonHint);
+        w->setParent(m_owner, Qt::Tool);
+        windowFrame::setCloseBoxOnly(w, Qt::Tool);
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
     case Kind::TopLevel:
         // setParent resets the window flags; a window that chose its own frame keeps it.
         w->setParent(nullptr, w->windowFlags() | Qt::Window);
+        if (it->options.fixedBorder)
+            windowFrame::setCloseBoxOnly(w, Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
     }
@@ -107,6 +110,9 @@ QWidget* WindowRegistry::show(const QString& name) {
         f->showMaximized();
     else
         f->show();
+    // A window brought back to the front comes out of the minimised state too.
+    if (f->isMinimized())
+        f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
     w->show();
     f->raise();
     f->activateWindow();

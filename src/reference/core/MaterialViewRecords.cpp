@@ -1,5 +1,7 @@
 #include "MaterialViewRecords.h"
 
+#include "Database.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -10,15 +12,15 @@ namespace {
 QList<QVariantList> recordsOf(const QSqlDatabase& db, const QString& table, const QString& id) {
     QList<QVariantList> records;
     if (!db.isOpen())
-        return records;
+        throw AppError(AppError::DatabaseError, QStringLiteral("the database is not open."));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // The table name is one of this file's two literals, never user text.
     if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE id = ? ORDER BY seq").arg(table)))
-        return records;
+        throw database::errorOf(query);
     query.addBindValue(id);
     if (!query.exec())
-        return records;
+        throw database::errorOf(query);
     while (query.next()) {
         const QSqlRecord record = query.record();
         QVariantList fields;

@@ -6,9 +6,9 @@
 #include <QString>
 
 // Reads the composition and heat-treatment records of one tool steel from the tooling-material
-// database. The id is matched exactly as text, through a bound parameter. A database that
-// cannot be read, or a table that is missing, gives no records: the view then shows its
-// header rows only.
+// database. The id is matched exactly as text, through a bound parameter. An id without records
+// gives none; a database that is not open or cannot be read (a damaged file, a missing table)
+// throws AppError with SQLite's reason.
 namespace materialViews {
 
 ViewInput readViewRecords(const QSqlDatabase& db, const QString& id, Variant variant);

@@ -2,6 +2,9 @@
 
 #include "DataFolder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace toolingDatabase {
 
 namespace {
@@ -15,6 +18,30 @@ void closeConnection(const QString& name) {
             db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The file is built in its folder when it is missing: a folder that cannot be written is told
+// as such, rather than as the database error that follows from it.
+void checkFolderWritable(const QString& path) {
+    const QFileInfo file(path);
+    if (file.exists() || QFileInfo(file.absolutePath()).isWritable())
+        return;
+    throw AppError(AppError::FileError,
+                   QStringLiteral("The tooling data \"%1\" cannot be built: the data folder "
+                                  "\"%2\" cannot be written. Make the folder writable and open "
+                                  "the table again.")
+                       .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+}
+
+// What the user can do about a tooling file that cannot be used: it holds only the program's
+// own data, so one that exists in a writable folder can be deleted and built anew.
+AppError withAdvice(const QString& path, const QString& why) {
+    const QFileInfo file(path);
+    QString text = why;
+    if (file.exists() && QFileInfo(file.absolutePath()).isWritable())
+        text += QStringLiteral("\n\nThe file holds only Tolvaster's own reference data: delete it "
+                               "and open the table again to have it built anew.");
+    return {AppError::DatabaseError, text};
 }
 
 } // namespace
@@ -36,11 +63,12 @@ database::Schema schema(int version) {
 }
 
 void prepare(const QString& path, const database::Schema& data) {
+    checkFolderWritable(path);
     try {
         database::open(kPrepareConnection, path, data);
-    } catch (...) {
+    } catch (const AppError& e) {
         closeConnection(kPrepareConnection);
-        throw;
+        throw withAdvice(path, e.description());
     }
     closeConnection(kPrepareConnection);
 }
@@ -57,10 +85,9 @@ QSqlDatabase open(const QString& path) {
     } catch (const AppError& e) {
         close();
         if (e.description().contains(path))
-            throw;
-        throw AppError(AppError::DatabaseError,
-                       QStringLiteral("The database file \"%1\" cannot be read: %2")
-                           .arg(path, e.description()));
+            throw withAdvice(path, e.description());
+        throw withAdvice(path, QStringLiteral("The tooling data \"%1\" cannot be read: %2")
+                                   .arg(path, e.description()));
     }
 }
 

@@ -14,7 +14,7 @@ inline const QString kConnection = QStringLiteral("tooling");
 
 // The version of the built-in data (PRAGMA user_version). Raise it whenever tooling_schema.sql
 // or tooling_seed.sql change: a file of an older version then gets the new content.
-inline constexpr int kDataVersion = 1;
+inline constexpr int kDataVersion = 2;
 
 QString filePath();
 
@@ -24,8 +24,9 @@ database::Schema schema(int version = kDataVersion);
 
 // Creates the file from the built-in data on first use, or replaces its content when the
 // built-in data is newer than the file's. A file of the current version is left untouched.
-// Throws AppError naming the file when it cannot be read, is not a tooling database or
-// cannot be written when it must be.
+// Throws AppError with a message for the user: a missing file whose folder cannot be written
+// names the folder; a file that cannot be read, is not a tooling database or cannot be
+// written when it must be is named, with what the user can do about it.
 void prepare(const QString& path = filePath(), const database::Schema& data = schema());
 
 // prepare(), then opens the read-only connection kConnection and checks that the three tables

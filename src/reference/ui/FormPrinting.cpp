@@ -3,6 +3,7 @@
 #include "MessageService.h"
 #include "Printers.h"
 #include "Twips.h"
+#include "WindowFrame.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -56,11 +57,17 @@ private:
 
 std::optional<QString> choosePrinter(QWidget* parent) {
     const QStringList names = printers::available();
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        parent, QStringLiteral("Print"), QStringLiteral("Select Printer:"), names,
-        std::max(0, int(names.indexOf(printers::currentName()))), false, &ok);
-    if (!ok || chosen.isEmpty())
+    QInputDialog dialog(parent);
+    windowFrame::setCloseBoxOnly(&dialog, Qt::Dialog);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setLabelText(QStringLiteral("Select Printer:"));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(names.value(std::max(0, int(names.indexOf(printers::currentName())))));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString chosen = dialog.textValue();
+    if (chosen.isEmpty())
         return std::nullopt;
     printers::setCurrent(chosen);
     return chosen;

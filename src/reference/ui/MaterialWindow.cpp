@@ -2,6 +2,7 @@
 
 #include "FormPrinting.h"
 #include "MessageService.h"
+#include "WindowFrame.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -22,9 +23,8 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 
 MaterialWindow::MaterialWindow(const QString& title, double clientWidthTwips,
                                double clientHeightTwips, QPageLayout::Orientation printOrientation)
-    : FormBase(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint),
-      m_printOrientation(printOrientation) {
+    : m_printOrientation(printOrientation) {
+    windowFrame::setCloseBoxOnly(this, Qt::Window);
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
     setClientSizeTwips(clientWidthTwips, clientHeightTwips);

@@ -13,15 +13,25 @@ constexpr double kCellPadding = 6;
 // The cell's text as the view's rows give it, before fitting.
 constexpr int kStoredText = Qt::UserRole + 1;
 
-// Gives every row the list's fixed height.
+// Gives every row the list's fixed height, and header rows no focus frame.
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit FixedRowDelegate(ReportList* list) : QStyledItemDelegate(list), m_list(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(twips::toPixels(ReportList::kRowTwips));
         return size;
     }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() < m_list->headerRows())
+            option->state &= ~QStyle::State_HasFocus;
+    }
+
+private:
+    ReportList* m_list;
 };
 
 } // namespace
@@ -55,6 +65,8 @@ void ReportList::setRows(const materialViews::ListRows& rows) {
     items.reserve(rows.size());
     for (const QStringList& cells : rows) {
         auto* item = new QTreeWidgetItem(cells.mid(0, columnCount()));
+        if (items.size() < m_headerRows)
+            item->setFlags(Qt::ItemIsEnabled);
         // A text wider than its column first gives up leading blanks; a number or range that
         // still does not fit is rounded to the digits that fit. Its tip shows the stored text.
         const QFontMetrics metrics(font());

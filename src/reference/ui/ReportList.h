@@ -19,6 +19,9 @@ public:
                QWidget* parent);
 
     const QString& tag() const { return m_tag; }
+    // The first rows are headers: they cannot be selected and never show the focus frame.
+    void setHeaderRows(int count) { m_headerRows = count; }
+    int headerRows() const { return m_headerRows; }
     // Replaces every row; each row is its cell texts, left to right.
     void setRows(const materialViews::ListRows& rows);
     // The row texts, as setRows was given them.
@@ -26,4 +29,5 @@ public:
 
 private:
     QString m_tag;
+    int m_headerRows = 0;
 };

@@ -80,6 +80,7 @@ frmLimits::frmLimits() {
         options.clampSizes = in.clampSizes;
         options.absoluteMaxima = in.absoluteMaxima;
         options.negativeRange = !in.absoluteMaxima;
+        options.wheel = true;
         auto* scroller = new SheetScroller(viewport, picture, options);
         scroller->horizontalBar()->setObjectName(QString::fromLatin1(entry.horizontalBar));
         scroller->verticalBar()->setObjectName(QString::fromLatin1(entry.verticalBar));

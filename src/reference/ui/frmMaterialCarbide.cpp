@@ -21,6 +21,7 @@ frmMaterialCarbide::frmMaterialCarbide()
         new ReportList(QStringLiteral("LvComposition"), QStringLiteral("LvComposition"),
                        {831, 831, 831, 831, 831, 900, 1500}, this);
     setTwipsGeometry(m_LvComposition, 120, 120, 6540, 450);
+    m_LvComposition->setHeaderRows(2);
     m_LvProperties = new ReportList(QStringLiteral("LvProperties"), QString(),
                                     {831, 831, 831, 831, 900, 1500}, this);
     setTwipsGeometry(m_LvProperties, 960, 540, 5715, 1500);
@@ -29,6 +30,7 @@ frmMaterialCarbide::frmMaterialCarbide()
     m_ListView1 =
         new ReportList(QStringLiteral("ListView1"), QStringLiteral("ListView1"), {3290}, this);
     setTwipsGeometry(m_ListView1, 960, 120, 3390, 225);
+    m_ListView1->setHeaderRows(1);
     m_ListView1->raise();
     placeButtons(1920, 3360, 2160);
 

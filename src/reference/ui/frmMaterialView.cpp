@@ -4,11 +4,13 @@
 #include "PaintListBands.h"
 #include "ReportList.h"
 
+#include "MessageService.h"
 #include "ToolMatId.h"
 #include "ToolingDatabase.h"
-#include <QPushButton>
 
+#include <QPushButton>
 #include <QSqlDatabase>
+#include <QTimer>
 
 namespace {
 
@@ -43,9 +45,11 @@ frmMaterialView::frmMaterialView(materialViews::Variant variant)
         new ReportList(QStringLiteral("LvComposition"), QStringLiteral("LvComposition"),
                        {800, 800, 800, 800, 800, 800, 700, 800, 900}, this);
     setTwipsGeometry(m_LvComposition, 4560, 120, 7185, l.compositionHeight);
+    m_LvComposition->setHeaderRows(2);
     m_LvProperties = new ReportList(QStringLiteral("LvProperties"), QString(),
                                     {4435, 1585, 1585, 1585, 1500}, this);
     setTwipsGeometry(m_LvProperties, 120, l.propertiesTop, 11625, 420);
+    m_LvProperties->setHeaderRows(1);
     placeButtons(4440, 5880, l.buttonsTop);
 
     QWidget::setTabOrder(m_lvCompositionmain, printButton());
@@ -55,8 +59,16 @@ frmMaterialView::frmMaterialView(materialViews::Variant variant)
 }
 
 void frmMaterialView::rebuild() {
-    const materialViews::ViewRows rows = materialViews::buildViewRows(
-        materialViews::readViewRecords(toolingDatabase::connection(), gToolMatId, m_variant));
+    materialViews::ViewInput input;
+    input.variant = m_variant;
+    try {
+        input = materialViews::readViewRecords(toolingDatabase::connection(), gToolMatId,
+                                               m_variant);
+        m_unreadableId.reset();
+    } catch (const AppError& e) {
+        reportUnreadable(e.description());
+    }
+    const materialViews::ViewRows rows = materialViews::buildViewRows(input);
     m_LvComposition->setRows(rows.composition);
     m_lvCompositionmain->setRows(rows.compositionMain);
     m_LvProperties->setRows(rows.properties);
@@ -64,4 +76,19 @@ void frmMaterialView::rebuild() {
     PaintListBands(m_LvComposition, bandColours::kLightYellow, bandColours::kWhite, mainRows);
     PaintListBands(m_lvCompositionmain, bandColours::kAquaGreen, bandColours::kWhite, mainRows);
     PaintListBands(m_LvProperties, bandColours::kLightYellow, bandColours::kWhite, mainRows);
+}
+
+// The lists are read again at every activation: a failure is told once for each grade, after
+// the window has come up, so that closing the message does not bring it back.
+void frmMaterialView::reportUnreadable(const QString& why) {
+    if (m_unreadableId == gToolMatId)
+        return;
+    m_unreadableId = gToolMatId;
+    QTimer::singleShot(0, this, [this, why] {
+        msg::show(QStringLiteral("The tooling data could not be read (%1), so this window shows no "
+                                 "values. Close the \"Tooling Materials\" window and open it "
+                                 "again.")
+                      .arg(why.endsWith(QLatin1Char('.')) ? why.chopped(1) : why),
+                  windowTitle(), msg::Icon::Critical);
+    });
 }

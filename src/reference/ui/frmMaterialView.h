@@ -3,6 +3,8 @@
 #include "MaterialViewRows.h"
 #include "MaterialWindow.h"
 
+#include <optional>
+
 class ReportList;
 
 // One tool steel's chemical composition and heat treatment, read from the tooling-material
@@ -22,7 +24,10 @@ protected:
     void rebuild() override;
 
 private:
+    void reportUnreadable(const QString& why);
+
     materialViews::Variant m_variant;
+    std::optional<QString> m_unreadableId; // the grade whose failed read was told
     ReportList* m_lvCompositionmain;
     ReportList* m_LvComposition;
     ReportList* m_LvProperties;

@@ -89,10 +89,7 @@ frmToolingMaterials* frmToolingMaterials::create() {
         return new frmToolingMaterials(records);
     } catch (const AppError& e) {
         toolingDatabase::close();
-        msg::show(QStringLiteral("The tooling-material table cannot be shown: its database "
-                                 "could not be read.\n\n%1\n\nThe file is the program's own "
-                                 "reference data: delete it and open the table again to have "
-                                 "it built anew.")
+        msg::show(QStringLiteral("The tooling-material table cannot be shown.\n\n%1")
                       .arg(e.description()),
                   QStringLiteral("Tooling Materials"), msg::Icon::Critical);
         return nullptr;

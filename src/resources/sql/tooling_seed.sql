@@ -5,7 +5,8 @@
 --   [A600] ASTM A600, high-speed tool steels, and SAE J404 / SAE J403 (nominal
 --          compositions of T1, T4, T5, T15, T42, M35, L6, O1, S5, 52100, 4340 and 1045, as
 --          collected in the engineering notes; these rows hold the nominal value, not a
---          range, because the notes give only that).
+--          range, because the notes give only that). The Si and Mn limits of the high-speed
+--          steels and the Mo limits of T4, T5 and T15 are A600's ranges.
 --   [HTG]  ASM Heat Treater's Guide: Practices and Procedures for Irons and Steels, and
 --          ASM Handbook Vol. 4, Heat Treating (hardening and tempering ranges; the D2, A2, M2,
 --          M4 and H13 figures are those of the engineering notes).
@@ -15,19 +16,22 @@
 -- Carbide cells name the grades of the program's fixed carbide view (GM 3 to GM 80) with their
 -- cobalt range.
 
--- Hardness lines of the table are working hardnesses of the tool, as ranges.
+-- Hardness lines of the table are working hardnesses of the tool, as ranges. The last line of a
+-- steel cell names what the grade is chosen for, one wording per property and the same for a
+-- grade in every row: "tough", "wear" (more wear: "high wear", "max. wear"), "wear, tough",
+-- "hot hard", "general", "fatigue", "low cost".
 
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (1, 'Cut-off|knife', 'Working hardness 58 -62 HRC Load: shear',
-  'D2&58-60 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&wear, tough', 'M4&60-62 HRC&HSS 4% V&high wear',
+  'D2&58-60 HRC&12% Cr&wear', 'M2&60-62 HRC&HSS&wear, tough', 'M4&60-62 HRC&HSS 4% V&high wear',
   NULL, NULL, NULL, 'GM 5&11-14% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (2, 'Cut-off|quill', 'Working hardness 58 -62 HRC Load: shear',
-  'D2&58-60 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&wear, tough', 'M4&60-62 HRC&HSS 4% V&high wear',
+  'D2&58-60 HRC&12% Cr&wear', 'M2&60-62 HRC&HSS&wear, tough', 'M4&60-62 HRC&HSS 4% V&high wear',
   NULL, NULL, NULL, 'GM 5&11-14% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (3, 'Upsetting punch|(open)', 'Working hardness 56 -62 HRC Load: impact',
-  'S5&56-58 HRC&Si-Mn&shock res.', 'A2&57-60 HRC&5% Cr&tough', 'M2&59-62 HRC&HSS&wear, tough',
+  'S5&56-58 HRC&Si-Mn&tough', 'A2&57-60 HRC&5% Cr&tough', 'M2&59-62 HRC&HSS&wear, tough',
   'M35&60-62 HRC&HSS 5% Co&hot hard', NULL, NULL, 'GM 70&24-27% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (4, 'Heading punch|(closed die)', 'Working hardness 58 -63 HRC Load: impact',
@@ -35,7 +39,7 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
   'T4&61-63 HRC&HSS 5% Co&hot hard', NULL, NULL, 'GM 7&18-21% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (5, 'Cone punch|(pre-upset)', 'Working hardness 56 -62 HRC Load: impact',
-  'S5&56-58 HRC&Si-Mn&shock res.', 'A2&57-60 HRC&5% Cr&tough', 'M2&59-62 HRC&HSS&wear, tough',
+  'S5&56-58 HRC&Si-Mn&tough', 'A2&57-60 HRC&5% Cr&tough', 'M2&59-62 HRC&HSS&wear, tough',
   NULL, NULL, NULL, 'GM 80&24-30% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (6, 'Extrusion punch|(backward)', 'Working hardness 60 -65 HRC Load: pressure',
@@ -44,27 +48,27 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
   'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (7, 'Extrusion punch|(forward)', 'Working hardness 58 -64 HRC Load: pressure',
-  'D2&58-60 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&wear, tough', 'M4&61-63 HRC&HSS 4% V&high wear',
+  'D2&58-60 HRC&12% Cr&wear', 'M2&60-62 HRC&HSS&wear, tough', 'M4&61-63 HRC&HSS 4% V&high wear',
   'T15&62-64 HRC&HSS 5% V&max. wear', NULL, NULL, 'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (8, 'Extrusion die|insert', 'Working hardness 58 -64 HRC Load: pressure',
-  'D2&58-62 HRC&12% Cr&wear res.', 'M2(INSERT)&60-62 HRC&HSS&wear, tough', 'M4&61-63 HRC&HSS 4% V&high wear',
+  'D2&58-62 HRC&12% Cr&wear', 'M2(INSERT)&60-62 HRC&HSS&wear, tough', 'M4&61-63 HRC&HSS 4% V&high wear',
   'T42&62-64 HRC&HSS 10% Co&wear', 'T15&62-64 HRC&HSS 5% V&max. wear', NULL, 'GM 4&10-13% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (9, 'Reducing die|insert', 'Working hardness 58 -64 HRC Load: pressure',
-  'D2&58-62 HRC&12% Cr&wear res.', 'M2(INSERT)&60-62 HRC&HSS&wear, tough', 'M2(INSERT)&60-62 HRC&HSS&wear, tough',
+  'D2&58-62 HRC&12% Cr&wear', 'M2(INSERT)&60-62 HRC&HSS&wear, tough', 'M2(INSERT)&60-62 HRC&HSS&wear, tough',
   'M4&61-63 HRC&HSS 4% V&high wear', 'T15&62-64 HRC&HSS 5% V&max. wear', NULL, 'GM 3&9-12% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (10, 'Heading die|(solid)', 'Working hardness 56 -62 HRC Load: impact',
   'L6&54-58 HRC&Ni-Cr&tough', 'A2&58-60 HRC&5% Cr&tough', 'O1,O7&58-62 HRC&oil hard.&general',
-  'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&tough', NULL, 'GM 6&14-17% Co');
+  'D2&58-62 HRC&12% Cr&wear', 'M2&60-62 HRC&HSS&wear, tough', NULL, 'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (11, 'Trimming die', 'Working hardness 58 -62 HRC Load: shear',
-  'A2&58-60 HRC&5% Cr&tough', 'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&wear, tough',
+  'A2&58-60 HRC&5% Cr&tough', 'D2&58-62 HRC&12% Cr&wear', 'M2&60-62 HRC&HSS&wear, tough',
   'M4&61-63 HRC&HSS 4% V&high wear', NULL, NULL, 'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (12, 'Trimming punch', 'Working hardness 56 -62 HRC Load: shear',
-  'S5&56-58 HRC&Si-Mn&shock res.', 'A2&58-60 HRC&5% Cr&tough', 'D2&58-62 HRC&12% Cr&wear res.',
+  'S5&56-58 HRC&Si-Mn&tough', 'A2&58-60 HRC&5% Cr&tough', 'D2&58-62 HRC&12% Cr&wear',
   'M2&60-62 HRC&HSS&wear, tough', NULL, NULL, NULL);
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (13, 'Piercing punch', 'Working hardness 58 -64 HRC Load: shear',
@@ -77,12 +81,12 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
   'GM 6&14-17% Co');
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (15, 'Ejector pin|(kick-out)', 'Working hardness 54 -62 HRC Load: buckling',
-  'L6&54-58 HRC&Ni-Cr&tough', 'S5&56-58 HRC&Si-Mn&shock res.', 'A2&58-60 HRC&5% Cr&tough',
+  'L6&54-58 HRC&Ni-Cr&tough', 'S5&56-58 HRC&Si-Mn&tough', 'A2&58-60 HRC&5% Cr&tough',
   'M2&60-62 HRC&HSS&wear, tough', NULL, NULL, NULL);
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (16, 'Pressure pad|(backing plate)', 'Working hardness 56 -62 HRC Load: pressure',
   'O1&56-60 HRC&oil hard.&general', 'A2&58-60 HRC&5% Cr&tough', '52100&58-62 HRC&1% C 1.5% Cr&fatigue',
-  'D2&58-62 HRC&12% Cr&wear res.', 'M2&60-62 HRC&HSS&tough', 'M4&61-63 HRC&HSS 4% V&wear', NULL);
+  'D2&58-62 HRC&12% Cr&wear', 'M2&60-62 HRC&HSS&wear, tough', 'M4&61-63 HRC&HSS 4% V&high wear', NULL);
 INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, grade_4, grade_5, grade_6, carbide) VALUES
  (17, 'Stress ring|(inner)', 'Working hardness 44 -52 HRC Load: hoop',
   '4340&44-48 HRC&Ni-Cr-Mo&tough', 'H13&46-52 HRC&hot work&tough', NULL,
@@ -99,8 +103,8 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
 -- Compositions, weight per cent. Row 1 of each id: the AISI grade with its limits (ranges
 -- where the source gives ranges, nominal values where it gives only those, Null where the
 -- source at hand sets no figure); further rows: national equivalents, designation only.
--- 1 T4 [A600 nominal: T1 with 5 Co]
-INSERT INTO material_composition VALUES ('1', 'AISI', 'T4', 'T12004', '0.75', NULL, NULL, '4', NULL, NULL, '1', '18', '5', 1);
+-- 1 T4 [A600 nominal: T1 with 5 Co; Si, Mn and Mo: A600 limits]
+INSERT INTO material_composition VALUES ('1', 'AISI', 'T4', 'T12004', '0.75', '0.2-0.4', '0.1-0.4', '4', '0.4-1.0', NULL, '1', '18', '5', 1);
 INSERT INTO material_composition VALUES ('1', 'EN', 'HS18-1-1-5', '1.3255', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('1', 'JIS', 'SKH3', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 2 4340 [SAE J404 nominal]
@@ -122,25 +126,25 @@ INSERT INTO material_composition VALUES ('6', 'AISI', 'A2', 'T30102', '0.95-1.05
 INSERT INTO material_composition VALUES ('6', 'EN', 'X100CrMoV5', '1.2363', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('6', 'JIS', 'SKD12', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 7 M2 [A600]
-INSERT INTO material_composition VALUES ('7', 'AISI', 'M2', 'T11302', '0.78-1.05', NULL, NULL, '3.75-4.5', '4.5-5.5', NULL, '1.75-2.2', '5.5-6.75', NULL, 1);
+INSERT INTO material_composition VALUES ('7', 'AISI', 'M2', 'T11302', '0.78-1.05', '0.2-0.45', '0.15-0.4', '3.75-4.5', '4.5-5.5', NULL, '1.75-2.2', '5.5-6.75', NULL, 1);
 INSERT INTO material_composition VALUES ('7', 'EN', 'HS6-5-2', '1.3343', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('7', 'JIS', 'SKH51', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 8 M4 [A600]
-INSERT INTO material_composition VALUES ('8', 'AISI', 'M4', 'T11304', '1.25-1.4', NULL, NULL, '3.75-4.75', '4.25-5.5', NULL, '3.75-4.5', '5.25-6.5', NULL, 1);
+INSERT INTO material_composition VALUES ('8', 'AISI', 'M4', 'T11304', '1.25-1.4', '0.2-0.45', '0.15-0.4', '3.75-4.75', '4.25-5.5', NULL, '3.75-4.5', '5.25-6.5', NULL, 1);
 INSERT INTO material_composition VALUES ('8', 'JIS', 'SKH54', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
--- 9 T1 [A600 nominal]
-INSERT INTO material_composition VALUES ('9', 'AISI', 'T1', 'T12001', '0.75', NULL, NULL, '4', NULL, NULL, '1', '18', NULL, 1);
+-- 9 T1 [A600 nominal; Si and Mn: A600 limits]
+INSERT INTO material_composition VALUES ('9', 'AISI', 'T1', 'T12001', '0.75', '0.2-0.4', '0.1-0.4', '4', NULL, NULL, '1', '18', NULL, 1);
 INSERT INTO material_composition VALUES ('9', 'EN', 'HS18-0-1', '1.3355', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('9', 'JIS', 'SKH2', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 10 T5 [A600 nominal]
-INSERT INTO material_composition VALUES ('10', 'AISI', 'T5', 'T12005', '0.80', NULL, NULL, '4', NULL, NULL, '2', '18', '8', 1);
+-- 10 T5 [A600 nominal; Si, Mn and Mo: A600 limits]
+INSERT INTO material_composition VALUES ('10', 'AISI', 'T5', 'T12005', '0.80', '0.2-0.4', '0.2-0.4', '4', '0.5-1.25', NULL, '2', '18', '8', 1);
 INSERT INTO material_composition VALUES ('10', 'JIS', 'SKH4', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
--- 11 T42 [A600 nominal; no UNS number at hand]
-INSERT INTO material_composition VALUES ('11', 'AISI', 'T42', ' ', '1.33', NULL, NULL, '4', '3.5', NULL, '3.1', '9', '10', 1);
+-- 11 T42 [A600 nominal; no UNS number at hand; Si and Mn: EN ISO 4957 limits of HS10-4-3-10]
+INSERT INTO material_composition VALUES ('11', 'AISI', 'T42', ' ', '1.33', '<=0.45', '<=0.4', '4', '3.5', NULL, '3.1', '9', '10', 1);
 INSERT INTO material_composition VALUES ('11', 'EN', 'HS10-4-3-10', '1.3207', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('11', 'JIS', 'SKH57', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 12 T15 [A600 nominal]
-INSERT INTO material_composition VALUES ('12', 'AISI', 'T15', 'T12015', '1.50', NULL, NULL, '4', NULL, NULL, '5', '12', '5', 1);
+-- 12 T15 [A600 nominal; Si, Mn and Mo: A600 limits]
+INSERT INTO material_composition VALUES ('12', 'AISI', 'T15', 'T12015', '1.50', '0.15-0.4', '0.15-0.4', '4', '<=1.0', NULL, '5', '12', '5', 1);
 INSERT INTO material_composition VALUES ('12', 'EN', 'HS12-1-5-5', '1.3202', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('12', 'JIS', 'SKH10', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 13 L6 [A681 nominal]
@@ -153,8 +157,8 @@ INSERT INTO material_composition VALUES ('14', 'JIS', 'SUJ2', ' ', NULL, NULL, N
 INSERT INTO material_composition VALUES ('15', 'AISI', 'O1', 'T31501', '0.90', NULL, '1.2', '0.5', NULL, NULL, '0.2', '0.5', NULL, 1);
 INSERT INTO material_composition VALUES ('15', 'EN', '100MnCrW4', '1.2510', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('15', 'JIS', 'SKS3', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 16 M35 [A600 nominal; no UNS number at hand]
-INSERT INTO material_composition VALUES ('16', 'AISI', 'M35', ' ', '0.92', NULL, NULL, '4.1', '5', NULL, '1.9', '6.4', '4.8', 1);
+-- 16 M35 [A600 nominal; no UNS number at hand; Si and Mn: A600 limits]
+INSERT INTO material_composition VALUES ('16', 'AISI', 'M35', ' ', '0.92', '0.2-0.45', '0.15-0.4', '4.1', '5', NULL, '1.9', '6.4', '4.8', 1);
 INSERT INTO material_composition VALUES ('16', 'EN', 'HS6-5-2-5', '1.3243', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('16', 'JIS', 'SKH55', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 17 1045 [SAE J403 nominal]

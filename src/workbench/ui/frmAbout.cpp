@@ -4,6 +4,7 @@
 #include "FormBase.h"
 #include "MessageService.h"
 #include "Twips.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,8 +28,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tolvaster"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    windowFrame::setCloseBoxOnly(this, Qt::Dialog);
     setFixedSize(twips::toPixels(5865), twips::toPixels(2670));
 
     auto* picIcon = addLabel(this, {}, 240, 180, 540, 540, "picIcon");

@@ -5,6 +5,7 @@
 #include "MessageService.h"
 #include "Numbers.h"
 #include "Twips.h"
+#include "WindowFrame.h"
 #include "frmMaterial.h"
 
 #include <QLabel>
@@ -38,8 +39,7 @@ frmAddMaterial::frmAddMaterial(frmMaterial* editor, const std::optional<Material
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    windowFrame::setCloseBoxOnly(this, Qt::Dialog);
     setFixedSize(twips::toPixels(4275), twips::toPixels(3690));
 
     if (row) {

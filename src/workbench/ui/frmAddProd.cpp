@@ -7,6 +7,7 @@
 #include "NumericTextBox.h"
 #include "ProductChecks.h"
 #include "Twips.h"
+#include "WindowFrame.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -43,8 +44,7 @@ frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAddProd"));
     setWindowTitle(QStringLiteral("Add Product"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    windowFrame::setCloseBoxOnly(this, Qt::Dialog);
     setFixedSize(twips::toPixels(5355), twips::toPixels(6000));
 
     int row = 0;
