@@ -37,6 +37,12 @@ Answer show(const QString& text, const QString& title, Icon icon, Buttons button
     return service().show(Message{text, title, icon, buttons});
 }
 
+bool confirmLoss(const QString& text, const QString& title, Icon icon) {
+    Message question{text, title, icon, Buttons::YesNo};
+    question.defaultNo = true;
+    return service().show(question) == Answer::Yes;
+}
+
 void showError(const AppError& e, const QString& title, Icon icon) {
     show(e.boxText(), title, icon);
 }

@@ -51,6 +51,9 @@ Service* install(Service* s);
 // Shorthands.
 Answer show(const QString& text, const QString& title = {}, Icon icon = Icon::None,
             Buttons buttons = Buttons::Ok);
+// A Yes/No question whose Yes deletes or discards something: No is the default button, so
+// that Enter keeps what there is. True only for Yes.
+bool confirmLoss(const QString& text, const QString& title = {}, Icon icon = Icon::None);
 inline Answer inform(const QString& text, const QString& title = {}) {
     return show(text, title, Icon::Information);
 }

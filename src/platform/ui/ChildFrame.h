@@ -3,6 +3,9 @@
 #include "WindowRegistry.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
+
+class FocusMemory;
 
 // The frame of a window inside the main window's MDI area.
 //
@@ -14,6 +17,9 @@
 // A sizable form keeps its minimise and maximise buttons; its normal size starts as the form's
 // laid-out size (its sizeHint) plus the frame, so that "Restore Down" from a window that was
 // opened maximised gives that size.
+//
+// A frame that becomes active again from the keyboard (Ctrl+F6, the Window menu, another
+// window closing) gives the focus back to the control that had it when the frame was left.
 class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -34,10 +40,16 @@ protected:
 
 private:
     void removeSizeActions();
+    void leaveCloseKeyToArea();
+    void activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void giveFocusBack();
     void keepFixedSize();
     // The form's fixed client area plus the border and title bar.
     QSize fixedFrameSize() const;
 
     bool m_fixed;
     bool m_undoingState = false;
+    FocusMemory* m_focusMemory;
+    // The control that had the focus when the frame was last left.
+    QPointer<QWidget> m_focusWhenLeft;
 };

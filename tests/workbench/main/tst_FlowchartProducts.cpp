@@ -39,7 +39,7 @@ QString deleteQuestion(const QString& name) {
     return describe(
         QStringLiteral("Delete product \"%1\" with all its sections and forming operations ?")
             .arg(name),
-        QStringLiteral("Delete Product"), msg::Icon::Exclamation, msg::Buttons::YesNo);
+        QStringLiteral("Delete Product"), msg::Icon::Exclamation, msg::Buttons::YesNo, true);
 }
 
 QString nameTaken(const QString& name) {
