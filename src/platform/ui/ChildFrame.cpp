@@ -29,7 +29,8 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder),
       m_focusMemory(new FocusMemory(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
+    m_activation =
+        connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
     setWidget(form);
     setWindowIcon(form->windowIcon());
     setWindowTitle(form->windowTitle());
@@ -48,6 +49,11 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     for (QSizeGrip* grip : findChildren<QSizeGrip*>())
         delete grip;
     removeSizeActions();
+}
+
+ChildFrame::~ChildFrame() {
+    // The sub-window still changes its state while it is taken down.
+    disconnect(m_activation);
 }
 
 void ChildFrame::activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {

@@ -24,6 +24,7 @@ class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
     ChildFrame(QWidget* form, const WindowOptions& options);
+    ~ChildFrame() override;
 
     bool isFixedBorder() const { return m_fixed; }
     // Sets the outer size. For a fixed-border frame the form's client area becomes the size
@@ -50,6 +51,7 @@ private:
     bool m_fixed;
     bool m_undoingState = false;
     FocusMemory* m_focusMemory;
+    QMetaObject::Connection m_activation;
     // The control that had the focus when the frame was last left.
     QPointer<QWidget> m_focusWhenLeft;
 };

@@ -403,9 +403,12 @@ void frmVolume::equalizingTotalsStep() {
             return;
         window->fill(floatTotals(sums, numbers::fromVariant(currentProduct().gDensity)));
         window->placeFromSettings();
-        // Shown beside the sheet without taking the focus, which stays with the grid.
+        // Shown beside the sheet without taking the focus, which stays with the grid (where the
+        // window system activates every new window all the same, the sheet is made active
+        // again).
         window->show();
         window->raise();
+        activateWindow();
     } catch (const AppError& e) {
         msg::showError(e, QStringLiteral("TabClick"));
     }
