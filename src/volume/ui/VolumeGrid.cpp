@@ -51,9 +51,10 @@ VolumeGrid::VolumeGrid(QWidget* parent) : QTableView(parent) {
         connect(leave, &QAction::triggered, this, [this, forward] { leaveGrid(forward); });
         addAction(leave);
     };
-    // Shift+Tab arrives as Backtab.
+    // Ctrl+Shift+Tab arrives as Backtab, which the shortcut map also offers as the unshifted
+    // key with all its modifiers.
     addLeaveKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
-    addLeaveKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false);
+    addLeaveKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false);
 }
 
 void VolumeGrid::leaveGrid(bool forward) {

@@ -226,7 +226,7 @@ private Q_SLOTS:
         if (forward)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                             Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(focusName(), focus);
         QCOMPARE(m_main->mdiArea()->activeSubWindow(), volumeFrame);
