@@ -10,6 +10,7 @@
 #include "WindowRegistry.h"
 #include "frmPrintPrev.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void cleanup();
     void layoutAndScrollRanges();
     void morePagesLengthenTheVerticalRange();
+    void tabOrderAndScrollingKeys();
     void printerList_data();
     void printerList();
     void chosenPrinterHoldsAfterCancel();
@@ -143,6 +145,42 @@ void tst_PrintPreview::morePagesLengthenTheVerticalRange() {
     QVERIFY(v->maximum() > onePage);
     w->clearPages();
     QCOMPARE(v->maximum(), onePage);
+}
+
+// Tab goes from "&Print" to the frame, its bars, "&Cancel" and the printer list; the keys
+// scroll the page on the frame and on each bar.
+void tst_PrintPreview::tabOrderAndScrollingKeys() {
+    frmPrintPrev* w = openPreview();
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    w->addPage(); // two pages: the page keys have room to move
+    QStringList order;
+    for (int i = 0; i < 7; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"cmdPrint", "picScroll", "hscScroll", "vscScroll", "cmdCancel",
+                                 "cmbPrinter", "cmdPrint"}));
+
+    auto* frame = w->findChild<QFrame*>(QStringLiteral("picScroll"));
+    auto* h = w->findChild<QScrollBar*>(QStringLiteral("hscScroll"));
+    auto* v = w->findChild<QScrollBar*>(QStringLiteral("vscScroll"));
+    QWidget* page = w->findChild<QWidget*>(QStringLiteral("picTarget"));
+    frame->setFocus();
+    QTest::keyClick(frame, Qt::Key_Down);
+    QTest::keyClick(frame, Qt::Key_Right);
+    QCOMPARE(v->value(), 1);
+    QCOMPARE(h->value(), 1);
+    QCOMPARE(page->y(), twips::toPixels(-120.0));
+    QTest::keyClick(frame, Qt::Key_PageDown);
+    QCOMPARE(v->value(), 1 + v->pageStep());
+    QTest::keyClick(frame, Qt::Key_End);
+    QCOMPARE(v->value(), v->maximum());
+    QTest::keyClick(frame, Qt::Key_Home);
+    QCOMPARE(v->value(), 0);
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Down);
+    QCOMPARE(v->value(), 1);
 }
 
 void tst_PrintPreview::printerList_data() {

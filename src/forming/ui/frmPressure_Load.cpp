@@ -313,8 +313,8 @@ bool frmPressure_Load::discardUnsaved(const WriteFailure& failure) {
             ? kReadOnly.arg(m_product)
             : QStringLiteral("The calculation list of the product \"%1\" could not be saved.\n%2")
                   .arg(m_product, failure.error);
-    return msg::confirmDiscard(why + QStringLiteral("\n\nClose the list and discard its changes?"),
-                               windowTitle());
+    return msg::confirmLoss(why + QStringLiteral("\n\nClose the list and discard its changes?"),
+                            windowTitle(), msg::Icon::Exclamation);
 }
 
 void frmPressure_Load::closeEvent(QCloseEvent* event) {

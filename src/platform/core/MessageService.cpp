@@ -37,8 +37,8 @@ Answer show(const QString& text, const QString& title, Icon icon, Buttons button
     return service().show(Message{text, title, icon, buttons});
 }
 
-bool confirmDiscard(const QString& text, const QString& title) {
-    Message question{text, title, Icon::Exclamation, Buttons::YesNo};
+bool confirmLoss(const QString& text, const QString& title, Icon icon) {
+    Message question{text, title, icon, Buttons::YesNo};
     question.defaultNo = true;
     return service().show(question) == Answer::Yes;
 }

@@ -51,12 +51,12 @@ Service* install(Service* s);
 // Shorthands.
 Answer show(const QString& text, const QString& title = {}, Icon icon = Icon::None,
             Buttons buttons = Buttons::Ok);
+// A Yes/No question whose Yes deletes or discards something: No is the default button, so
+// that Enter keeps what there is. True only for Yes.
+bool confirmLoss(const QString& text, const QString& title = {}, Icon icon = Icon::None);
 inline Answer inform(const QString& text, const QString& title = {}) {
     return show(text, title, Icon::Information);
 }
-// A question whose Yes gives up the user's work: Yes and No, with No the button that Enter
-// presses. True when the answer is Yes.
-bool confirmDiscard(const QString& text, const QString& title = {});
 // The "Error: <number>" + line break + description box.
 void showError(const AppError& e, const QString& title = {}, Icon icon = Icon::Critical);
 std::optional<QString> input(const QString& prompt, const QString& title,

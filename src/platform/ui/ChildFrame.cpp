@@ -1,6 +1,10 @@
 #include "ChildFrame.h"
 
+#include "KeyboardFocus.h"
+
+#include <QApplication>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMenu>
 #include <QSizeGrip>
 #include <QWindowStateChangeEvent>
@@ -22,12 +26,16 @@ Qt::WindowFlags frameFlags(bool fixed) {
 } // namespace
 
 ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
-    : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder) {
+    : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder),
+      m_focusMemory(new FocusMemory(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    m_activation =
+        connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
     setWidget(form);
     setWindowIcon(form->windowIcon());
     setWindowTitle(form->windowTitle());
     connect(form, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    leaveCloseKeyToArea();
     if (!m_fixed)
         return;
 
@@ -41,6 +49,44 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     for (QSizeGrip* grip : findChildren<QSizeGrip*>())
         delete grip;
     removeSizeActions();
+}
+
+ChildFrame::~ChildFrame() {
+    // The sub-window still changes its state while it is taken down.
+    disconnect(m_activation);
+}
+
+void ChildFrame::activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
+    const bool wasActive = oldState & Qt::WindowActive;
+    const bool isActive = newState & Qt::WindowActive;
+    if (wasActive && !isActive) {
+        m_focusWhenLeft = m_focusMemory->last();
+    } else if (!wasActive && isActive && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        // After the area has placed the focus by its own rules; a click into the frame
+        // places it itself.
+        QMetaObject::invokeMethod(this, &ChildFrame::giveFocusBack, Qt::QueuedConnection);
+    }
+}
+
+void ChildFrame::giveFocusBack() {
+    QWidget* control = m_focusWhenLeft;
+    if (!mdiArea() || mdiArea()->activeSubWindow() != this || !isAncestorOf(control) ||
+        !keyboardFocus::canTakeFocus(control) || control->hasFocus())
+        return;
+    control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ChildFrame::leaveCloseKeyToArea() {
+    // Ctrl+F4 belongs to the main window, which closes the active child with it, also one that
+    // holds no focus; a second binding of the key here would make the key do nothing at all.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* a : menu->actions()) {
+            if (a->text().remove(QLatin1Char('&')) != QLatin1String("Close"))
+                continue;
+            a->setShortcuts({});
+            a->setText(a->text() + QStringLiteral("\tCtrl+F4"));
+        }
+    }
 }
 
 void ChildFrame::removeSizeActions() {

@@ -3,6 +3,9 @@
 #include "WindowRegistry.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
+
+class FocusMemory;
 
 // The frame of a window inside the main window's MDI area.
 //
@@ -14,10 +17,14 @@
 // A sizable form keeps its minimise and maximise buttons; its normal size starts as the form's
 // laid-out size (its sizeHint) plus the frame, so that "Restore Down" from a window that was
 // opened maximised gives that size.
+//
+// A frame that becomes active again from the keyboard (Ctrl+F6, the Window menu, another
+// window closing) gives the focus back to the control that had it when the frame was left.
 class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
     ChildFrame(QWidget* form, const WindowOptions& options);
+    ~ChildFrame() override;
 
     bool isFixedBorder() const { return m_fixed; }
     // Sets the outer size. For a fixed-border frame the form's client area becomes the size
@@ -34,10 +41,17 @@ protected:
 
 private:
     void removeSizeActions();
+    void leaveCloseKeyToArea();
+    void activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void giveFocusBack();
     void keepFixedSize();
     // The form's fixed client area plus the border and title bar.
     QSize fixedFrameSize() const;
 
     bool m_fixed;
     bool m_undoingState = false;
+    FocusMemory* m_focusMemory;
+    QMetaObject::Connection m_activation;
+    // The control that had the focus when the frame was last left.
+    QPointer<QWidget> m_focusWhenLeft;
 };

@@ -1,12 +1,35 @@
 #include "FormBase.h"
 
 #include "ChildFrame.h"
+#include "KeyboardFocus.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QFocusEvent>
 #include <QMdiSubWindow>
 
-FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_focusMemory(new FocusMemory(this)) {}
+
+void FormBase::setInitialFocus(QWidget* control) {
+    m_initialFocus = control;
+    if (control)
+        control->setFocus();
+}
+
+QWidget* FormBase::focusToGiveBack() const {
+    if (QWidget* last = m_focusMemory->last(); keyboardFocus::canTakeFocus(last))
+        return last;
+    if (keyboardFocus::canTakeFocus(m_initialFocus))
+        return m_initialFocus;
+    return keyboardFocus::firstTabStop(const_cast<FormBase*>(this));
+}
+
+void FormBase::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (QWidget* control = focusToGiveBack())
+        control->setFocus(event->reason());
+}
 
 void FormBase::setTag(const QString& tag) {
     if (tag == m_tag)
@@ -20,6 +43,8 @@ void FormBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_activated) {
         m_activated = true;
+        if (m_initialFocus)
+            m_initialFocus->setFocus();
         firstActivation();
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+class FocusMemory;
 
 // The common behaviour of the program's windows: a Tag set by the opener before the window is
 // shown, a hook that runs once when the window is first shown, and closing the whole window
@@ -29,6 +32,12 @@ public:
     void setLaidOutSizeTwips(double width, double height);
     QSize sizeHint() const override;
 
+    // The control that has the focus when the window opens (by default its first tab stop).
+    void setInitialFocus(QWidget* control);
+    // The control a window that becomes active again gives the focus back to: the one that
+    // had it last, or the control it opens with.
+    QWidget* focusToGiveBack() const;
+
 protected:
     // Runs once, when the window is first shown (after its Tag has been set).
     virtual void firstActivation() {}
@@ -36,11 +45,15 @@ protected:
     // for something else.
     virtual void tagChanged() {}
     void showEvent(QShowEvent* event) override;
+    // The window itself given the focus (by its opener) passes it on to focusToGiveBack().
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString m_tag;
     bool m_activated = false;
     QSize m_laidOutSize;
+    QPointer<QWidget> m_initialFocus;
+    FocusMemory* m_focusMemory;
 };
 
 // Places a control in twips inside its parent.

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -82,7 +83,15 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
     addLabel(this, QStringLiteral("Select Printer:"), 1245, 7875, 1125, 315);
     addLabel(this, QStringLiteral("Please use paper of size A4 or greater"), 1275, 8355, 3030, 315);
 
-    setTabOrder(cmdPrint, m_scroller->horizontalBar());
+    // The frame and its bars are tab stops: the arrow and page keys scroll the page there.
+    m_picScroll->setFocusPolicy(Qt::StrongFocus);
+    m_picScroll->setStyleSheet(
+        QStringLiteral("QFrame#picScroll:focus { border: 2px solid palette(highlight); }"));
+    m_picScroll->installEventFilter(this);
+    m_scroller->horizontalBar()->setFocusPolicy(Qt::StrongFocus);
+    m_scroller->verticalBar()->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(cmdPrint, m_picScroll);
+    setTabOrder(m_picScroll, m_scroller->horizontalBar());
     setTabOrder(m_scroller->horizontalBar(), m_scroller->verticalBar());
     setTabOrder(m_scroller->verticalBar(), cmdCancel);
     setTabOrder(cmdCancel, m_cmbPrinter);
@@ -97,6 +106,24 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
 }
 
 frmPrintPrev::~frmPrintPrev() { m_pages->onResized = nullptr; }
+
+bool frmPrintPrev::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_picScroll || event->type() != QEvent::KeyPress)
+        return FormBase::eventFilter(watched, event);
+    QScrollBar* across = m_scroller->horizontalBar();
+    QScrollBar* down = m_scroller->verticalBar();
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left: across->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Right: across->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_Up: down->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Down: down->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_PageUp: down->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_PageDown: down->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case Qt::Key_Home: down->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: down->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    default: return FormBase::eventFilter(watched, event);
+    }
+}
 
 printing::DrawingTarget& frmPrintPrev::picTarget() { return m_pages->firstPage(); }
 

@@ -30,6 +30,9 @@ public:
     void cmdPrint_Click();
     void cmdCancel_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PlaceScrollBars();
     void loadPrinters();

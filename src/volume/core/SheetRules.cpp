@@ -39,6 +39,10 @@ bool editMayStart(Column column, QChar key, const std::optional<QString>& code) 
     return !key.isNull() && QStringLiteral("1234567890").contains(key);
 }
 
+bool editKeyMayStart(Column column, const std::optional<QString>& code) {
+    return column < Diameter1 || columnEditable(column, code);
+}
+
 Advance afterEdit(Column column, const ShapeRow& row) {
     if (row.volume || column == Volume)
         return {true, -1};

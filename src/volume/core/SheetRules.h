@@ -15,6 +15,9 @@ bool columnEditable(Column column, const std::optional<QString>& code);
 // May an edit of `column` start with this key? `key` is QChar() when the edit starts without
 // a key (a mouse click, F2), '\b' for Backspace.
 bool editMayStart(Column column, QChar key, const std::optional<QString>& code);
+// May the edit key (F2) open `column` for typing? Every column the row's shape uses may be
+// opened; the typed value is checked when the edit ends.
+bool editKeyMayStart(Column column, const std::optional<QString>& code);
 
 // Where the cursor goes after the edit of `column` has ended.
 struct Advance {

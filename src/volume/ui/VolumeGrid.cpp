@@ -5,6 +5,7 @@
 #include "Twips.h"
 #include "VolumeSheet.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -41,6 +42,41 @@ VolumeGrid::VolumeGrid(QWidget* parent) : QTableView(parent) {
     auto* numbers = new FittingNumberDelegate(this);
     for (int c = Diameter1; c <= Volume; ++c)
         setItemDelegateForColumn(c, numbers);
+
+    // As shortcuts they come before the MDI area's own use of Ctrl+Tab (changing windows).
+    auto addLeaveKey = [this](const QKeySequence& key, bool forward) {
+        auto* leave = new QAction(this);
+        leave->setShortcut(key);
+        leave->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(leave, &QAction::triggered, this, [this, forward] { leaveGrid(forward); });
+        addAction(leave);
+    };
+    // Ctrl+Shift+Tab arrives as Backtab, which the shortcut map also offers as the unshifted
+    // key with all its modifiers.
+    addLeaveKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
+    addLeaveKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false);
+}
+
+void VolumeGrid::leaveGrid(bool forward) {
+    // An open edit ends as a click elsewhere ends it: its value is written, the cursor stays.
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    QWidget::focusNextPrevChild(forward);
+}
+
+int VolumeGrid::userRow() const {
+    return m_userCell.isValid() && currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void VolumeGrid::focusInEvent(QFocusEvent* event) {
+    FlagGuard guard(m_placingDefault, true);
+    QTableView::focusInEvent(event);
+}
+
+void VolumeGrid::selectCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void VolumeGrid::setSheet(VolumeSheet* sheet) {
@@ -74,12 +110,17 @@ bool VolumeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         }
         const ShapeRow* row = m_sheet->row(index.row());
         const std::optional<QString> code = row ? row->code : std::nullopt;
-        if (!rules::editMayStart(static_cast<Column>(index.column()), key, code))
+        const auto column = static_cast<Column>(index.column());
+        const bool mayStart = trigger == EditKeyPressed ? rules::editKeyMayStart(column, code)
+                                                        : rules::editMayStart(column, key, code);
+        if (!mayStart)
             return false;
     }
     const bool opened = QTableView::edit(index, trigger, event);
-    if (opened && state() == EditingState)
+    if (opened && state() == EditingState) {
         m_editing = index;
+        m_userCell = index;
+    }
     return opened;
 }
 
@@ -128,6 +169,10 @@ void VolumeGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     // Ending the edit on the way out may have refused its value and taken the cursor back.
     if (currentIndex() != current)
         return;
+    // A cursor placed while the user works in the grid is the user's row; one the view
+    // places by itself on getting the focus is not.
+    if (!m_placingDefault && current.isValid() && (hasFocus() || isAncestorOf(focusWidget())))
+        m_userCell = current;
     if (m_trackCursor && !m_inEntryOrder && current.isValid())
         applyEntryOrder(current);
 }
@@ -138,8 +183,10 @@ void VolumeGrid::applyEntryOrder(const QModelIndex& current) {
     FlagGuard guard(m_inEntryOrder, true);
     const ShapeRow* row = m_sheet->row(current.row());
     const rules::EntryOrder order = rules::entryOrder(current.column(), row);
-    if (order.column >= 0 && order.column != current.column())
+    if (order.column >= 0 && order.column != current.column()) {
+        m_cursorMovedByRule = true;
         setCurrentIndex(model()->index(current.row(), order.column));
+    }
     if (order.shownCode || order.showCodeList)
         Q_EMIT shapeInFocus(order.shownCode.value_or(QString()), order.showCodeList);
 }
@@ -154,5 +201,17 @@ void VolumeGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    FlagGuard moved(m_cursorMovedByRule, false);
     QTableView::keyPressEvent(event);
+    if (m_cursorMovedByRule)
+        selectCurrentCell();
+    if (event->isAccepted() && currentIndex().isValid())
+        m_userCell = currentIndex();
+}
+
+void VolumeGrid::mousePressEvent(QMouseEvent* event) {
+    FlagGuard moved(m_cursorMovedByRule, false);
+    QTableView::mousePressEvent(event);
+    if (m_cursorMovedByRule)
+        selectCurrentCell();
 }

@@ -9,6 +9,9 @@ class VolumeSheet;
 // The grid of a station's part rows. It lets an edit start only with a key the column
 // accepts, moves the cursor on after an edit, and keeps Section, Part and Code filled from
 // left to right.
+//
+// Tab and Shift+Tab move between cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
+// window's next or previous control.
 class VolumeGrid : public QTableView {
     Q_OBJECT
 public:
@@ -22,6 +25,9 @@ public:
     void moveTo(int row, int column, bool track);
     // Scrolls back to the first rows and columns, as a freshly shown station starts.
     void showFirstRows();
+    // The row the user has put the cursor on (by key, click or edit) since the station was
+    // read; -1 while the cursor only stands where reading the rows left it.
+    int userRow() const;
 
 Q_SIGNALS:
     // The row under the cursor has this shape code (empty: none); the code list is shown
@@ -34,10 +40,16 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyboardSearch(const QString&) override {}
 
 private:
     void applyEntryOrder(const QModelIndex& current);
+    void leaveGrid(bool forward);
+    // The entry-order rule may have moved the cursor away from the cell the view selected:
+    // the highlight goes with the cursor, to the cell that takes the typing.
+    void selectCurrentCell();
 
     volume::VolumeSheet* m_sheet = nullptr;
     // The cell whose editor is open, and the cell whose typed value the sheet refused.
@@ -45,4 +57,8 @@ private:
     QPersistentModelIndex m_refused;
     bool m_trackCursor = true;
     bool m_inEntryOrder = false;
+    bool m_cursorMovedByRule = false;
+    // The view placing the cursor by itself (on getting the focus), not the user.
+    bool m_placingDefault = false;
+    QPersistentModelIndex m_userCell;
 };

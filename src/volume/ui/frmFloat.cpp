@@ -13,6 +13,7 @@
 
 frmFloat::frmFloat(QWidget* parent) : FormBase(parent) {
     setWindowTitle(QStringLiteral(" ")); // no caption
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(twips::toPixels(3105), twips::toPixels(1800));
 
     auto place = [](QLabel* lb, const QString& name, int l, int t, int w, int h) {

@@ -154,6 +154,7 @@ frmVolume::frmVolume(QWidget* parent)
     m_ltShapes->hide();
 
     loadStation(m_curStation);
+    setInitialFocus(m_dgData);
     const auto& rows = m_sheet->rows();
     if (!rows.isEmpty()) {
         const QString code = rows.first().code.value_or(QString());
@@ -282,6 +283,11 @@ void frmVolume::buildLower(QWidget* area) {
     setTwipsGeometry(m_lvShapes, 2115, 5985, 4515, 1965);
     connect(m_lvShapes, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { showShape(item->text(0)); });
+    // The arrow keys show the picture as a click does.
+    connect(m_lvShapes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item && m_lvShapes->hasFocus())
+            showShape(item->text(0));
+    });
     connect(m_lvShapes, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { pickFromList(item); });
     m_lvShapes->installEventFilter(this);
@@ -298,8 +304,15 @@ void frmVolume::buildLower(QWidget* area) {
     connect(m_ltShapes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         showShape(item->text().section(QLatin1Char('\t'), 0, 0));
     });
+    connect(m_ltShapes, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && m_ltShapes->hasFocus())
+            showShape(item->text().section(QLatin1Char('\t'), 0, 0));
+    });
     connect(m_ltShapes, &QListWidget::itemDoubleClicked, this, &frmVolume::ltShapesDoubleClicked);
     m_ltShapes->viewport()->installEventFilter(this);
+    m_ltShapes->installEventFilter(this);
+    // Shown while a code is being chosen: Ctrl+Tab from the grid reaches it first.
+    setTabOrder(m_dgData, m_ltShapes);
 
     m_imShape = new QLabel(area);
     m_imShape->setObjectName(QStringLiteral("imShape"));
@@ -332,11 +345,11 @@ bool frmVolume::Save() {
 }
 
 bool frmVolume::discardUnsaved() const {
-    return msg::confirmDiscard(
+    return msg::confirmLoss(
         QStringLiteral("The changes to station %1 of the product \"%2\" could not be saved.\n\n"
                        "Close the volume calculations and discard them?")
             .arg(QString::number(m_curStation), m_product),
-        QStringLiteral("Volume Calculations"));
+        QStringLiteral("Volume Calculations"), msg::Icon::Exclamation);
 }
 
 void frmVolume::selectStation(int station) { m_tsVol->setCurrentIndex(station - 1); }
@@ -386,7 +399,11 @@ void frmVolume::equalizingTotalsStep() {
             return;
         window->fill(floatTotals(sums, numbers::fromVariant(currentProduct().gDensity)));
         window->placeFromSettings();
-        registry.show(kFloat);
+        // Shown beside the sheet without taking the focus, which stays with the grid (where the
+        // window system activates every new window all the same, the sheet is made active
+        // again).
+        window->show();
+        window->raise();
         activateWindow();
     } catch (const AppError& e) {
         msg::showError(e, QStringLiteral("TabClick"));
@@ -536,8 +553,10 @@ void frmVolume::shapeInFocus(const QString& code, bool showCodeList) {
 }
 
 void frmVolume::pickFromList(QTreeWidgetItem* item) {
+    // Only the row the user is on takes a code, never one the grid merely shows as current.
     const QModelIndex current = m_dgData->currentIndex();
-    if (!item || !current.isValid() || !m_sheet->row(current.row()))
+    if (!item || !current.isValid() || m_dgData->userRow() != current.row() ||
+        !m_sheet->row(current.row()))
         return;
     const int column = current.column();
     m_sheet->pickCode(current.row(), item->text(0));
@@ -548,7 +567,7 @@ void frmVolume::pickFromList(QTreeWidgetItem* item) {
 void frmVolume::ltShapesDoubleClicked() {
     QListWidgetItem* item = m_ltShapes->currentItem();
     const QModelIndex current = m_dgData->currentIndex();
-    if (!item || !current.isValid())
+    if (!item || !current.isValid() || m_dgData->userRow() != current.row())
         return;
     m_sheet->setData(current, item->text().section(QLatin1Char('\t'), 0, 0));
 }
@@ -572,10 +591,15 @@ bool frmVolume::eventFilter(QObject* watched, QEvent* event) {
             m_ltShapes->setToolTip(item ? item->text() : QString());
         }
     }
-    if (watched == m_lvShapes && event->type() == QEvent::KeyPress) {
+    if ((watched == m_lvShapes || watched == m_ltShapes) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pickFromList(m_lvShapes->currentItem());
+            if (watched == m_lvShapes) {
+                pickFromList(m_lvShapes->currentItem());
+            } else {
+                ltShapesDoubleClicked();
+                m_dgData->setFocus();
+            }
             return true;
         }
     }

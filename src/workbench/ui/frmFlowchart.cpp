@@ -1,6 +1,7 @@
 #include "frmFlowchart.h"
 
 #include "CurrentProduct.h"
+#include "KeyboardFocus.h"
 #include "MessageService.h"
 #include "ProductRepository.h"
 #include "WindowNames.h"
@@ -126,6 +127,7 @@ frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
     connect(picLimits, &QToolButton::clicked, m_main,
             [this] { m_main->showModule(windowNames::frmLimits); });
 
+    keyboardFocus::makeOneTabStop({m_optProd.begin(), m_optProd.end()});
     fillProducts();
     selectOption(FormingLoad);
     if (currentProduct().isOpen())
@@ -303,11 +305,10 @@ void frmFlowchart::deleteProduct(const QString& text) {
     const auto product = findChosen(text);
     if (!product)
         return;
-    if (msg::show(QStringLiteral("Delete product \"%1\" with all its sections and forming "
-                                 "operations ?")
-                      .arg(product->name),
-                  QStringLiteral("Delete Product"), msg::Icon::Exclamation,
-                  msg::Buttons::YesNo) != msg::Answer::Yes)
+    if (!msg::confirmLoss(QStringLiteral("Delete product \"%1\" with all its sections and "
+                                         "forming operations ?")
+                              .arg(product->name),
+                          QStringLiteral("Delete Product"), msg::Icon::Exclamation))
         return;
     const bool isCurrent = product->name == currentProduct().gProdName;
     if (isCurrent && !ConfirmCloseProduct())

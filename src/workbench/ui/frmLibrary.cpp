@@ -1,5 +1,6 @@
 #include "frmLibrary.h"
 
+#include "KeyboardFocus.h"
 #include "LibraryFiles.h"
 #include "LibraryRepository.h"
 #include "MessageService.h"
@@ -109,6 +110,7 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
         list->viewport()->installEventFilter(this);
     }
     m_lvCategory->installEventFilter(this);
+    m_lvProduct->installEventFilter(this);
     connect(m_lvCategory, &QTreeWidget::itemSelectionChanged, this,
             &frmLibrary::categorySelectionChanged);
     connect(m_lvProduct, &QTreeWidget::itemSelectionChanged, this,
@@ -148,6 +150,7 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
         msg::show(QStringLiteral("The picture folder \"%1\" cannot be created.")
                       .arg(QDir::toNativeSeparators(libraryFiles::folder())),
                   QStringLiteral("Product Library"), msg::Icon::Exclamation);
+    setInitialFocus(m_lvCategory);
 }
 
 void frmLibrary::loadCategories() {
@@ -312,6 +315,11 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
+    } else if ((watched == m_lvCategory || watched == m_lvProduct) &&
+               event->type() == QEvent::KeyPress &&
+               keyboardFocus::opensContextMenu(*static_cast<QKeyEvent*>(event))) {
+        openMenuFromKeyboard(static_cast<QTreeWidget*>(watched));
+        return true;
     } else if (watched == m_lvCategory && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
@@ -332,6 +340,18 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return FormBase::eventFilter(watched, event);
+}
+
+// The Menu key and Shift+F10 open a list's menu as a right-click on its chosen entry would.
+void frmLibrary::openMenuFromKeyboard(QTreeWidget* list) {
+    QTreeWidgetItem* item = selectedItem(list);
+    if (!item)
+        item = list->currentItem();
+    const QPoint at = item ? list->visualItemRect(item).center() : QPoint(4, 4);
+    if (list == m_lvCategory)
+        lvCategory_MouseUp(at);
+    else
+        lvProduct_MouseUp(at);
 }
 
 void frmLibrary::selectAt(QTreeWidget* list, const QPoint& pos) {

@@ -49,6 +49,7 @@ private:
     void lvCategory_MouseUp(const QPoint& pos);
     void lvProduct_MouseUp(const QPoint& pos);
     void lvCategory_KeyUp(int key);
+    void openMenuFromKeyboard(QTreeWidget* list);
 
     void clearPicture();
     void showPicture(const QString& image);

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -70,6 +71,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     buildMenus();
     buildToolbar();
+    buildChildKeys();
     restoreGeometryFromSettings();
     showFlowchart();
 }
@@ -127,9 +129,8 @@ void frmMain::buildMenus() {
             this, [this] { callLibrary(&LibraryProcedures::CatRename); });
     connect(addItem(m_mnuCat, "mnuCatDel", QStringLiteral("&Delete")), &QAction::triggered, this,
             [this] {
-                if (msg::show(QStringLiteral("Delete category with all products ?"),
-                              QStringLiteral("Confirm category deletion"), msg::Icon::None,
-                              msg::Buttons::YesNo) == msg::Answer::Yes)
+                if (msg::confirmLoss(QStringLiteral("Delete category with all products ?"),
+                                     QStringLiteral("Confirm category deletion")))
                     callLibrary(&LibraryProcedures::CatDel);
             });
     m_mnuProd = new QMenu(QStringLiteral("Prod"), this);
@@ -140,6 +141,27 @@ void frmMain::buildMenus() {
             this, [this] { callLibrary(&LibraryProcedures::ProdRename); });
     connect(addItem(m_mnuProd, "mnuProdDel", QStringLiteral("&Delete")), &QAction::triggered, this,
             [this] { callLibrary(&LibraryProcedures::ProdDel); });
+}
+
+void frmMain::buildChildKeys() {
+    // Ctrl+F4 closes the active child window, whether or not a control in it has the focus;
+    // Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous child, also from a grid that
+    // keeps Ctrl+Tab for leaving it.
+    auto addKey = [this](const char* name, QKeyCombination key, auto action) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, action);
+        addAction(a);
+    };
+    addKey("closeChild", Qt::CTRL | Qt::Key_F4, [this] {
+        if (QMdiSubWindow* child = m_area->activeSubWindow())
+            child->close();
+    });
+    addKey("nextChild", Qt::CTRL | Qt::Key_F6, [this] { m_area->activateNextSubWindow(); });
+    addKey("previousChild", Qt::CTRL | Qt::SHIFT | Qt::Key_F6,
+           [this] { m_area->activatePreviousSubWindow(); });
 }
 
 void frmMain::buildToolbar() {

@@ -38,6 +38,7 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
+    void buildChildKeys();
     void restoreGeometryFromSettings();
     void saveGeometryToSettings();
     void toolbarClicked(const QString& key);

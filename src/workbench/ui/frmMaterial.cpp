@@ -81,6 +81,7 @@ frmMaterial::frmMaterial(QWidget* parent) : FormBase(parent) {
 
     if (reload())
         selectFirst();
+    setInitialFocus(m_list);
 }
 
 frmMaterial::~frmMaterial() {
@@ -194,8 +195,8 @@ void frmMaterial::cmdDelete_Click() {
                       kTitle, msg::Icon::Exclamation);
             return;
         }
-        if (msg::show(QStringLiteral("Delete material \"%1\" ?").arg(name), kTitle,
-                      msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+        if (!msg::confirmLoss(QStringLiteral("Delete material \"%1\" ?").arg(name), kTitle,
+                              msg::Icon::Question))
             return;
         MaterialRepository().remove(name);
     } catch (const AppError& e) {

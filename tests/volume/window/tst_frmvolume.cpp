@@ -8,6 +8,7 @@
 #include "ProfilePicture.h"
 #include "ProgramStyle.h"
 #include "ScriptedMessages.h"
+#include "ShapePictures.h"
 #include "TestDatabase.h"
 #include "VolumeSheet.h"
 #include "VolumeWindows.h"
@@ -22,9 +23,11 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -343,6 +346,100 @@ private Q_SLOTS:
         QVERIFY(row.volume && qAbs(*row.volume - 22.0 / 7 * 25 * 20) < 1e-9);
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(),
                  QStringLiteral("3071.429"));
+        VERIFY_MESSAGES(messages);
+    }
+
+    // F2 opens the current cell for typing wherever the row's shape uses the column.
+    void f2OpensTheCurrentCell_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Section") << int(Section) << true;
+        QTest::newRow("Part") << int(Part) << true;
+        QTest::newRow("Diameter 1 of S") << int(Diameter1) << true;
+        QTest::newRow("Radius, which S does not use") << int(Radius) << false;
+        QTest::newRow("Volume") << int(Volume) << true;
+    }
+
+    void f2OpensTheCurrentCell() {
+        QFETCH(int, column);
+        QFETCH(bool, opens);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
+        grid->setFocus();
+        grid->setCurrentIndex(form.sheet()->index(0, column));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus != grid && grid->isAncestorOf(focus), opens);
+        VERIFY_MESSAGES(messages);
+    }
+
+    // When the entry-order rule takes the cursor back, the highlight goes with it: the
+    // highlighted cell is the one that takes the typing.
+    void theHighlightIsTheCellThatTakesTheTyping_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Right arrow") << false;
+        QTest::newRow("click") << true;
+    }
+
+    void theHighlightIsTheCellThatTakesTheTyping() {
+        QFETCH(bool, byMouse);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        const int newLine = form.sheet()->rowCount() - 1;
+        grid->setFocus();
+        grid->setCurrentIndex(form.sheet()->index(newLine, Section));
+        const QModelIndex aside = form.sheet()->index(newLine, Diameter1);
+        if (byMouse)
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(aside).center());
+        else
+            QTest::keyClick(grid, Qt::Key_Right);
+        const QModelIndex section = form.sheet()->index(newLine, Section);
+        QCOMPARE(grid->currentIndex(), section);
+        QCOMPARE(grid->selectionModel()->selectedIndexes(), QModelIndexList{section});
+        QTest::keyClicks(grid, QStringLiteral("4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.sheet()->rows().at(newLine).section_no, std::optional<qint64>(4));
+        VERIFY_MESSAGES(messages);
+    }
+
+    // The arrow keys in either shape list show the shape's picture; Return in the code list
+    // writes the code into the row the user is on and goes back to the grid.
+    void theShapeListsWorkByKeyboard() {
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        auto* shapes = form.findChild<QTreeWidget*>(QStringLiteral("lvShapes"));
+        auto* codes = form.findChild<QListWidget*>(QStringLiteral("ltShapes"));
+        auto* picture = form.findChild<QLabel*>(QStringLiteral("imShape"));
+        auto shown = [picture] { return picture->pixmap().toImage(); };
+
+        shapes->setFocus();
+        shapes->setCurrentItem(shapes->topLevelItem(0));
+        QTest::keyClick(shapes, Qt::Key_Down);
+        const QString second = shapes->topLevelItem(1)->text(0);
+        QCOMPARE(shapes->currentItem()->text(0), second);
+        QCOMPARE(shown(), shapePicture(second).toImage());
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentIndex(), form.sheet()->index(0, Code));
+        QVERIFY(codes->isVisible());
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(codes));
+        codes->setCurrentRow(0);
+        QTest::keyClick(codes, Qt::Key_Down);
+        const QString chosen = codes->currentItem()->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(shown(), shapePicture(chosen).toImage());
+        QTest::keyClick(codes, Qt::Key_Return);
+        QCOMPARE(form.sheet()->rows().at(0).code, std::optional<QString>(chosen));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
         VERIFY_MESSAGES(messages);
     }
 

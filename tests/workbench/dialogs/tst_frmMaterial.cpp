@@ -395,6 +395,8 @@ void tst_frmMaterial::deleteAsksFirst() {
     messages.expect(QStringLiteral("Delete material \"16MnCr5\""), msg::Answer(answer));
     QTest::mouseClick(control<QPushButton>(editor.get(), "cmdDelete"), Qt::LeftButton);
     VERIFY_MESSAGES(messages);
+    // Enter keeps the material.
+    QVERIFY(messages.shown.last().defaultNo);
     QCOMPARE(listed(editor.get()), left);
     QCOMPARE(testDatabase::count(QStringLiteral("SELECT count(*) FROM MATERIAL")),
              int(left.size()));

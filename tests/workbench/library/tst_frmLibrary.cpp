@@ -79,6 +79,11 @@ QString shownPicture(const QLabel* image) {
     return p.toImage().pixelColor(0, 0).name();
 }
 
+void emptyTheLibrary() {
+    database::exec(database::main(), QStringLiteral("DELETE FROM LIB_CATEGORY"));
+    database::exec(database::main(), QStringLiteral("DELETE FROM LIB_PRODUCT"));
+}
+
 struct Popup {
     QString title;
     QStringList items; // "&Rename on"
@@ -99,6 +104,8 @@ private Q_SLOTS:
     void popupItems_data();
     void popupItems();
     void rightClickChoosesTheEntryItActsOn();
+    void menuKeysOpenThePopups_data();
+    void menuKeysOpenThePopups();
     void categoryRenamedWithItsProducts();
     void categoryDeletedWithItsProducts_data();
     void categoryDeletedWithItsProducts();
@@ -117,6 +124,7 @@ private Q_SLOTS:
 private:
     frmLibrary* openLibrary();
     Popup rightClick(QTreeWidget* list, const QString& text, const QString& choose = {});
+    Popup popupOpenedBy(const std::function<void()>& open, const QString& choose = {});
     QTreeWidget* categories() const { return control<QTreeWidget>(m_library, "lvCategory"); }
     QTreeWidget* products() const { return control<QTreeWidget>(m_library, "lvProduct"); }
     QLabel* image() const { return control<QLabel>(m_library, "Image1"); }
@@ -179,6 +187,14 @@ frmLibrary* tst_frmLibrary::openLibrary() {
 // Right-clicks an entry (or the empty part of the list) and notes the menu that opens; picks
 // the item `choose` when it is enabled, else closes the menu.
 Popup tst_frmLibrary::rightClick(QTreeWidget* list, const QString& text, const QString& choose) {
+    return popupOpenedBy(
+        [&] { QTest::mouseClick(list->viewport(), Qt::RightButton, {}, spot(list, text)); },
+        choose);
+}
+
+// Notes the menu that `open` opens; picks the item `choose` when it is enabled, else closes
+// the menu.
+Popup tst_frmLibrary::popupOpenedBy(const std::function<void()>& open, const QString& choose) {
     Popup seen;
     QTimer::singleShot(0, this, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -199,7 +215,7 @@ Popup tst_frmLibrary::rightClick(QTreeWidget* list, const QString& text, const Q
             menu->close();
         }
     });
-    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, spot(list, text));
+    open();
     return seen;
 }
 
@@ -282,10 +298,8 @@ void tst_frmLibrary::popupItems() {
     QFETCH(bool, categoryHidden);
     QFETCH(QString, title);
     QFETCH(QStringList, items);
-    if (noCategories) {
-        database::exec(database::main(), QStringLiteral("DELETE FROM LIB_CATEGORY"));
-        database::exec(database::main(), QStringLiteral("DELETE FROM LIB_PRODUCT"));
-    }
+    if (noCategories)
+        emptyTheLibrary();
     QVERIFY(openLibrary());
     if (categoryHidden)
         QTest::keyClick(categories(), Qt::Key_Delete);
@@ -344,6 +358,66 @@ void tst_frmLibrary::rightClickChoosesTheEntryItActsOn() {
     VERIFY_MESSAGES(boxes);
 }
 
+void tst_frmLibrary::menuKeysOpenThePopups_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("chosen"); // the entry chosen with the arrow keys first, or ""
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("noCategories");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList all{"&Add on", "&Rename on", "&Delete on"};
+    const int menuKey = Qt::Key_Menu;
+    const int shiftF10 = int(Qt::SHIFT | Qt::Key_F10);
+    QTest::newRow("Menu key, category") << "category" << "Nuts" << menuKey << false << "Cat" << all;
+    QTest::newRow("Shift+F10, category") << "category" << "Nuts" << shiftF10 << false << "Cat" << all;
+    QTest::newRow("Menu key, product") << "product" << "Hex M10" << menuKey << false << "Prod" << all;
+    QTest::newRow("Shift+F10, product") << "product" << "Hex M10" << shiftF10 << false << "Prod" << all;
+    QTest::newRow("Menu key, no categories")
+        << "category" << "" << menuKey << true << "Cat"
+        << QStringList{"&Add on", "&Rename off", "&Delete off"};
+}
+
+// The keyboard opens the menus on the entry chosen in the list, which the menu then acts on.
+void tst_frmLibrary::menuKeysOpenThePopups() {
+    QFETCH(QString, list);
+    QFETCH(QString, chosen);
+    QFETCH(int, key);
+    QFETCH(bool, noCategories);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    if (noCategories)
+        emptyTheLibrary();
+    QVERIFY(openLibrary());
+    QTreeWidget* target = list == QLatin1String("category") ? categories() : products();
+    target->setFocus();
+    if (!chosen.isEmpty()) {
+        // Down from the top until the entry is chosen, as a user would.
+        QTest::keyClick(target, Qt::Key_Home);
+        for (int i = 0; i < target->topLevelItemCount() && selected(target) != chosen; ++i)
+            QTest::keyClick(target, Qt::Key_Down);
+        QCOMPARE(selected(target), chosen);
+    }
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    const Popup popup = popupOpenedBy([&] {
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+    });
+    QCOMPARE(popup.title, title);
+    QCOMPARE(popup.items, items);
+
+    if (chosen.isEmpty())
+        return;
+    // Rename from the keyboard acts on the chosen entry.
+    ScriptedMessages boxes;
+    boxes.expectInput(QStringLiteral("New Name: "), QStringLiteral("Renamed"));
+    popupOpenedBy(
+        [&] { QTest::keyClick(target, combination.key(), combination.keyboardModifiers()); },
+        QStringLiteral("&Rename"));
+    VERIFY_MESSAGES(boxes);
+    QVERIFY(entries(target).contains(QStringLiteral("Renamed")));
+    QVERIFY(!entries(target).contains(chosen));
+}
+
 void tst_frmLibrary::categoryRenamedWithItsProducts() {
     QVERIFY(openLibrary());
     ScriptedMessages boxes;
@@ -388,6 +462,7 @@ void tst_frmLibrary::categoryDeletedWithItsProducts() {
     QCOMPARE(boxes.shown.front().title, QStringLiteral("Confirm category deletion"));
     QCOMPARE(int(boxes.shown.front().buttons), int(msg::Buttons::YesNo));
     QCOMPARE(int(boxes.shown.front().icon), int(msg::Icon::None));
+    QVERIFY(boxes.shown.front().defaultNo);
     if (!yes) {
         QCOMPARE(tables(), before);
         QCOMPARE(entries(categories()), QStringList({"Bolts", "Nuts"}));

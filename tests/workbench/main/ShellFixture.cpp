@@ -95,16 +95,17 @@ QString valueText(const QVariant& v) {
 
 } // namespace
 
-QString describe(const QString& text, const QString& title, msg::Icon icon, msg::Buttons buttons) {
+QString describe(const QString& text, const QString& title, msg::Icon icon, msg::Buttons buttons,
+                 bool defaultNo) {
     QString shownText = text;
     shownText.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QStringLiteral("%1 | %2 | %3 | %4")
+    return QStringLiteral("%1 | %2 | %3 | %4%5")
         .arg(shownText, title.isEmpty() ? msg::kAppTitle : title, iconName(icon),
-             buttonsName(buttons));
+             buttonsName(buttons), defaultNo ? QStringLiteral(" | No by default") : QString());
 }
 
 QString describe(const msg::Message& m) {
-    return describe(m.text, m.title, m.icon, m.buttons);
+    return describe(m.text, m.title, m.icon, m.buttons, m.defaultNo);
 }
 
 QStringList describeAll(const QList<msg::Message>& shown) {

@@ -40,7 +40,7 @@ int pixels(double twips);
 // "text | title | icon | buttons", the title as shown (the program's title when empty).
 QString describe(const msg::Message& m);
 QString describe(const QString& text, const QString& title, msg::Icon icon,
-                 msg::Buttons buttons = msg::Buttons::Ok);
+                 msg::Buttons buttons = msg::Buttons::Ok, bool defaultNo = false);
 QStringList describeAll(const QList<msg::Message>& shown);
 
 // All six values of a current product.

@@ -10,6 +10,7 @@
 #include "frmFlowchart.h"
 #include "frmMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QtTest>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void ok();
     void enterPressesOkOnce_data();
     void enterPressesOkOnce();
+    void tabLandsOnTheChosenOption();
 
 private:
     void makeCurrentThroughOk(const QString& name);
@@ -374,6 +376,29 @@ void tst_FlowchartOk::enterPressesOkOnce() {
     QCOMPARE(loadedWindows(), loaded);
     if (!messages.isEmpty())
         QCOMPARE(flowchart()->dcbName()->currentText(), text);
+}
+
+// The options are one tab stop: Tab from Cancel lands on the chosen option, the arrow keys
+// choose another, and Tab then leaves the group.
+void tst_FlowchartOk::tabLandsOnTheChosenOption() {
+    frmFlowchart* flow = flowchart();
+    QVERIFY(flow);
+    auto option = [flow](int i) {
+        return flow->findChild<QWidget*>(QStringLiteral("optProd%1").arg(i));
+    };
+    auto focusName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    flow->findChild<QWidget*>(QStringLiteral("CancelButton"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("optProd5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(focusName(), QStringLiteral("optProd0"));
+    QVERIFY(qobject_cast<QAbstractButton*>(option(0))->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!focusName().startsWith(QLatin1String("optProd")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("optProd0"));
 }
 
 QTEST_MAIN(tst_FlowchartOk)

@@ -39,7 +39,7 @@ QString deleteQuestion(const QString& name) {
     return describe(
         QStringLiteral("Delete product \"%1\" with all its sections and forming operations ?")
             .arg(name),
-        QStringLiteral("Delete Product"), msg::Icon::Exclamation, msg::Buttons::YesNo);
+        QStringLiteral("Delete Product"), msg::Icon::Exclamation, msg::Buttons::YesNo, true);
 }
 
 QString nameTaken(const QString& name) {
@@ -96,7 +96,7 @@ void expectBoxes(ScriptedMessages& boxes, const QStringList& messages, Answers a
                                  .replace(QLatin1String("\\n"), QLatin1String("\n"));
         if (m == kCloneName)
             boxes.expectInput(text, input);
-        else if (m.endsWith(QLatin1String("Yes/No")))
+        else if (m.contains(QLatin1String(" | Yes/No")))
             boxes.expect(text, answers.isEmpty() ? msg::Answer::No : answers.takeFirst());
         else
             boxes.expect(text);

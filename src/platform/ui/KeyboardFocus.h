@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace keyboardFocus {
+
+// The Menu key or Shift+F10: the keys that open a context menu.
+bool opensContextMenu(const QKeyEvent& event);
+
+// The first control inside `window` that Tab stops at, or nullptr.
+QWidget* firstTabStop(QWidget* window);
+
+// A group of options is one tab stop: Tab lands on the selected option, and the arrow keys
+// move between the options.
+void makeOneTabStop(const QList<QAbstractButton*>& options);
+
+// Can the focus be given to this control now?
+bool canTakeFocus(const QWidget* widget);
+
+} // namespace keyboardFocus
+
+// Remembers which control inside a window had the focus last, so that the window can give it
+// back when it becomes active again.
+class FocusMemory : public QObject {
+public:
+    explicit FocusMemory(QWidget* window);
+
+    // The control that had the focus last, while it is still inside the window.
+    QWidget* last() const;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_last;
+};
