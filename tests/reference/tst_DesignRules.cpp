@@ -309,6 +309,8 @@ private Q_SLOTS:
         QTest::newRow("three quarters") << 12.75 << "13";
         QTest::newRow("small negative has no minus") << -0.2 << "0";
         QTest::newRow("nan") << std::nan("") << "";
+        QTest::newRow("1e30 keeps its value") << 1e30 << "1000000000000000000000000000000";
+        QTest::newRow("huge negative") << -2.5e20 << "-250000000000000000000";
     }
     void angleFormat() {
         QFETCH(double, value);
