@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(v);
         QVERIFY2(QRegularExpression(drawnValue).match(v->text).hasMatch(), qPrintable(v->text));
         for (const TextOp* op : {v, l}) {
-            target.setFont(op->font);
+            target.setFont(std::make_shared<printing::StdFont>(op->font));
             QVERIFY2(target.TextWidth(op->text) <= (op->rect.right - op->rect.left) * 15,
                      qPrintable(op->text));
         }

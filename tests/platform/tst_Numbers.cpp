@@ -187,10 +187,13 @@ void tst_Numbers::fitting_data() {
     QTest::newRow("totals list: 2485.0841...") << 2485.084123456789 << 8.0 << general << "2485.084";
     QTest::newRow("whole part only") << 2485.084123456789 << 4.0 << general << "2485";
     QTest::newRow("rounded to a shorter whole number") << 2499.6 << 4.0 << general << "2500";
-    QTest::newRow("negative: the sign takes its room") << -2485.084123456789 << 8.0 << general << "-2485.08";
-    QTest::newRow("large: exponent form when shorter") << 123456789012.0 << 8.0 << general << "1.23E+11";
+    QTest::newRow("negative: the sign takes its room")
+        << -2485.084123456789 << 8.0 << general << "-2485.08";
+    QTest::newRow("large: exponent form when shorter")
+        << 123456789012.0 << 8.0 << general << "1.23E+11";
     QTest::newRow("small: exponent form") << 0.000012345678 << 8.0 << general << "1.23E-05";
-    QTest::newRow("small: fixed digits when they fit") << 0.0012345678 << 6.0 << general << "0.0012";
+    QTest::newRow("small: fixed digits when they fit")
+        << 0.0012345678 << 6.0 << general << "0.0012";
     // Nothing fits: the narrowest rounding, never a cut text.
     QTest::newRow("no room: the narrowest text") << 2485.084123456789 << 2.0 << general << "2485";
     QTest::newRow("no room for a large number") << 123456789012.0 << 3.0 << general << "1E+11";
