@@ -3,6 +3,7 @@
 // that take typing, what closing hands back, and the printed sheet.
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "NumberBox.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -246,7 +247,7 @@ private Q_SLOTS:
         const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(form->windowTitle()));
         QVERIFY(drawn.contains(QStringLiteral("Product: O'Neil")));
-        QVERIFY(drawn.contains(box(*form, "txtE_R")->text()));
+        QVERIFY(drawn.contains(computedText(box(*form, "txtE_R"))));
         QCOMPARE(drawn.contains(QStringLiteral("Constrained Height")), HcPrinted);
         QCOMPARE(drawn.contains(QStringLiteral("Hex")), typePrinted);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));

@@ -4,6 +4,7 @@
 #include "Units.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,66 @@ private Q_SLOTS:
         // The results come below the inputs.
         QVERIFY(find(ops, QStringLiteral("Results"))->rect.top >
                 find(ops, QStringLiteral("10"))->rect.top);
+    }
+
+    // A value wider than its cell is rounded to the digits that fit, in exponent form once its
+    // whole part does not fit; a long letter widens its column; neither is cut.
+    void cellsFitTheirTexts_data() {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("drawnValue"); // a pattern
+        QTest::newRow("fits unchanged") << "D" << "12.50" << "^12\\.50$";
+        QTest::newRow("0.00 of a float's 1e28")
+            << "C" << "10000000150474700000000000000.00" << "^1\\.0000000\\d*E\\+28$";
+        QTest::newRow("general 1e30") << "E" << "1E+30" << "^1E\\+30$";
+        QTest::newRow("a range of huge values")
+            << "A" << "1000000000000000000000.00 to 2000000000000000000000.00"
+            << "^1E\\+21 to 2E\\+21$";
+        QTest::newRow("a long letter") << "H-C+D" << "27.50" << "^27\\.50$";
+        QTest::newRow("a letter with a leading blank is lined up") << " B" << "3" << "^3$";
+    }
+    void cellsFitTheirTexts() {
+        QFETCH(QString, letter);
+        QFETCH(QString, value);
+        QFETCH(QString, drawnValue);
+        CalculationSheet sheet = exampleSheet();
+        sheet.results.append({QStringLiteral("Height"), letter, value, QStringLiteral("mm")});
+        RecordingTarget target;
+        drawCalculationSheet(sheet, target);
+        const QList<TextOp> ops = texts(target);
+        const TextOp* name = find(ops, QStringLiteral("Height"));
+        const TextOp* l = find(ops, letter.trimmed());
+        QVERIFY(name && l);
+        // The value is the right-aligned text on the row of the name.
+        const TextOp* v = nullptr;
+        for (const TextOp& op : ops)
+            if (op.rect.top == name->rect.top && (op.flags & printing::DT_RIGHT))
+                v = &op;
+        QVERIFY(v);
+        QVERIFY2(QRegularExpression(drawnValue).match(v->text).hasMatch(), qPrintable(v->text));
+        for (const TextOp* op : {v, l}) {
+            target.setFont(std::make_shared<printing::StdFont>(op->font));
+            QVERIFY2(target.TextWidth(op->text) <= (op->rect.right - op->rect.left) * 15,
+                     qPrintable(op->text));
+        }
+        // The letters of inputs and results stand in one column, left of the values.
+        QCOMPARE(l->rect.left, find(ops, QStringLiteral("h"))->rect.left);
+        QVERIFY(l->rect.right <= v->rect.left);
+    }
+
+    // A sheet of no product has no "Product:" line; its file name is its title alone.
+    void sheetOfNoProduct() {
+        CalculationSheet sheet = exampleSheet();
+        QCOMPARE(sheetDocumentName(sheet),
+                 QStringLiteral("O'Neil & Sons - Forging Load And Presure In Backward Extrusion "
+                                "(In Cup)"));
+        sheet.product.clear();
+        RecordingTarget target;
+        drawCalculationSheet(sheet, target);
+        for (const TextOp& op : texts(target))
+            QVERIFY2(!op.text.startsWith(QStringLiteral("Product:")), qPrintable(op.text));
+        QVERIFY(find(texts(target), QStringLiteral("Date: 2024-05-17")));
+        QCOMPARE(sheetDocumentName(sheet), sheet.title);
     }
 
     // A sheet with more rows than the page holds stays on its page; without a drawing the

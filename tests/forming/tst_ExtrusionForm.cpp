@@ -4,6 +4,7 @@
 #include "ExtrusionForms.h"
 #include "ExtrusionRow.h"
 #include "FormBase.h"
+#include "NumberBox.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -233,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(drawn.contains(QStringLiteral("Hex"))); // the section chosen
         // The results were calculated for the inputs as typed before printing.
         QVERIFY(!box(*form, "txtE_R")->text().isEmpty());
-        QVERIFY(drawn.contains(box(*form, "txtE_R")->text()));
+        QVERIFY(drawn.contains(computedText(box(*form, "txtE_R"))));
         QCOMPARE(formingTest::pictureCount(*preview), 1);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
     }

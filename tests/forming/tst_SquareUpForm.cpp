@@ -2,6 +2,7 @@
 // closing and printing.
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "NumberBox.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -214,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(drawn.contains(form->windowTitle()));
         QVERIFY(drawn.contains(QStringLiteral("Forging Station Number")));
         QVERIFY(drawn.contains(QStringLiteral("Hex"))); // the die section chosen
-        QVERIFY(drawn.contains(box(*form, "txtLoad")->text()));
+        QVERIFY(drawn.contains(computedText(box(*form, "txtLoad"))));
         QVERIFY(!box(*form, "txtLoad")->text().isEmpty());
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
     }

@@ -2,6 +2,7 @@
 // rules, silent automatic runs and the first broken rule on a click, closing and printing.
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "NumberBox.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -231,7 +232,7 @@ private Q_SLOTS:
         const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(QStringLiteral("Product: O'Neil")));
         QVERIFY(drawn.contains(QStringLiteral("Hex")));
-        QVERIFY(drawn.contains(box(*form, "txtLoad")->text()));
+        QVERIFY(drawn.contains(computedText(box(*form, "txtLoad"))));
         QVERIFY(!drawn.contains(QStringLiteral("Flat Size ( for D-Shape )"))); // F out of use
         QVERIFY(std::any_of(drawn.cbegin(), drawn.cend(), [](const QString& t) {
             return t.contains(QStringLiteral("ef = 0.8"));

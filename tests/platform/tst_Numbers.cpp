@@ -174,32 +174,55 @@ void tst_Numbers::fixed() {
 void tst_Numbers::fitting_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("room");
+    QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
+    const int general = numbers::kGeneral;
 
     const double height = 1.2345678901234567;
-    QTest::newRow("fits: the general format") << height << 20.0 << "1.23456789012346";
-    QTest::newRow("just fits") << height << 16.0 << "1.23456789012346";
-    QTest::newRow("one character short") << height << 15.0 << "1.2345678901235";
-    QTest::newRow("rounded up on the way") << height << 9.0 << "1.2345679";
-    QTest::newRow("rounding drops a trailing zero") << 2.5049999 << 4.0 << "2.5";
-    QTest::newRow("totals list: 2485.0841...") << 2485.084123456789 << 8.0 << "2485.084";
-    QTest::newRow("whole part only") << 2485.084123456789 << 4.0 << "2485";
-    QTest::newRow("rounded to a shorter whole number") << 2499.6 << 4.0 << "2500";
-    QTest::newRow("negative: the sign takes its room") << -2485.084123456789 << 8.0 << "-2485.08";
-    QTest::newRow("large: exponent form when shorter") << 123456789012.0 << 8.0 << "1.23E+11";
-    QTest::newRow("small: exponent form") << 0.000012345678 << 8.0 << "1.23E-05";
-    QTest::newRow("small: fixed digits when they fit") << 0.0012345678 << 6.0 << "0.0012";
+    QTest::newRow("fits: the general format") << height << 20.0 << general << "1.23456789012346";
+    QTest::newRow("just fits") << height << 16.0 << general << "1.23456789012346";
+    QTest::newRow("one character short") << height << 15.0 << general << "1.2345678901235";
+    QTest::newRow("rounded up on the way") << height << 9.0 << general << "1.2345679";
+    QTest::newRow("rounding drops a trailing zero") << 2.5049999 << 4.0 << general << "2.5";
+    QTest::newRow("totals list: 2485.0841...") << 2485.084123456789 << 8.0 << general << "2485.084";
+    QTest::newRow("whole part only") << 2485.084123456789 << 4.0 << general << "2485";
+    QTest::newRow("rounded to a shorter whole number") << 2499.6 << 4.0 << general << "2500";
+    QTest::newRow("negative: the sign takes its room")
+        << -2485.084123456789 << 8.0 << general << "-2485.08";
+    QTest::newRow("large: exponent form when shorter")
+        << 123456789012.0 << 8.0 << general << "1.23E+11";
+    QTest::newRow("small: exponent form") << 0.000012345678 << 8.0 << general << "1.23E-05";
+    QTest::newRow("small: fixed digits when they fit")
+        << 0.0012345678 << 6.0 << general << "0.0012";
     // Nothing fits: the narrowest rounding, never a cut text.
-    QTest::newRow("no room: the narrowest text") << 2485.084123456789 << 2.0 << "2485";
-    QTest::newRow("no room for a large number") << 123456789012.0 << 3.0 << "1E+11";
-    QTest::newRow("zero") << 0.0 << 0.0 << "0";
+    QTest::newRow("no room: the narrowest text") << 2485.084123456789 << 2.0 << general << "2485";
+    QTest::newRow("no room for a large number") << 123456789012.0 << 3.0 << general << "1E+11";
+    QTest::newRow("zero") << 0.0 << 0.0 << general << "0";
+
+    // Fixed formats keep their decimals while they fit, and lose them, then the whole
+    // part's digits to the exponent form, by the same rule when they do not.
+    const double huge = 1e30;
+    QTest::newRow("0.00 that fits stays") << 12.5 << 8.0 << 2 << "12.50";
+    QTest::newRow("0.0000 that fits stays") << 0.00005 << 6.0 << 4 << "0.0001";
+    QTest::newRow("0.00 rounds to zero and fits") << 0.001 << 4.0 << 2 << "0.00";
+    QTest::newRow("0.00 loses its zeros first") << 1234567.5 << 9.0 << 2 << "1234567.5";
+    QTest::newRow("0.00 loses decimals") << 1234567.456 << 9.0 << 2 << "1234567.5";
+    QTest::newRow("0.00: whole part only") << 1234567.456 << 7.0 << 2 << "1234567";
+    QTest::newRow("0.00: 1e30") << huge << 10.0 << 2 << "1E+30";
+    QTest::newRow("0.0000: 1e30") << huge << 10.0 << 4 << "1E+30";
+    QTest::newRow("general: 1e30") << huge << 10.0 << general << "1E+30";
+    QTest::newRow("0.00: a float's 1e28 keeps its leading digits")
+        << double(float(1e30)) / 100 << 14.0 << 2 << "1.00000002E+28";
+    QTest::newRow("0 decimals: 1e30") << huge << 6.0 << 0 << "1E+30";
+    QTest::newRow("0.00: negative huge") << -2.5e29 << 10.0 << 2 << "-2.5E+29";
 }
 
 void tst_Numbers::fitting() {
     QFETCH(double, value);
     QFETCH(double, room);
+    QFETCH(int, decimals);
     QFETCH(QString, text);
-    QCOMPARE(numbers::fitting(value, room, characters), text);
+    QCOMPARE(numbers::fitting(value, room, characters, decimals), text);
 }
 
 void tst_Numbers::fittingText_data() {
@@ -217,7 +240,14 @@ void tst_Numbers::fittingText_data() {
     QTest::newRow("range that fits stays") << "11-13" << 5.0 << "11-13";
     QTest::newRow("limit") << "<=0.615" << 5.0 << "<=0.6";
     QTest::newRow("range with too little room: narrowest") << "1.25-1.4" << 2.0 << "1-1";
-    QTest::newRow("words stay") << "3.75 to 4.75" << 4.0 << "3.75 to 4.75";
+    QTest::newRow("words stay") << "about 3.75" << 4.0 << "about 3.75";
+    QTest::newRow("a range in words") << "3.75 to 4.75" << 10.0 << "3.8 to 4.8";
+    QTest::newRow("alternatives") << "3.75 or 4.75" << 10.0 << "3.8 or 4.8";
+    QTest::newRow("limit after a blank") << "<= 12.50" << 5.0 << "<= 13";
+    QTest::newRow("a huge fixed text: exponent form")
+        << "10000000150474700000000000000.00" << 14.0 << "1.00000002E+28";
+    QTest::newRow("a huge range") << "1000000000000000.00 to 2000000000000000.00" << 14.0
+                                  << "1E+15 to 2E+15";
 }
 
 void tst_Numbers::fittingText() {

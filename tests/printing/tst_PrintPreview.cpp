@@ -1,5 +1,6 @@
 // The print preview: its layout and scroll ranges, the printer list, printing to PDF and the
 // ways a print can fail or be cancelled.
+#include "DataFolder.h"
 #include "DrawingTarget.h"
 #include "PreviewPages.h"
 #include "Printers.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void printerList();
     void chosenPrinterHoldsAfterCancel();
     void printToPdfWritesEveryPageAndCloses();
+    void pdfDialogProposesTheDocumentsName_data();
+    void pdfDialogProposesTheDocumentsName();
     void failedOrCancelledPrintKeepsThePreviewOpen_data();
     void failedOrCancelledPrintKeepsThePreviewOpen();
     void enterPrints();
@@ -243,6 +246,41 @@ void tst_PrintPreview::printToPdfWritesEveryPageAndCloses() {
     QCOMPARE(printers::currentOrientation(), QPageLayout::Portrait);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
+}
+
+void tst_PrintPreview::pdfDialogProposesTheDocumentsName_data() {
+    QTest::addColumn<QString>("documentName");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("a product's sheet") << "O'Neil - Shear Load in Wire / Blank Cut-Off"
+                                       << "O'Neil - Shear Load in Wire _ Blank Cut-Off.pdf";
+    QTest::newRow("a page's caption") << "Cutter and Quill" << "Cutter and Quill.pdf";
+    QTest::newRow("a name ending in .pdf") << "Material.PDF" << "Material.pdf";
+    QTest::newRow("a path stays in the data folder") << "/etc/passwd" << "_etc_passwd.pdf";
+    QTest::newRow("no name") << "" << "Report.pdf";
+    QTest::newRow("nothing usable") << " .. " << "Report.pdf";
+}
+
+void tst_PrintPreview::pdfDialogProposesTheDocumentsName() {
+    QFETCH(QString, documentName);
+    QFETCH(QString, proposed);
+    frmPrintPrev* w = openPreview();
+    w->setDocumentName(documentName);
+    ScriptedMessages messages;
+    messages.expectFile(printers::kPrintToPdf, std::nullopt);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    VERIFY_MESSAGES(messages);
+    QCOMPARE(messages.fileRequests.size(), 1);
+    const QFileInfo offered(messages.fileRequests.front().directory);
+    QCOMPARE(offered.fileName(), proposed);
+    QCOMPARE(offered.absolutePath(), QDir(dataFolder::path()).absolutePath());
+
+    // A new report starts without the name of the last one.
+    w->clearPages();
+    messages.expectFile(printers::kPrintToPdf, std::nullopt);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    VERIFY_MESSAGES(messages);
+    QCOMPARE(QFileInfo(messages.fileRequests.back().directory).fileName(),
+             QStringLiteral("Report.pdf"));
 }
 
 void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen_data() {

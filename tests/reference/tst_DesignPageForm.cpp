@@ -181,7 +181,7 @@ private Q_SLOTS:
         }
         for (const QString expected :
              {"Extrusion Punch For Deep Hole - Backward Extrusion", "Dia. of Extruded Hole", "10",
-              "5.63", "120 to 140", "<= 30.00", "or suit depth of hole",
+              "5.63", "120 to 140", "<= 30.00", "mm or suit depth of hole",
               "R = Radius passing throu' 4 corners"})
             QVERIFY2(drawn.contains(expected), qPrintable(expected + " in " + drawn.join('|')));
         QCOMPARE(pictures, QFile::exists(":/reference/frmDeepHole.svg") ? 1 : 0);

@@ -395,6 +395,8 @@ private Q_SLOTS:
         QTest::newRow("three quarters") << 12.75 << "13";
         QTest::newRow("small negative has no minus") << -0.2 << "0";
         QTest::newRow("nan") << std::nan("") << "";
+        QTest::newRow("1e30 keeps its value") << 1e30 << "1000000000000000000000000000000";
+        QTest::newRow("huge negative") << -2.5e20 << "-250000000000000000000";
     }
     void angleFormat() {
         QFETCH(double, value);
@@ -423,8 +425,9 @@ private Q_SLOTS:
         }
     }
 
-    // The sheet's result rows: ranges and alternatives joined, the remark of a long unit text
-    // as the row's name, "<=" kept; notes broken into lines.
+    // The sheet's result rows: ranges and alternatives joined, a remark that qualifies the unit
+    // kept with it, a capitalised rest of a unit text as the row's name, the degree sign of an
+    // angle before its remark, "<=" kept; notes broken into lines.
     void sheetRows() {
         const DesignPage* page = findDesignPage("frmShallowHole");
         QVERIFY(page);
@@ -436,12 +439,20 @@ private Q_SLOTS:
         QCOMPARE(sheet.inputs.size(), 1);
         QCOMPARE(sheet.inputs[0], (forming::SheetRow{"Dia. of Extrude Hole", "D", "10", "mm"}));
         QVERIFY(
-            sheet.results.contains(forming::SheetRow{"for A° = 170° to 150°", "D1", "5.00", "mm"}));
+            sheet.results.contains(forming::SheetRow{"", "D1", "5.00", "mm for A° = 170° to 150°"}));
         QVERIFY(sheet.results.contains(forming::SheetRow{"", "H", "0.50 to 1.50", "mm"}));
         QVERIFY(sheet.results.contains(
-            forming::SheetRow{"or suit depth of hole", "H1", "<= 15.00", "mm"}));
+            forming::SheetRow{"", "H1", "<= 15.00", "mm or suit depth of hole"}));
         QVERIFY(sheet.results.contains(forming::SheetRow{"", "A°", "170-150 or 120", "°"}));
         QCOMPARE(sheet.drawingPath, QStringLiteral(":/reference/frmShallowHole.svg"));
+
+        const forming::CalculationSheet open =
+            designSheet(*findDesignPage("frmOpenExtrusionSupported"), {{"txtY", "25"}});
+        QVERIFY(open.results.contains(forming::SheetRow{"", "Y°", "25", "° ( 25° max.)"}));
+        const forming::CalculationSheet trapped =
+            designSheet(*findDesignPage("frmTrappedExtrusion"), {{"txtHCD", "27.50"}});
+        QVERIFY(trapped.results.contains(
+            forming::SheetRow{"Height of front insert", "H-C+D", "27.50", "mm"}));
 
         const DesignPage* sliding = findDesignPage("frmSlidingDie");
         const forming::CalculationSheet sd = designSheet(*sliding, {});

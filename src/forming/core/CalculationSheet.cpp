@@ -1,11 +1,13 @@
 #include "CalculationSheet.h"
 
 #include "DrawingTarget.h"
+#include "Numbers.h"
 #include "Units.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -25,12 +27,14 @@ struct Fonts {
     FontRef body = printing::makeFont(QStringLiteral("Arial"), 9);
 };
 
-// The columns of a table, in twips from the page's left edge.
+// The columns of a table, in twips from the page's left edge. `right` ends the heading's rule;
+// a unit with its remark ("mm or suit depth of hole") may run on to `unitEnd`.
 struct Columns {
-    double name, letter, valueLeft, valueRight, unit, right;
+    double name, letter, valueLeft, valueRight, unit, right, unitEnd;
 };
 
-const Columns kLeftTable{kMargin, 5103, 5500, 7540, 7710, kLeftColumnRight};
+// Between a letter and the value column.
+constexpr double kLetterGap = 60;
 
 // Writes a text into the box from (left, top) to (right, top + one line), in twips.
 void write(DrawingTarget& target, const FontRef& font, double left, double top, double right,
@@ -66,16 +70,34 @@ double drawTable(DrawingTarget& target, const Fonts& fonts, const QString& headi
         return top;
     double y = drawHeading(target, fonts, heading, c.name, c.right, top);
     const double step = rowHeight(target, fonts.body);
+    target.setFont(fonts.body);
+    const numbers::TextWidth width = [&target](const QString& text) {
+        return target.TextWidth(text);
+    };
     for (const SheetRow& row : rows) {
         if (y + step > bottom)
             break;
         write(target, fonts.body, c.name, y, c.letter, row.name);
-        write(target, fonts.body, c.letter, y, c.valueLeft, row.letter);
-        write(target, fonts.body, c.valueLeft, y, c.valueRight, row.value, printing::DT_RIGHT);
-        write(target, fonts.body, c.unit, y, c.right, row.unit);
+        write(target, fonts.body, c.letter, y, c.valueLeft, row.letter.trimmed());
+        // A value wider than its cell is rounded to the digits that fit, never cut.
+        const double room = c.valueRight - c.valueLeft - 2 * kPx;
+        write(target, fonts.body, c.valueLeft, y, c.valueRight,
+              numbers::fittingText(row.value, room, width), printing::DT_RIGHT);
+        write(target, fonts.body, c.unit, y, c.unitEnd, row.unit);
         y += step;
     }
     return y + kGap;
+}
+
+// The columns with the letter column widened to the longest letter of the rows ("H-C+D"); the
+// names give way.
+Columns withLetters(Columns c, const QVector<SheetRow>& rows, DrawingTarget& target,
+                    const FontRef& font) {
+    target.setFont(font);
+    for (const SheetRow& row : rows)
+        c.letter =
+            std::min(c.letter, c.valueLeft - kLetterGap - target.TextWidth(row.letter.trimmed()));
+    return c;
 }
 
 double drawLines(DrawingTarget& target, const Fonts& fonts, const QString& heading,
@@ -94,6 +116,11 @@ double drawLines(DrawingTarget& target, const Fonts& fonts, const QString& headi
 }
 
 } // namespace
+
+QString sheetDocumentName(const CalculationSheet& sheet) {
+    return sheet.product.isEmpty() ? sheet.title
+                                   : sheet.product + QStringLiteral(" - ") + sheet.title;
+}
 
 printing::PictureRef sheetDrawing(const QString& path) {
     if (path.isEmpty() || !QFile::exists(path))
@@ -119,8 +146,9 @@ void drawCalculationSheet(const CalculationSheet& sheet, DrawingTarget& target) 
     // Head: the caption, then the product on the left and the date on the right.
     write(target, fonts.title, kMargin, kHeadTop, pageRight, sheet.title);
     const double headLine = kHeadTop + rowHeight(target, fonts.title) + 60;
-    write(target, fonts.head, kMargin, headLine, pageRight,
-          QStringLiteral("Product: ") + sheet.product);
+    if (!sheet.product.isEmpty())
+        write(target, fonts.head, kMargin, headLine, pageRight,
+              QStringLiteral("Product: ") + sheet.product);
     write(target, fonts.head, kMargin, headLine, pageRight, QStringLiteral("Date: ") + sheet.date,
           printing::DT_RIGHT);
     const double ruleY = headLine + rowHeight(target, fonts.head) + 30;
@@ -129,14 +157,18 @@ void drawCalculationSheet(const CalculationSheet& sheet, DrawingTarget& target) 
     target.setDrawWidth(1);
 
     // Left column: material, inputs, results, notes.
+    const double drawingLeft = pageRight - kDrawingSize;
+    // Inputs and results share their columns.
+    const Columns leftTable =
+        withLetters({kMargin, 5103, 5500, 7540, 7710, kLeftColumnRight, drawingLeft - kGap},
+                    sheet.inputs + sheet.results, target, fonts.body);
     double y = std::max(kBodyTop, ruleY + 170);
     y = drawLines(target, fonts, QStringLiteral("Material"), sheet.materialLines, y, bottom);
-    y = drawTable(target, fonts, QStringLiteral("Inputs"), sheet.inputs, kLeftTable, y, bottom);
-    y = drawTable(target, fonts, QStringLiteral("Results"), sheet.results, kLeftTable, y, bottom);
+    y = drawTable(target, fonts, QStringLiteral("Inputs"), sheet.inputs, leftTable, y, bottom);
+    y = drawTable(target, fonts, QStringLiteral("Results"), sheet.results, leftTable, y, bottom);
     drawLines(target, fonts, QStringLiteral("Notes"), sheet.notes, y, bottom);
 
     // Right column: the drawing in a box, the constants below it.
-    const double drawingLeft = pageRight - kDrawingSize;
     double right = std::max(kBodyTop, ruleY + 170);
     if (const printing::PictureRef picture = sheetDrawing(sheet.drawingPath)) {
         const double w = printing::units::himetricToTwips(picture->Width());
@@ -147,7 +179,8 @@ void drawCalculationSheet(const CalculationSheet& sheet, DrawingTarget& target) 
         right += h + 2 * kGap;
     }
     const Columns constantsTable{drawingLeft,     pageRight - 2100, pageRight - 2100,
-                                 pageRight - 900, pageRight - 840,  pageRight};
+                                 pageRight - 900, pageRight - 840,  pageRight,
+                                 pageRight};
     drawTable(target, fonts, QStringLiteral("Constants used"), sheet.constants, constantsTable,
               right, bottom);
 }

@@ -38,6 +38,10 @@ struct CalculationSheet {
     QString drawingPath; // resource path of an SVG drawing; empty: none
 };
 
+// The sheet's name for a file: "<product> - <title>", or the title alone for a sheet that
+// belongs to no product.
+QString sheetDocumentName(const CalculationSheet& sheet);
+
 // Page layout of the sheet, in twips (A4 landscape).
 namespace sheetLayout {
 inline constexpr double kMargin = 567;

@@ -381,21 +381,19 @@ void CasedDieForm::choose(DiePart part, int index) {
 }
 
 void CasedDieForm::updateReferences() {
+    // A reference shown shorter than computed is read back as computed.
     if (m_variant == Variant::Double) {
         const DoubleReferenceResult r =
             doubleDieReference({text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")),
-                                text(QStringLiteral("txtD3Ref"))});
+                                computedText(box(QStringLiteral("txtD3Ref")))});
         if (r.D3Ref)
-            box(QStringLiteral("txtD3Ref"))->setText(*r.D3Ref);
+            showNumberTextFitting(box(QStringLiteral("txtD3Ref")), *r.D3Ref);
         if (r.D2Ref)
-            box(QStringLiteral("txtD2Ref"))->setText(*r.D2Ref);
+            showNumberTextFitting(box(QStringLiteral("txtD2Ref")), *r.D2Ref);
     } else if (const std::optional<QString> ref = singleDieReference(
                    text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")))) {
-        box(QStringLiteral("txtD2Ref"))->setText(*ref);
+        showNumberTextFitting(box(QStringLiteral("txtD2Ref")), *ref);
     }
-    for (const QString& name : {QStringLiteral("txtD2Ref"), QStringLiteral("txtD3Ref")})
-        if (QLineEdit* b = box(name))
-            b->setCursorPosition(0);
 }
 
 void CasedDieForm::showValue(const QString& name, const std::optional<double>& value,
@@ -403,12 +401,7 @@ void CasedDieForm::showValue(const QString& name, const std::optional<double>& v
     QLineEdit* b = box(name);
     if (!b || !value || !std::isfinite(*value))
         return;
-    if (decimals >= 0) {
-        b->setText(numbers::fixed(*value, decimals));
-        b->setCursorPosition(0);
-    } else {
-        showNumberFitting(b, *value);
-    }
+    showNumberFitting(b, *value, decimals);
 }
 
 void CasedDieForm::Calculate(bool showMessages) {
@@ -621,11 +614,12 @@ CalculationSheet CasedDieForm::calculationSheet() const {
     }
     for (const QString& name : m_inputNames) {
         const auto* label = findChild<QuantityLabel*>(QStringLiteral("lbl") + name.mid(3));
-        sheet.inputs.append({label->name(), label->letter(), text(name), kMm});
+        sheet.inputs.append({label->name(), label->letter(), computedText(box(name)), kMm});
     }
     for (const QString& name : m_resultNames) {
         const auto* label = findChild<QuantityLabel*>(QStringLiteral("lbl") + name.mid(3));
-        sheet.results.append({label->name(), label->letter(), text(name), m_units.value(name)});
+        sheet.results.append(
+            {label->name(), label->letter(), computedText(box(name)), m_units.value(name)});
     }
     // "21000 kgf/mm² = 205939.65 N/mm²": the value in N/mm² (the material lines give the
     // tabled figure), the number in the value column and its unit beside it.

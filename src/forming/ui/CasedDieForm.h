@@ -4,6 +4,7 @@
 #include "DieMaterials.h"
 #include "FormBase.h"
 #include "LoadRow.h"
+#include "Numbers.h"
 
 #include <QHash>
 #include <QMap>
@@ -72,7 +73,8 @@ private:
     void placeBox(const Layout& l, QLineEdit* box, double top);
 
     void updateReferences();
-    void showValue(const QString& box, const std::optional<double>& value, int decimals = -1);
+    void showValue(const QString& box, const std::optional<double>& value,
+                   int decimals = numbers::kGeneral);
 
     // The restore from the row the Tag names: list row or the product's row; throws AppError.
     void restore();

@@ -342,12 +342,12 @@ CalculationSheet OperationForm::calculationSheet() const {
     for (const BoxEntry& e : m_inputs)
         if (e.box->isEnabled())
             sheet.inputs.append(
-                {withoutColon(e.label->name()), e.label->letter(), e.box->text(), e.unit});
+                {withoutColon(e.label->name()), e.label->letter(), computedText(e.box), e.unit});
     sheet.inputs += sheetOptionRows();
     for (const BoxEntry& e : m_results)
         if (e.box->isEnabled())
             sheet.results.append(
-                {withoutColon(e.label->name()), e.label->letter(), e.box->text(), e.unit});
+                {withoutColon(e.label->name()), e.label->letter(), computedText(e.box), e.unit});
     sheet.constants = sheetConstants();
     if (!m_drawingName.isEmpty())
         sheet.drawingPath = drawingResource(m_drawingName);

@@ -14,6 +14,7 @@ void showSheetInPreview(const std::function<forming::CalculationSheet()>& build)
     const forming::CalculationSheet sheet = build();
     try {
         preview->clearPages();
+        preview->setDocumentName(sheetDocumentName(sheet));
         registry.show(name);
         drawCalculationSheet(sheet, preview->picTarget());
     } catch (const AppError& e) {

@@ -2,6 +2,7 @@
 
 #include "CutOffCalc.h"
 #include "FormWidgets.h"
+#include "NumberBox.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
@@ -89,7 +90,7 @@ OperationForm::Messages frmCutOff::calculateResults() {
     const CutOffResult r = calculateCutOff(in);
     // The load's own format, "0.00", rounded in two steps.
     if (r.load)
-        m_txtLoad->setText(numbers::fixed(*r.load, kCutOffLoadDecimals));
+        showNumberFitting(m_txtLoad, *r.load, kCutOffLoadDecimals);
     keepForSheet(in.material);
     return {r.firstBrokenRule, {}};
 }

@@ -90,15 +90,19 @@ QString generalSingle(double v) {
     return significant(static_cast<float>(v), 7);
 }
 
-QString fitting(double v, double room, const TextWidth& width) {
-    QString text = general(v);
+QString formatted(double v, int decimals) {
+    return decimals == kGeneral ? general(v) : fixed(v, decimals);
+}
+
+QString fitting(double v, double room, const TextWidth& width, int decimals) {
+    const QString text = formatted(v, decimals);
     if (!width || text.isEmpty() || width(text) <= room)
         return text;
     // Fewer digits are not always narrower: the exponent form takes over once the digits
     // no longer reach the decimal point ("2.49E+03" for 2485 at three digits).
     QString narrowest = text;
     double narrowestWidth = width(text);
-    for (int digits = 14; digits >= 1; --digits) {
+    for (int digits = 15; digits >= 1; --digits) {
         const QString candidate = significant(v, digits);
         const double w = width(candidate);
         if (w <= room)
@@ -117,10 +121,12 @@ QString fittingText(const QString& text, double room, const TextWidth& width) {
     if (const std::optional<double> value = parse(text))
         return fitting(*value, room, width);
 
-    // A range or a limit, such as "3.75-4.75" or "<=0.6", possibly after leading blanks: both
-    // numbers lose digits together until the text fits.
-    static const QRegularExpression range(
-        QStringLiteral(R"(^(\s*(?:<=|>=|<|>)?)(\d*\.?\d+)(?:(-)(\d*\.?\d+))?$)"));
+    // A range, alternatives or a limit, such as "3.75-4.75", "3.75 to 4.75" or "<= 0.6",
+    // possibly after leading blanks: both numbers lose digits together until the text fits.
+    static const QString number = QStringLiteral(R"((\d*\.?\d+(?:[eE][+-]?\d+)?))");
+    static const QRegularExpression range(QStringLiteral(R"(^(\s*(?:(?:<=|>=|<|>)\s*)?))") +
+                                          number + QStringLiteral(R"((?:(-| to | or ))") + number +
+                                          QStringLiteral(")?$"));
     const QRegularExpressionMatch m = range.match(text);
     if (!m.hasMatch())
         return text;
@@ -130,7 +136,7 @@ QString fittingText(const QString& text, double room, const TextWidth& width) {
     if (!low)
         return text;
     QString best = text;
-    for (int digits = 14; digits >= 1; --digits) {
+    for (int digits = 15; digits >= 1; --digits) {
         best = m.captured(1) + significant(*low, digits);
         if (high)
             best += m.captured(3) + significant(*high, digits);

@@ -28,16 +28,23 @@ QString significant(double v, int digits);
 // A value that rounds to zero has no minus sign. Empty for NaN or infinity.
 QString fixed(double v, int decimals);
 
+// The decimals of a format: kGeneral for the general format, 0 or more for a fixed one.
+inline constexpr int kGeneral = -1;
+// The general format, or the fixed one with that many decimals.
+QString formatted(double v, int decimals);
+
 // The width a text takes where it is shown (any unit, the same as the room it must fit).
 using TextWidth = std::function<double(const QString&)>;
 
-// The text of a number for a cell or box `room` wide: the general format when it fits, else
-// rounded to as many significant digits as fit; when no rounding fits, the narrowest of them.
-// Never elided or cut. Without a measuring function: the general format.
-QString fitting(double v, double room, const TextWidth& width);
-// The same for a number already shown as text, also for a range or a limit ("3.75-4.75",
-// "<=0.6", after leading blanks), whose numbers lose digits together: a text that fits, and a
-// text that is none of these, stay as they are.
+// The text of a number for a cell or box `room` wide: its format (general or fixed) when it
+// fits, else rounded to as many significant digits as fit, in exponent form once the whole
+// part does not fit; when no rounding fits, the narrowest of them. Never elided or cut.
+// Without a measuring function: the format as it is.
+QString fitting(double v, double room, const TextWidth& width, int decimals = kGeneral);
+// The same for a number already shown as text, also for a range, alternatives or a limit
+// ("3.75-4.75", "3.75 to 4.75", "3.75 or 4.75", "<=0.6", "<= 0.6", after leading blanks), whose
+// numbers lose digits together: a text that fits, and a text that is none of these, stay as
+// they are.
 QString fittingText(const QString& text, double room, const TextWidth& width);
 
 // Reads a database value as a number: Null or text that is not a number gives nullopt.

@@ -33,11 +33,19 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, int pageCount, con
 
 } // namespace
 
-std::optional<QString> askPdfPath(const QString& suggestedName) {
+QString pdfFileName(const QString& documentName) {
+    QString name = documentName.trimmed();
+    if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name.chop(4);
+    name = dataFolder::fileNameFor(name);
+    return (name.isEmpty() ? QStringLiteral("Report") : name) + QStringLiteral(".pdf");
+}
+
+std::optional<QString> askPdfPath(const QString& documentName) {
     msg::FileRequest request;
     request.mode = msg::FileRequest::Mode::Save;
     request.title = printers::kPrintToPdf;
-    request.directory = dataFolder::filePath(suggestedName);
+    request.directory = dataFolder::filePath(pdfFileName(documentName));
     request.filter = QStringLiteral("PDF files (*.pdf)");
     std::optional<QString> path = msg::chooseFile(request);
     if (path && !path->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -69,9 +77,10 @@ PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt) 
     return {PrintOutcome::Status::Printed, {}};
 }
 
-PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt) {
+PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt,
+                        const QString& documentName) {
     if (printers::isPdf(deviceName)) {
-        const std::optional<QString> path = askPdfPath(QStringLiteral("Report.pdf"));
+        const std::optional<QString> path = askPdfPath(documentName);
         if (!path)
             return {PrintOutcome::Status::Cancelled, {}};
         return writePdf(*path, pageCount, pageAt);

@@ -129,7 +129,10 @@ printing::DrawingTarget& frmPrintPrev::picTarget() { return m_pages->firstPage()
 
 printing::DrawingTarget& frmPrintPrev::addPage() { return m_pages->addPage(); }
 
-void frmPrintPrev::clearPages() { m_pages->clear(); }
+void frmPrintPrev::clearPages() {
+    m_pages->clear();
+    m_documentName.clear();
+}
 
 void frmPrintPrev::PlaceScrollBars() {
     // The layout is made for the page stack as it is; the window's own size plays no part.
@@ -156,7 +159,8 @@ void frmPrintPrev::cmdPrint_Click() {
     printers::setCurrentOrientation(QPageLayout::Landscape);
     const printing::PrintOutcome outcome = printing::printPages(
         printers::currentName(), m_pages->pageCount(),
-        [this](int i) -> const printing::RecordingTarget& { return m_pages->page(i); });
+        [this](int i) -> const printing::RecordingTarget& { return m_pages->page(i); },
+        m_documentName);
     printers::setCurrentOrientation(remembered);
 
     switch (outcome.status) {

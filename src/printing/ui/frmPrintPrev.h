@@ -23,8 +23,13 @@ public:
     // The first page; a report draws on it, and on further pages it adds.
     printing::DrawingTarget& picTarget();
     printing::DrawingTarget& addPage();
-    // Discards what the pages show, so that a new report starts on a blank first page.
+    // Discards what the pages show, and their name, so that a new report starts on a blank
+    // first page.
     void clearPages();
+    // The name of what the pages show ("Bolt M8 - Cut-Off", a page's caption): "Print to PDF"
+    // offers it as the file name.
+    void setDocumentName(const QString& name) { m_documentName = name; }
+    const QString& documentName() const { return m_documentName; }
     printing::PreviewPages& pages() { return *m_pages; }
 
     void cmdPrint_Click();
@@ -42,4 +47,5 @@ private:
     printing::PreviewPages* m_pages;
     SheetScroller* m_scroller = nullptr;
     QComboBox* m_cmbPrinter;
+    QString m_documentName;
 };

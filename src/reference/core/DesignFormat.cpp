@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <cmath>
+
 namespace reference::design {
 
 QString formatValue(double value, Format format) {
@@ -10,6 +12,9 @@ QString formatValue(double value, Format format) {
     case Format::Percent:
         return numbers::fixed(value, 2);
     case Format::Angle: {
+        // From 2^52 up every double is whole, and its halves would not fit an integer.
+        if (std::fabs(value) >= 4503599627370496.0)
+            return numbers::fixed(value, 0);
         // Half steps of the value are whole steps of its double, and doubling is exact.
         const QString halves = numbers::fixed(2 * value, 0);
         if (halves.isEmpty())

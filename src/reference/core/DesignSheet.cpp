@@ -8,16 +8,21 @@ namespace {
 // The characters a line of notes holds beside the drawing on the sheet.
 constexpr int kNoteWidth = 95;
 
-// A unit text such as "mm for A° = 170° to 150°" or "% Reduction in Area": the unit is its
-// first word, the rest names the quantity. "( 25° max.)" is a remark, not a unit.
-std::pair<QString, QString> splitUnit(const QString& unitText) {
+// A unit text such as "mm   Height of front insert", "% Reduction in Area", "mm or suit depth of
+// hole" or "( 25° max.)" as the sheet's name and unit: the unit keeps a remark that qualifies it
+// ("mm or suit depth of hole"), a rest with a capital names the quantity ("Reduction in Area").
+// A remark alone stands after the degree sign of an angle's letter ("Y°").
+std::pair<QString, QString> splitUnit(const QString& unitText, const QString& letter) {
     const QString t = unitText.trimmed();
-    const qsizetype blank = t.indexOf(QRegularExpression(QStringLiteral("\\s")));
     if (t.startsWith(QLatin1Char('(')))
-        return {t, {}};
+        return {{}, letter.endsWith(QStringLiteral("°")) ? QStringLiteral("° ") + t : t};
+    const qsizetype blank = t.indexOf(QRegularExpression(QStringLiteral("\\s")));
     if (blank < 0)
         return {{}, t};
-    return {t.mid(blank).trimmed(), t.left(blank)};
+    const QString rest = t.mid(blank).trimmed();
+    if (rest.front().isUpper())
+        return {rest, t.left(blank)};
+    return {{}, t.left(blank) + QLatin1Char(' ') + rest};
 }
 
 forming::SheetRow resultRow(const DesignRow& row, const QHash<QString, QString>& texts) {
@@ -37,8 +42,9 @@ forming::SheetRow resultRow(const DesignRow& row, const QHash<QString, QString>&
     const QString unitText = row.unit.isEmpty() && !row.joining.isEmpty()
                                  ? row.joining.first().split(QLatin1Char(' ')).first()
                                  : row.unit;
-    const auto [name, unit] = splitUnit(unitText);
-    return {name, bareLetter(row), value, unit};
+    const QString letter = bareLetter(row);
+    const auto [name, unit] = splitUnit(unitText, letter);
+    return {name, letter, value, unit};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
 #include "MessageService.h"
+#include "NumberBox.h"
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
 #include "SheetPreview.h"
@@ -237,10 +238,8 @@ void DesignPageForm::Calculate(bool showMessages) {
     for (QLineEdit* box : m_inputs)
         inputs.texts.insert(box->objectName(), box->text());
     const DesignResult result = calculateDesign(inputs);
-    for (QLineEdit* box : m_results) {
-        box->setText(result.boxes.value(box->objectName()));
-        box->setCursorPosition(0);
-    }
+    for (QLineEdit* box : m_results)
+        showNumberTextFitting(box, result.boxes.value(box->objectName()));
     if (!showMessages)
         return;
     if (!result.firstBrokenRule.isEmpty())
@@ -252,7 +251,7 @@ void DesignPageForm::Calculate(bool showMessages) {
 forming::CalculationSheet DesignPageForm::calculationSheet() const {
     QHash<QString, QString> texts;
     for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it)
-        texts.insert(it.key(), it.value()->text());
+        texts.insert(it.key(), computedText(it.value()));
     forming::CalculationSheet sheet = designSheet(m_page, texts);
     sheet.date = QDate::currentDate().toString(Qt::ISODate);
     return sheet;

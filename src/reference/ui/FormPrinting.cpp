@@ -98,7 +98,7 @@ printing::PrintOutcome writeWindowPdf(QWidget* window, QPageLayout::Orientation 
 printing::PrintOutcome printWindow(QWidget* window, QPageLayout::Orientation orientation,
                                    const QString& deviceName) {
     if (printers::isPdf(deviceName)) {
-        const std::optional<QString> path = printing::askPdfPath(QStringLiteral("Material.pdf"));
+        const std::optional<QString> path = printing::askPdfPath(window->windowTitle());
         if (!path)
             return {printing::PrintOutcome::Status::Cancelled, {}};
         return writeWindowPdf(window, orientation, *path);

@@ -155,6 +155,7 @@ void frmReferencePage::cmdPrint_Click() {
         return;
     try {
         preview->clearPages();
+        preview->setDocumentName(windowTitle());
         registry.show(name);
         reference::drawReferenceSheet(m_page, preview->picTarget());
     } catch (const AppError& e) {

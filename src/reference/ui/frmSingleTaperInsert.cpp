@@ -75,10 +75,10 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
         {"txtD1", "Insert Bore Dia.", "'D1'", "mm", "D1"},
         {"txtD2", "Insert O.D. -Top", "'D2'", "mm", "D2"},
         {"txtD4", "Case O.D.", "'D4'", "mm", "D4"},
-        {"txtL", "Insert Length", "", "mm", "L"},
+        {"txtL", "Insert Length", "", "mm", ""},
         {"txtARec", "Insert Angle per Side - Recomended ", " 'A\u00b0'", "\u00b0", "A\u00b0"},
         {"txtA", "Insert Angle per Side", " 'A\u00b0'", "\u00b0", "A\u00b0"},
-        {"txtZ1Z3", " Interference", "'Z1' or 'Z3'", "mm", "Z"},
+        {"txtZ1Z3", " Interference", "'Z1' or 'Z3'", "mm", "Z1 or Z3"},
     };
     const double inputsTop = 900;
     QGroupBox* inputs =
@@ -209,8 +209,8 @@ forming::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
     auto sheetRow = [this](const QString& name) {
         const Row& row = m_rows[name];
         return forming::SheetRow{QString::fromUtf8(row.description).trimmed(),
-                                 QString::fromUtf8(row.sheetLetter), text(name),
-                                 QString::fromUtf8(row.unit)};
+                                 QString::fromUtf8(row.sheetLetter),
+                                 computedText(m_boxes.value(name)), QString::fromUtf8(row.unit)};
     };
     QStringList inputs = m_inputNames;
     inputs.insert(inputs.indexOf(QStringLiteral("txtA")), kARec);

@@ -493,6 +493,8 @@ void frmVolume::Print_Product() {
         const volume::VolumeReportInput input = reportInputOf(*this);
         // A new report replaces what the preview showed.
         preview->clearPages();
+        preview->setDocumentName(m_product.isEmpty() ? QStringLiteral("Volume")
+                                                     : m_product + QStringLiteral(" - Volume"));
         registry.show(QStringLiteral("frmPrintPrev"));
         volume::Print_Product(input, preview->picTarget(),
                               [preview]() -> printing::DrawingTarget& { return preview->addPage(); });

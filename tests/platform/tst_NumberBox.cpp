@@ -1,0 +1,68 @@
+// Computed numbers written into a box: their format while it fits, rounded to the digits that
+// fit otherwise, and the computed text kept for a sheet with more room.
+#include "NumberBox.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+class NumberBoxTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showNumberFitting_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");    // a pattern
+        QTest::addColumn<QString>("computed"); // what a sheet gets
+        const int general = numbers::kGeneral;
+        QTest::newRow("0.00 that fits") << 12.5 << 2 << "^12\\.50$"
+                                        << "12.50";
+        QTest::newRow("0.0000 that fits") << 3.14159265 << 4 << "^3\\.1416$"
+                                          << "3.1416";
+        QTest::newRow("general that fits") << 2.5 << general << "^2\\.5$"
+                                           << "2.5";
+        QTest::newRow("0.00: 1e30") << 1e30 << 2 << "^1E\\+30$"
+                                    << "1000000000000000000000000000000.00";
+        QTest::newRow("0.0000: 1e30") << 1e30 << 4 << "^1E\\+30$"
+                                      << "1000000000000000000000000000000.0000";
+        QTest::newRow("general: 1e30") << 1e30 << general << "^1E\\+30$"
+                                       << "1E+30";
+        QTest::newRow("0.00: a float's 1e28")
+            << double(float(1e30)) / 100 << 2 << "^1(\\.0*\\d*)?E\\+28$"
+            << "10000000150474700000000000000.00";
+    }
+    void showNumberFitting() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, shown);
+        QFETCH(QString, computed);
+        QLineEdit box;
+        box.resize(80, 24);
+        ::showNumberFitting(&box, value, decimals);
+        QVERIFY2(QRegularExpression(shown).match(box.text()).hasMatch(), qPrintable(box.text()));
+        QVERIFY(box.fontMetrics().horizontalAdvance(box.text()) <= box.width() - 10);
+        QCOMPARE(box.cursorPosition(), 0);
+        QCOMPARE(computedText(&box), computed);
+
+        // A text typed or set over it is the box's own.
+        box.setText(QStringLiteral("7"));
+        QCOMPARE(computedText(&box), QStringLiteral("7"));
+        box.clear();
+        QCOMPARE(computedText(&box), QString());
+    }
+
+    // A number the calculation gave as text, a range among them.
+    void showNumberTextFitting() {
+        QLineEdit box;
+        box.resize(80, 24);
+        const QString huge = QStringLiteral("100000001504747000000000000000.00");
+        ::showNumberTextFitting(&box, huge);
+        QVERIFY2(box.text().contains(QStringLiteral("E+29")), qPrintable(box.text()));
+        QCOMPARE(computedText(&box), huge);
+        ::showNumberTextFitting(&box, QStringLiteral("12.5"));
+        QCOMPARE(box.text(), QStringLiteral("12.5"));
+    }
+};
+
+QTEST_MAIN(NumberBoxTest)
+#include "tst_NumberBox.moc"

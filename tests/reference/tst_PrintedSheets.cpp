@@ -1,0 +1,200 @@
+// Every printed calculation sheet against its window: the letters the sheet prints are the
+// letters the window shows, no text on the sheet is cut by its cell, and a huge result is
+// shown rounded, in exponent form, in its box and on the sheet.
+#include "CasedDieForms.h"
+#include "DesignPageForm.h"
+#include "DesignPages.h"
+#include "FormingWindows.h"
+#include "OperationForm.h"
+#include "OperationForms.h"
+#include "ProgramStyle.h"
+#include "RecordingTarget.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+#include "Units.h"
+#include "WindowRegistry.h"
+#include "frmMid_Upset.h"
+#include "frmSingleTaperInsert.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using forming::CalculationSheet;
+using printing::RecordingTarget;
+using printing::TextOp;
+
+namespace {
+
+// A window with its sheet as the window shows it now.
+struct SheetWindow {
+    std::unique_ptr<QWidget> window;
+    std::function<CalculationSheet()> sheet;
+};
+
+SheetWindow operationForm(const QString& code) {
+    std::unique_ptr<OperationForm> form(operationForms::create(code));
+    if (!form)
+        qFatal("no form for %s", qPrintable(code));
+    form->setLoadRow(forming::LoadRow{code});
+    form->setTag(code + QStringLiteral("1"));
+    form->show();
+    OperationForm* f = form.get();
+    return {std::move(form), [f] { return f->calculationSheet(); }};
+}
+
+template <class Form> SheetWindow window(std::unique_ptr<Form> form) {
+    form->show();
+    Form* f = form.get();
+    return {std::move(form), [f] { return f->calculationSheet(); }};
+}
+
+SheetWindow sheetWindow(const QString& name) {
+    using reference::design::findDesignPage;
+    if (name == QLatin1String("frmMid_Upset"))
+        return window(std::make_unique<frmMid_Upset>());
+    if (name == QLatin1String("frmDDC"))
+        return window(std::make_unique<frmDDC>());
+    if (name == QLatin1String("frmDSC"))
+        return window(std::make_unique<frmDSC>());
+    if (name == QLatin1String("frmSingleTaperInsert"))
+        return window(std::make_unique<frmSingleTaperInsert>());
+    if (const auto* page = findDesignPage(name))
+        return window(std::make_unique<DesignPageForm>(*page));
+    return operationForm(name);
+}
+
+// Every letter the window shows between single quotes ("'H-C+D'", "' B'" give H-C+D, B), and
+// a label of letters as a whole ("'Z1' or 'Z3'" gives Z1 or Z3).
+QSet<QString> screenLetters(const QWidget& window) {
+    static const QRegularExpression quoted(QStringLiteral("'([^']+)'"));
+    QSet<QString> letters;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString text = label->text().trimmed();
+        QRegularExpressionMatchIterator it = quoted.globalMatch(text);
+        while (it.hasNext())
+            letters.insert(it.next().captured(1).trimmed());
+        if (text.startsWith(QLatin1Char('\'')))
+            letters.insert(QString(text).remove(QLatin1Char('\'')).trimmed());
+    }
+    return letters;
+}
+
+QList<TextOp> drawnTexts(const RecordingTarget& target) {
+    QList<TextOp> texts;
+    for (const printing::DrawOp& op : target.ops())
+        if (const auto* text = std::get_if<TextOp>(&op))
+            texts.append(*text);
+    return texts;
+}
+
+// The texts that are wider than the cell they are drawn into.
+QStringList cutTexts(RecordingTarget& target) {
+    QStringList cut;
+    for (const TextOp& op : drawnTexts(target)) {
+        if (op.flags & printing::DT_NOCLIP)
+            continue;
+        target.setFont(std::make_shared<printing::StdFont>(op.font));
+        const double room = (op.rect.right - op.rect.left) * printing::units::kTwipsPerPixel;
+        if (target.TextWidth(op.text) > room + 1)
+            cut << op.text;
+    }
+    return cut;
+}
+
+// The sheet's letters that the screen does not show, and the sheet's letters not drawn whole.
+void compareLetters(const SheetWindow& w) {
+    const CalculationSheet sheet = w.sheet();
+    const QSet<QString> onScreen = screenLetters(*w.window);
+    RecordingTarget target;
+    drawCalculationSheet(sheet, target);
+    QSet<QString> drawn;
+    for (const TextOp& op : drawnTexts(target))
+        drawn.insert(op.text);
+    for (const auto* rows : {&sheet.inputs, &sheet.results})
+        for (const forming::SheetRow& row : *rows) {
+            if (row.letter.isEmpty())
+                continue;
+            QVERIFY2(onScreen.contains(row.letter.trimmed()),
+                     qPrintable(row.letter + " is not on the screen: " +
+                                QStringList(onScreen.values()).join(' ')));
+            QVERIFY2(drawn.contains(row.letter.trimmed()),
+                     qPrintable(row.letter + " is not printed as it is"));
+        }
+    const QStringList cut = cutTexts(target);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+}
+
+} // namespace
+
+class PrintedSheetsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        applyProgramStyle();
+        registerFormingWindows(WindowRegistry::instance());
+    }
+    void init() {
+        testDatabase::openFresh();
+        m_messages = std::make_unique<ScriptedMessages>();
+    }
+    void cleanup() {
+        VERIFY_MESSAGES(*m_messages);
+        m_messages.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void lettersAsOnScreen_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* code :
+             {"oe", "te", "be", "fe", "ob", "eb", "fb", "pi", "cu", "tr", "tf", "su"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+        for (const char* name : {"frmMid_Upset", "frmDDC", "frmDSC", "frmSingleTaperInsert"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const auto& page : reference::design::designPages())
+            QTest::newRow(qPrintable(page.formName)) << page.formName;
+    }
+    // Each letter on the sheet is one the window shows, printed whole; no cell cuts its text.
+    void lettersAsOnScreen() {
+        QFETCH(QString, window);
+        compareLetters(sheetWindow(window));
+    }
+
+    // W = 1e30 on the cutter-and-quill page: every box and every sheet cell shows a value
+    // rounded to what fits, in exponent form, never the leading digits of a longer number.
+    void hugeValueInBoxesAndOnTheSheet() {
+        const auto* page = reference::design::findDesignPage(QStringLiteral("frmCutterQuill"));
+        QVERIFY(page);
+        DesignPageForm form(*page);
+        form.show();
+        form.findChild<QLineEdit*>(QStringLiteral("txtW"))
+            ->setText(QStringLiteral("1000000000000000000000000000000"));
+        form.Calculate(false);
+        const auto* txtC = form.findChild<QLineEdit*>(QStringLiteral("txtC"));
+        QVERIFY2(txtC->text().contains(QStringLiteral("E+")), qPrintable(txtC->text()));
+        QVERIFY(txtC->fontMetrics().horizontalAdvance(txtC->text()) < txtC->width());
+
+        const CalculationSheet sheet = form.calculationSheet();
+        RecordingTarget target;
+        drawCalculationSheet(sheet, target);
+        // The sheet's cells of the results that show a huge value.
+        QStringList huge;
+        for (const TextOp& op : drawnTexts(target))
+            if (op.text.contains(QStringLiteral("E+2")))
+                huge << op.text;
+        QVERIFY2(huge.size() >= 4, qPrintable(huge.join(" | ")));
+        const QStringList cut = cutTexts(target);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
+private:
+    std::unique_ptr<ScriptedMessages> m_messages;
+};
+
+QTEST_MAIN(PrintedSheetsTest)
+#include "tst_PrintedSheets.moc"
