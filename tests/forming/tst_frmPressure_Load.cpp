@@ -11,6 +11,7 @@
 #include "WindowRegistry.h"
 #include "frmPressure_Load.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,6 +47,23 @@ protected:
         inputs[7] = QStringLiteral("eight");
         return inputs;
     }
+};
+
+// Message boxes closed by a key: the box goes when the key goes down, and the key's release
+// reaches the window that has the focus afterwards.
+class ClosedByKey : public ScriptedMessages {
+public:
+    explicit ClosedByKey(Qt::Key key) : m_key(key) {}
+    msg::Answer show(const msg::Message& m) override {
+        const msg::Answer answer = ScriptedMessages::show(m);
+        if (QWidget* focus = QApplication::focusWidget())
+            QCoreApplication::postEvent(focus,
+                                        new QKeyEvent(QEvent::KeyRelease, m_key, Qt::NoModifier));
+        return answer;
+    }
+
+private:
+    Qt::Key m_key;
 };
 
 // A form that gives up while it opens: it goes away without reporting anything.
@@ -290,6 +308,53 @@ private Q_SLOTS:
         QCOMPARE(w.counter(), 1);
         QCOMPARE(storedList(), (QStringList{"1 cu 12.5 eight", "2 pi 20", "3 cu"}));
         VERIFY_MESSAGES(messages);
+    }
+
+    void theKeyThatClosesABoxStartsNothing_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("closingKey");
+        for (const char* cause : {"key in the list", "second row opened"}) {
+            QTest::addRow("%s, Enter", cause) << cause << int(Qt::Key_Return);
+            QTest::addRow("%s, keypad Enter", cause) << cause << int(Qt::Key_Enter);
+            QTest::addRow("%s, Esc", cause) << cause << int(Qt::Key_Escape);
+        }
+    }
+    void theKeyThatClosesABoxStartsNothing() {
+        QFETCH(QString, cause);
+        QFETCH(int, closingKey);
+        storeRow(1, QStringLiteral("cu"));
+        storeRow(2, QStringLiteral("pi"));
+        QPointer<frmPressure_Load> list = openList();
+        QTreeWidget* selected = tree(*list, "lvSelected");
+        doubleClick(selected, 0);
+        QVERIFY(list->openForm());
+
+        // The list has the focus again, as after a click into it.
+        list->frame()->activateWindow();
+        m_area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->frame()));
+        selected->setFocus();
+        QTRY_VERIFY(selected->hasFocus());
+
+        ClosedByKey messages(static_cast<Qt::Key>(closingKey));
+        if (cause == QLatin1String("key in the list")) {
+            messages.expect(kRefusal);
+            QTest::keyClick(selected, Qt::Key_Down);
+        } else {
+            messages.expect(kOneAtATime);
+            doubleClick(selected, 1);
+        }
+        QTRY_COMPARE(messages.shown.size(), 1);
+        settle();
+        QCOMPARE(messages.shown.size(), 1);
+        VERIFY_MESSAGES(messages);
+
+        // A key pressed in the list afterwards is refused again, once.
+        messages.expect(kRefusal);
+        QTest::keyClick(selected, Qt::Key_Delete);
+        settle();
+        QCOMPARE(messages.shown.size(), 2);
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(selected->topLevelItemCount(), 3);
     }
 
     void closingTheListClosesItsFormFirst() {

@@ -5,6 +5,39 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+// The frame whose options a control belongs to, or nullptr when it is not an option.
+QWidget* optionGroupOf(QWidget* w) {
+    auto* option = qobject_cast<QRadioButton*>(w);
+    return option && option->autoExclusive() ? option->parentWidget() : nullptr;
+}
+
+// Only the chosen option of the group takes the focus by Tab (all of them while none is
+// chosen); a click or an arrow key still reaches the others.
+void keepTabOnChosen(QWidget* group) {
+    const char* const kKept = "tabOnChosenOption";
+    if (group->property(kKept).toBool())
+        return;
+    group->setProperty(kKept, true);
+    auto update = [group] {
+        const QList<QRadioButton*> options =
+            group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        const bool anyChosen =
+            std::any_of(options.begin(), options.end(), [](auto* o) { return o->isChecked(); });
+        for (QRadioButton* o : options)
+            if (o->autoExclusive())
+                o->setFocusPolicy(o->isChecked() || !anyChosen ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* o : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        QObject::connect(o, &QAbstractButton::toggled, group, update);
+    update();
+}
+
+} // namespace
 
 namespace formWidgets {
 
@@ -23,8 +56,34 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
 }
 
 void setTabChain(const QList<QWidget*>& chain) {
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    QList<QWidget*> order;
+    QSet<QWidget*> placed;
+    for (QWidget* w : chain) {
+        QWidget* group = optionGroupOf(w);
+        if (!group) {
+            order << w;
+            continue;
+        }
+        if (placed.contains(group))
+            continue;
+        placed.insert(group);
+        for (QWidget* member : chain)
+            if (optionGroupOf(member) == group)
+                order << member;
+        keepTabOnChosen(group);
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void focusFirstTabStop(const QList<QWidget*>& chain) {
+    for (QWidget* w : chain) {
+        if (w && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(w->window())) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 int checkedIndex(const QList<QRadioButton*>& options) {

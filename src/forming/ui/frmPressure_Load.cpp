@@ -11,6 +11,7 @@
 #include "WindowNames.h"
 #include "WindowRegistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,7 +50,8 @@ QTreeWidget* makeList(QWidget* parent, const QString& name, const QStringList& h
     return list;
 }
 
-// Shows a window that is already open in front of the others and gives it the focus.
+// Shows a window in front of the others and makes it the active one; its focus goes where it
+// was last (a window opening for the first time puts it on its first tab stop itself).
 void bringToFront(QWidget* form) {
     QWidget* frame = WindowRegistry::instance().frameOf(form);
     frame->show();
@@ -57,7 +59,8 @@ void bringToFront(QWidget* form) {
     frame->activateWindow();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
-    form->setFocus();
+    else if (!form->isAncestorOf(QApplication::focusWidget()))
+        form->setFocus();
 }
 
 } // namespace
@@ -153,10 +156,25 @@ bool frmPressure_Load::eventFilter(QObject* watched, QEvent* event) {
             calcTypesDoubleClicked(pos);
         else if (watched == m_lvSelected->viewport())
             selectedDoubleClicked(pos);
-    } else if (event->type() == QEvent::KeyRelease && watched == m_lvSelected) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            selectedKeyReleased(key->key());
+    } else if (watched == m_lvSelected) {
+        // A key counts when the list saw it go down: the release of the key that closed a
+        // message box (Enter, Esc) arrives here without its press and starts nothing.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
+                m_keysDown.insert(key->key());
+            break;
+        case QEvent::KeyRelease:
+            if (const auto* key = static_cast<QKeyEvent*>(event);
+                !key->isAutoRepeat() && m_keysDown.remove(key->key()))
+                selectedKeyReleased(key->key());
+            break;
+        case QEvent::FocusOut:
+            m_keysDown.clear();
+            break;
+        default:
+            break;
+        }
     }
     return FormBase::eventFilter(watched, event);
 }

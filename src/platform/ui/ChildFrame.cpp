@@ -1,6 +1,8 @@
 #include "ChildFrame.h"
 
+#include <QCloseEvent>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMenu>
 #include <QSizeGrip>
 #include <QWindowStateChangeEvent>
@@ -124,4 +126,28 @@ bool ChildFrame::event(QEvent* event) {
         return true;
     }
     return QMdiSubWindow::event(event);
+}
+
+void ChildFrame::setVisible(bool visible) {
+    // Taken before anything is shown: the form's first activation may already take the focus.
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() != this)
+            m_opener = area->activeSubWindow();
+    }
+    QMdiSubWindow::setVisible(visible);
+}
+
+void ChildFrame::closeEvent(QCloseEvent* event) {
+    QMdiArea* area = mdiArea();
+    const bool wasActive = area && area->activeSubWindow() == this;
+    const QPointer<QMdiSubWindow> opener = m_opener;
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted() || !area)
+        return;
+    for (QMdiSubWindow* window : area->subWindowList())
+        if (auto* child = qobject_cast<ChildFrame*>(window); child && child->m_opener == this)
+            child->m_opener = opener;
+    if (wasActive && opener && opener->isVisible())
+        area->setActiveSubWindow(opener);
 }

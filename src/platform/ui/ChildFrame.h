@@ -3,6 +3,7 @@
 #include "WindowRegistry.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 // The frame of a window inside the main window's MDI area.
 //
@@ -14,6 +15,10 @@
 // A sizable form keeps its minimise and maximise buttons; its normal size starts as the form's
 // laid-out size (its sizeHint) plus the frame, so that "Restore Down" from a window that was
 // opened maximised gives that size.
+//
+// A frame remembers the window that was active when it was first shown, its opener; when the
+// active frame closes, its opener becomes active again (with the control that had the focus),
+// and the windows it opened take its own opener instead.
 class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -28,9 +33,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    QMdiSubWindow* opener() const { return m_opener; }
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void removeSizeActions();
@@ -40,4 +49,6 @@ private:
 
     bool m_fixed;
     bool m_undoingState = false;
+    bool m_shownOnce = false;
+    QPointer<QMdiSubWindow> m_opener;
 };
