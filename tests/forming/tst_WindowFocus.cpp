@@ -185,7 +185,7 @@ private Q_SLOTS:
         ScriptedMessages none;
         auto* die = qobject_cast<CasedDieForm*>(WindowRegistry::instance().show(dieWindows::frmDSC));
         QVERIFY(die);
-        auto* option = [die](const QString& name) { return die->findChild<QRadioButton*>(name); };
+        auto option = [die](const QString& name) { return die->findChild<QRadioButton*>(name); };
         option(QStringLiteral("optInsert2"))->setChecked(true); // as a restore would
 
         // frmDSC: ... txtD4, txtD2, then the insert group, then the case group.
@@ -241,11 +241,12 @@ private Q_SLOTS:
         QVERIFY(opened);
         QCOMPARE(formOf(m_area.activeSubWindow()), opened);
 
+        const QString openedName = opened->objectName();
         auto* exit = opened->findChild<QPushButton*>(QStringLiteral("cmdExit"));
         exit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(exit, Qt::Key_Space);
         settle();
-        QVERIFY(!registry.loaded(opened->objectName()));
+        QVERIFY(!registry.loaded(openedName));
         QCOMPARE(formOf(m_area.activeSubWindow()), operation);
         QCOMPARE(focusName(), d ? QStringLiteral("txtD1") : closing);
         VERIFY_MESSAGES(none);

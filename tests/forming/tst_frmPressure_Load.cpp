@@ -313,7 +313,7 @@ private Q_SLOTS:
     void theKeyThatClosesABoxStartsNothing_data() {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<int>("closingKey");
-        for (const char* cause : {"key in the list", "second row opened"}) {
+        for (const char* cause : {"key in the list", "second row opened", "Enter on a second row"}) {
             QTest::addRow("%s, Enter", cause) << cause << int(Qt::Key_Return);
             QTest::addRow("%s, keypad Enter", cause) << cause << int(Qt::Key_Enter);
             QTest::addRow("%s, Esc", cause) << cause << int(Qt::Key_Escape);
@@ -339,9 +339,13 @@ private Q_SLOTS:
         if (cause == QLatin1String("key in the list")) {
             messages.expect(kRefusal);
             QTest::keyClick(selected, Qt::Key_Down);
-        } else {
+        } else if (cause == QLatin1String("second row opened")) {
             messages.expect(kOneAtATime);
             doubleClick(selected, 1);
+        } else {
+            messages.expect(kOneAtATime);
+            selected->setCurrentItem(selected->topLevelItem(1));
+            QTest::keyClick(selected, Qt::Key_Return);
         }
         QTRY_COMPARE(messages.shown.size(), 1);
         settle();
@@ -355,6 +359,28 @@ private Q_SLOTS:
         QCOMPARE(messages.shown.size(), 2);
         VERIFY_MESSAGES(messages);
         QCOMPARE(selected->topLevelItemCount(), 3);
+    }
+
+    void enterWorksAsADoubleClick() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        ScriptedMessages none;
+        QPointer<frmPressure_Load> list = openList();
+        QTreeWidget* selected = tree(*list, "lvSelected");
+        QTreeWidget* types = tree(*list, "lvCalcTypes");
+        QTRY_VERIFY(selected->hasFocus()); // the list opens on its first tab stop
+
+        types->setFocus(Qt::TabFocusReason);
+        types->setCurrentItem(types->findItems(QStringLiteral("Piercing"), Qt::MatchExactly)[0]);
+        QTest::keyClick(types, Qt::Key_Return);
+        QCOMPARE(rowsOf(selected), (QStringList{"1|Cut-Off", "2|Piercing", "|"}));
+        QVERIFY(selected->hasFocus());
+
+        QTest::keyClick(selected, Qt::Key_Up);
+        QTest::keyClick(selected, Qt::Key_Up);
+        QTest::keyClick(selected, Qt::Key_Enter);
+        QVERIFY(list->openForm());
+        QCOMPARE(list->openForm()->tag(), QStringLiteral("cu1"));
+        VERIFY_MESSAGES(none);
     }
 
     void closingTheListClosesItsFormFirst() {

@@ -215,7 +215,10 @@ void tst_NumericTextBox::pasteIsFiltered() {
         QCoreApplication::sendEvent(&box, &event);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                paste = action;
         QVERIFY(paste);
         QVERIFY(paste->isEnabled());
         paste->trigger();

@@ -63,6 +63,13 @@ void bringToFront(QWidget* form) {
         form->setFocus();
 }
 
+bool isEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 } // namespace
 
 frmPressure_Load::frmPressure_Load(QWidget* parent) : FormBase(parent) {
@@ -102,6 +109,7 @@ void frmPressure_Load::buildControls() {
     m_lvSelected->viewport()->installEventFilter(this);
     m_lvSelected->installEventFilter(this);
     m_lvCalcTypes->viewport()->installEventFilter(this);
+    m_lvCalcTypes->installEventFilter(this);
     connect(m_lvSelected, &QTreeWidget::itemSelectionChanged, this,
             &frmPressure_Load::selectionChanged);
     connect(m_cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
@@ -123,6 +131,11 @@ void frmPressure_Load::Load() {
     }
     fillSelected();
     WindowRegistry::instance().close(windowNames::frmFlowchart);
+}
+
+void frmPressure_Load::firstActivation() {
+    if (m_lvSelected->isEnabled())
+        m_lvSelected->setFocus(Qt::TabFocusReason);
 }
 
 void frmPressure_Load::fillSelected() {
@@ -153,14 +166,22 @@ bool frmPressure_Load::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == m_lvCalcTypes->viewport())
-            calcTypesDoubleClicked(pos);
+            insertType(m_lvCalcTypes->itemAt(pos));
         else if (watched == m_lvSelected->viewport())
-            selectedDoubleClicked(pos);
+            openItem(m_lvSelected->itemAt(pos));
+    } else if (watched == m_lvCalcTypes && isEnterKey(event)) {
+        // Enter does what a double click on the current row does.
+        insertType(m_lvCalcTypes->currentItem());
+        return true;
     } else if (watched == m_lvSelected) {
         // A key counts when the list saw it go down: the release of the key that closed a
         // message box (Enter, Esc) arrives here without its press and starts nothing.
         switch (event->type()) {
         case QEvent::KeyPress:
+            if (isEnterKey(event)) {
+                openItem(m_lvSelected->currentItem());
+                return true;
+            }
             if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
                 m_keysDown.insert(key->key());
             break;
@@ -183,12 +204,11 @@ void frmPressure_Load::refuseChange() {
     msg::show(kRefusal, {}, msg::Icon::Information);
 }
 
-void frmPressure_Load::calcTypesDoubleClicked(const QPoint& pos) {
+void frmPressure_Load::insertType(QTreeWidgetItem* type) {
     if (m_list.counter() > 0) {
         refuseChange();
         return;
     }
-    QTreeWidgetItem* type = m_lvCalcTypes->itemAt(pos);
     if (!type)
         return;
     if (m_list.insert(type->data(0, kCodeRole).toString()) == CalcList::Outcome::Done)
@@ -207,8 +227,7 @@ void frmPressure_Load::selectedKeyReleased(int key) {
         fillSelected();
 }
 
-void frmPressure_Load::selectedDoubleClicked(const QPoint& pos) {
-    QTreeWidgetItem* item = m_lvSelected->itemAt(pos);
+void frmPressure_Load::openItem(QTreeWidgetItem* item) {
     if (!item)
         return;
     const int position = m_lvSelected->indexOfTopLevelItem(item);

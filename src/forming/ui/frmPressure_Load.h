@@ -9,6 +9,7 @@
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // "Forging Load and Pressure Calculations": the current product's list of forming operations.
 // The twelve calculation types on the right are inserted into the list by a double click; a
@@ -39,6 +40,7 @@ public:
     OperationForm* openForm() const { return m_openForm; }
 
 protected:
+    void firstActivation() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,8 +49,9 @@ private:
     void Load();
     void fillSelected();
     void selectionChanged();
-    void calcTypesDoubleClicked(const QPoint& pos);
-    void selectedDoubleClicked(const QPoint& pos);
+    // A double click or Enter on a calculation type, or on a row of the list.
+    void insertType(QTreeWidgetItem* type);
+    void openItem(QTreeWidgetItem* item);
     void selectedKeyReleased(int key);
     void openRow(int number);
     void storeInputs(int rowNumber, const forming::OperationInputs& inputs);
