@@ -140,14 +140,22 @@ void ChildFrame::setVisible(bool visible) {
 
 void ChildFrame::closeEvent(QCloseEvent* event) {
     QMdiArea* area = mdiArea();
-    const bool wasActive = area && area->activeSubWindow() == this;
     const QPointer<QMdiSubWindow> opener = m_opener;
+    // The opener becomes active before this frame goes, so that its focus comes back to the
+    // control that had it, and no other window is activated on the way.
+    const bool handBack = area && area->activeSubWindow() == this && opener &&
+                          opener->isVisible() && !opener->isMinimized();
+    if (handBack)
+        area->setActiveSubWindow(opener);
     QMdiSubWindow::closeEvent(event);
-    if (!event->isAccepted() || !area)
+    if (!event->isAccepted()) {
+        if (handBack)
+            area->setActiveSubWindow(this);
+        return;
+    }
+    if (!area)
         return;
     for (QMdiSubWindow* window : area->subWindowList())
         if (auto* child = qobject_cast<ChildFrame*>(window); child && child->m_opener == this)
             child->m_opener = opener;
-    if (wasActive && opener && opener->isVisible())
-        area->setActiveSubWindow(opener);
 }
