@@ -1,5 +1,6 @@
 #include "ChildFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
@@ -30,6 +31,10 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     setWindowIcon(form->windowIcon());
     setWindowTitle(form->windowTitle());
     connect(form, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            m_lastFocus = now;
+    });
     if (!m_fixed)
         return;
 
@@ -145,8 +150,13 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
     // control that had it, and no other window is activated on the way.
     const bool handBack = area && area->activeSubWindow() == this && opener &&
                           opener->isVisible() && !opener->isMinimized();
-    if (handBack)
+    auto* openerFrame = qobject_cast<ChildFrame*>(opener.data());
+    const QPointer<QWidget> focusBack = openerFrame ? openerFrame->m_lastFocus : nullptr;
+    if (handBack) {
         area->setActiveSubWindow(opener);
+        if (focusBack && focusBack->isEnabled() && focusBack->isVisible())
+            focusBack->setFocus(Qt::OtherFocusReason);
+    }
     QMdiSubWindow::closeEvent(event);
     if (!event->isAccepted()) {
         if (handBack)

@@ -51,4 +51,5 @@ private:
     bool m_undoingState = false;
     bool m_shownOnce = false;
     QPointer<QMdiSubWindow> m_opener;
+    QPointer<QWidget> m_lastFocus; // the control inside that had the focus last
 };
