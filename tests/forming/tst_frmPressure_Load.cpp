@@ -11,6 +11,7 @@
 #include "WindowRegistry.h"
 #include "frmPressure_Load.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,6 +57,23 @@ public:
 
 protected:
     void firstActivation() override { placeTwips(100, 10, 13155, 9250); }
+};
+
+// Message boxes closed by a key: the box goes when the key goes down, and the key's release
+// reaches the window that has the focus afterwards.
+class ClosedByKey : public ScriptedMessages {
+public:
+    explicit ClosedByKey(Qt::Key key) : m_key(key) {}
+    msg::Answer show(const msg::Message& m) override {
+        const msg::Answer answer = ScriptedMessages::show(m);
+        if (QWidget* focus = QApplication::focusWidget())
+            QCoreApplication::postEvent(focus,
+                                        new QKeyEvent(QEvent::KeyRelease, m_key, Qt::NoModifier));
+        return answer;
+    }
+
+private:
+    Qt::Key m_key;
 };
 
 // A form that gives up while it opens: it goes away without reporting anything.
@@ -300,6 +318,79 @@ private Q_SLOTS:
         QCOMPARE(w.counter(), 1);
         QCOMPARE(storedList(), (QStringList{"1 cu 12.5 eight", "2 pi 20", "3 cu"}));
         VERIFY_MESSAGES(messages);
+    }
+
+    void theKeyThatClosesABoxStartsNothing_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("closingKey");
+        for (const char* cause : {"key in the list", "second row opened", "Enter on a second row"}) {
+            QTest::addRow("%s, Enter", cause) << cause << int(Qt::Key_Return);
+            QTest::addRow("%s, keypad Enter", cause) << cause << int(Qt::Key_Enter);
+            QTest::addRow("%s, Esc", cause) << cause << int(Qt::Key_Escape);
+        }
+    }
+    void theKeyThatClosesABoxStartsNothing() {
+        QFETCH(QString, cause);
+        QFETCH(int, closingKey);
+        storeRow(1, QStringLiteral("cu"));
+        storeRow(2, QStringLiteral("pi"));
+        QPointer<frmPressure_Load> list = openList();
+        QTreeWidget* selected = tree(*list, "lvSelected");
+        doubleClick(selected, 0);
+        QVERIFY(list->openForm());
+
+        // The list has the focus again, as after a click into it.
+        list->frame()->activateWindow();
+        m_area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->frame()));
+        selected->setFocus();
+        QTRY_VERIFY(selected->hasFocus());
+
+        ClosedByKey messages(static_cast<Qt::Key>(closingKey));
+        if (cause == QLatin1String("key in the list")) {
+            messages.expect(kRefusal);
+            QTest::keyClick(selected, Qt::Key_Down);
+        } else if (cause == QLatin1String("second row opened")) {
+            messages.expect(kOneAtATime);
+            doubleClick(selected, 1);
+        } else {
+            messages.expect(kOneAtATime);
+            selected->setCurrentItem(selected->topLevelItem(1));
+            QTest::keyClick(selected, Qt::Key_Return);
+        }
+        QTRY_COMPARE(messages.shown.size(), 1);
+        settle();
+        QCOMPARE(messages.shown.size(), 1);
+        VERIFY_MESSAGES(messages);
+
+        // A key pressed in the list afterwards is refused again, once.
+        messages.expect(kRefusal);
+        QTest::keyClick(selected, Qt::Key_Delete);
+        settle();
+        QCOMPARE(messages.shown.size(), 2);
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(selected->topLevelItemCount(), 3);
+    }
+
+    void enterWorksAsADoubleClick() {
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        ScriptedMessages none;
+        QPointer<frmPressure_Load> list = openList();
+        QTreeWidget* selected = tree(*list, "lvSelected");
+        QTreeWidget* types = tree(*list, "lvCalcTypes");
+        QTRY_VERIFY(selected->hasFocus()); // the list opens on its first tab stop
+
+        types->setFocus(Qt::TabFocusReason);
+        types->setCurrentItem(types->findItems(QStringLiteral("Piercing"), Qt::MatchExactly)[0]);
+        QTest::keyClick(types, Qt::Key_Return);
+        QCOMPARE(rowsOf(selected), (QStringList{"1|Cut-Off", "2|Piercing", "|"}));
+        QVERIFY(selected->hasFocus());
+
+        QTest::keyClick(selected, Qt::Key_Up);
+        QTest::keyClick(selected, Qt::Key_Up);
+        QTest::keyClick(selected, Qt::Key_Enter);
+        QVERIFY(list->openForm());
+        QCOMPARE(list->openForm()->tag(), QStringLiteral("cu1"));
+        VERIFY_MESSAGES(none);
     }
 
     void closingTheListClosesItsFormFirst() {

@@ -1,9 +1,12 @@
-// The numeric input boxes: which typed keys reach the text, and select-all on focus.
+// The numeric input boxes: which typed keys reach the text, the clipboard keys and the filtered
+// paste, and select-all on focus.
 #include "NumericTextBox.h"
 #include "ProgramStyle.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -49,9 +52,11 @@ private Q_SLOTS:
 
     void keyRule_data();
     void keyRule();
-    void clipboardShortcutsAreDropped_data();
-    void clipboardShortcutsAreDropped();
-    void contextMenuPastePassesUnfiltered();
+    void clipboardKeys_data();
+    void clipboardKeys();
+    void pasteIsFiltered_data();
+    void pasteIsFiltered();
+    void lockedBoxCopiesButTakesNothing();
     void selectAllOnFocus_data();
     void selectAllOnFocus();
 };
@@ -120,22 +125,32 @@ void tst_NumericTextBox::keyRule() {
     QCOMPARE(box.text(), after);
 }
 
-void tst_NumericTextBox::clipboardShortcutsAreDropped_data() {
-    QTest::addColumn<Key>("key");
+void tst_NumericTextBox::clipboardKeys_data() {
+    QTest::addColumn<Keys>("keys");
     QTest::addColumn<QString>("textAfter");
     QTest::addColumn<QString>("clipboardAfter");
 
-    // The clipboard holds allowed characters, so a paste would show.
-    QTest::newRow("Ctrl+V does not paste") << ctrl(Qt::Key_V, 'v') << "123"
-                                           << "99";
-    QTest::newRow("Ctrl+C does not copy") << ctrl(Qt::Key_C, 'c') << "123"
-                                          << "99";
-    QTest::newRow("Ctrl+X does not cut") << ctrl(Qt::Key_X, 'x') << "123"
-                                         << "99";
+    // The box holds "123" with the cursor at its end; the clipboard holds "99".
+    QTest::newRow("Ctrl+A, Ctrl+C copies the whole text")
+        << Keys{ctrl(Qt::Key_A, 'a'), ctrl(Qt::Key_C, 'c')} << "123"
+        << "123";
+    QTest::newRow("Ctrl+A, Ctrl+X cuts it")
+        << Keys{ctrl(Qt::Key_A, 'a'), ctrl(Qt::Key_X, 'x')} << ""
+        << "123";
+    QTest::newRow("Ctrl+V pastes at the cursor") << Keys{ctrl(Qt::Key_V, 'v')} << "12399"
+                                                 << "99";
+    QTest::newRow("Ctrl+A, Ctrl+V replaces the text")
+        << Keys{ctrl(Qt::Key_A, 'a'), ctrl(Qt::Key_V, 'v')} << "99"
+        << "99";
+    QTest::newRow("Ctrl+Insert copies, Shift+Insert pastes")
+        << Keys{ctrl(Qt::Key_A, 'a'), Key{Qt::Key_Insert, Qt::ControlModifier, {}},
+                Key{Qt::Key_End, {}, {}}, Key{Qt::Key_Insert, Qt::ShiftModifier, {}}}
+        << "123123"
+        << "123";
 }
 
-void tst_NumericTextBox::clipboardShortcutsAreDropped() {
-    QFETCH(Key, key);
+void tst_NumericTextBox::clipboardKeys() {
+    QFETCH(Keys, keys);
     QFETCH(QString, textAfter);
     QFETCH(QString, clipboardAfter);
 
@@ -147,19 +162,95 @@ void tst_NumericTextBox::clipboardShortcutsAreDropped() {
     box.setText(QStringLiteral("123"));
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
-    box.selectAll();
+    box.setCursorPosition(3);
 
-    type(&box, key);
+    for (const Key& key : keys)
+        type(&box, key);
     QCOMPARE(box.text(), textAfter);
     QCOMPARE(clipboard->text(), clipboardAfter);
 }
 
-void tst_NumericTextBox::contextMenuPastePassesUnfiltered() {
-    // Only typed keys are filtered: text that arrives by other ways is taken as it is.
-    QGuiApplication::clipboard()->setText(QStringLiteral("-1,5e"));
+void tst_NumericTextBox::pasteIsFiltered_data() {
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after"); // the box held "5" with the cursor at its end
+
+    const QString mixed = QStringLiteral("-1,5e+3 mm\t\n");
+    for (const char* how : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+        const QString h = QString::fromLatin1(how);
+        QTest::addRow("%s: a number with sign, comma and unit", how)
+            << kUsual << h << mixed << "5153";
+        QTest::addRow("%s: nothing passes, nothing changes", how)
+            << kUsual << h << "abc" << "5";
+        QTest::addRow("%s: digits and points pass whole", how)
+            << kUsual << h << "21.5443.2" << "521.5443.2";
+    }
+    QTest::newRow("Ctrl+V: a narrower set keeps its own")
+        << kDigitsOnly << "Ctrl+V" << "10.5" << "515";
+    QTest::newRow("Ctrl+V: non-ASCII digits are dropped")
+        << kUsual << "Ctrl+V" << QString(QChar(0x663)) + "7" << "57";
+}
+
+void tst_NumericTextBox::pasteIsFiltered() {
+    QFETCH(QString, allowed);
+    QFETCH(QString, how);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    QGuiApplication::clipboard()->setText(pasted);
+    NumericTextBox box(nullptr, allowed);
+    box.setText(QStringLiteral("5"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setCursorPosition(1);
+
+    if (how == QLatin1String("Ctrl+V")) {
+        type(&box, ctrl(Qt::Key_V, 'v'));
+    } else if (how == QLatin1String("Shift+Insert")) {
+        type(&box, Key{Qt::Key_Insert, Qt::ShiftModifier, {}});
+    } else if (how == QLatin1String("menu")) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                box.mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(&box, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                paste = action;
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    } else {
+        QMimeData data;
+        data.setText(pasted);
+        const QPointF at(box.width() - 2, box.height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&box, &drop);
+    }
+    QCOMPARE(box.text(), after);
+}
+
+void tst_NumericTextBox::lockedBoxCopiesButTakesNothing() {
+    // A locked box (a result) can be selected and copied; no paste reaches it.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("7"));
     NumericTextBox box;
-    box.paste(); // what the context menu's "Paste" does
-    QCOMPARE(box.text(), QStringLiteral("-1,5e"));
+    box.setReadOnly(true);
+    box.setText(QStringLiteral("21.54"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    type(&box, ctrl(Qt::Key_V, 'v'));
+    QCOMPARE(box.text(), QStringLiteral("21.54"));
+    type(&box, ctrl(Qt::Key_A, 'a'));
+    type(&box, ctrl(Qt::Key_C, 'c'));
+    QCOMPARE(clipboard->text(), QStringLiteral("21.54"));
+    type(&box, ctrl(Qt::Key_X, 'x'));
+    QCOMPARE(box.text(), QStringLiteral("21.54"));
 }
 
 void tst_NumericTextBox::selectAllOnFocus_data() {

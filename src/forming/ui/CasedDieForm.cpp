@@ -363,6 +363,7 @@ void CasedDieForm::setTabOrder() {
         addOptions(DiePart::Case);
     }
     formWidgets::setTabChain(chain);
+    m_tabChain = chain;
 }
 
 QString CasedDieForm::text(const QString& name) const {
@@ -459,10 +460,7 @@ QStringList CasedDieForm::dieValues() const {
 void CasedDieForm::firstActivation() {
     if (m_mode == Mode::Linked)
         restoreOrClose();
-    if (m_mode == Mode::StandAlone)
-        (m_variant == Variant::Double ? m_cmdExit : m_cmdCalc)->setFocus();
-    else
-        box(QStringLiteral("txtD1"))->setFocus();
+    formWidgets::focusFirstTabStop(m_tabChain);
 }
 
 void CasedDieForm::tagChanged() {

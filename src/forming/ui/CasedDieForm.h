@@ -105,6 +105,7 @@ private:
     QMap<forming::DiePart, QVector<QRadioButton*>> m_options;
     QMap<forming::DiePart, QGroupBox*> m_optionGroups;
     QVector<forming::DiePart> m_parts;
+    QList<QWidget*> m_tabChain;
     QPushButton* m_cmdCalc = nullptr;
     QPushButton* m_cmdPrint = nullptr;
     QPushButton* m_cmdExit = nullptr;

@@ -19,8 +19,13 @@ QGroupBox* framedGroup(QWidget* parent, const QString& objectName, const QString
 // A push button of that name and caption inside `parent` (placed by the caller).
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption);
 
-// Tab moves from each control of the chain to the next.
+// Tab moves from each control of the chain to the next. The options of a group (radio buttons
+// of one frame) stand together at the place of the first of them, and only the chosen one is a
+// tab stop: Tab into the group lands on the chosen option, the arrow keys choose another.
 void setTabChain(const QList<QWidget*>& chain);
+
+// Gives the focus to the first control of the chain that Tab can reach, as Tab would.
+void focusFirstTabStop(const QList<QWidget*>& chain);
 
 // The index of the chosen option of a group (0 when none is chosen).
 int checkedIndex(const QList<QRadioButton*>& options);

@@ -186,6 +186,11 @@ int OperationForm::checkedIndex(const QVector<QRadioButton*>& options) {
     return formWidgets::checkedIndex(options);
 }
 
+void OperationForm::setTabChain(const QList<QWidget*>& chain) {
+    m_tabChain = chain;
+    formWidgets::setTabChain(chain);
+}
+
 QuantityLabel* OperationForm::labelOf(QWidget* box) const {
     for (const BoxEntry& e : m_inputs)
         if (e.box == box)
@@ -266,6 +271,7 @@ void OperationForm::firstActivation() {
     updateDieButtons();
     if (m_ownRow) {
         tryStep([this] { showDrawing(drawingName()); });
+        formWidgets::focusFirstTabStop(m_tabChain);
         return;
     }
     const std::optional<CalcFormTag> tag = CalcFormTag::parse(this->tag());
@@ -283,6 +289,7 @@ void OperationForm::firstActivation() {
 
     if (m_placement.when == FormPlacement::When::FirstActivation)
         placeOwn();
+    formWidgets::focusFirstTabStop(m_tabChain);
 }
 
 void OperationForm::emptyResults() {

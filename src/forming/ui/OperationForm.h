@@ -109,6 +109,9 @@ protected:
     void placeRow(QWidget* box, double labelLeft, double left, double top, double width,
                   double height = 315);
     QuantityLabel* labelOf(QWidget* box) const;
+    // The form's tab order; its first control that takes the focus has it when the form opens.
+    void setTabChain(const QList<QWidget*>& chain);
+
     // A framed group of the form at twips left, top, width, height.
     QGroupBox* addFramedGroup(const QString& objectName, const QString& caption, double left,
                               double top, double width, double height);
@@ -193,6 +196,7 @@ private:
         QLineEdit* box;
         QString unit;
     };
+    QList<QWidget*> m_tabChain;
     QVector<BoxEntry> m_inputs;
     QVector<BoxEntry> m_results;
     QHash<QWidget*, QLabel*> m_unitsBeside;

@@ -61,7 +61,7 @@ frmCutOff::frmCutOff(QWidget* parent) : ShearingForm(QStringLiteral("frmCutOff")
 
     const QList<QWidget*> chain{m_txtD1,   m_optSect[0], m_optSect[1], dcbMaterial(), m_txtLoad,
                                 cmdCalc(), cmdPrint(),   cmdExit(),    butSCD(),      butDCD()};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 
     offerDieSelect(m_txtD1);
 }

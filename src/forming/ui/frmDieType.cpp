@@ -76,7 +76,10 @@ frmDieType* frmDieType::openForDieForm(bool reopen) {
     if (!window)
         return nullptr;
     window->placeFromSettings();
-    registry.show(dieWindows::frmDieType);
+    // It shows beside the die form that opens it and leaves that form the focus.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    window->raise();
     // Once shown, the window's frame is known: keep the whole frame on the screen.
     window->move(keptOnScreen(window->frameGeometry()).topLeft());
     return window;

@@ -29,7 +29,8 @@ public:
 
     // What a cased-die form does when it loads: `reopen` (the double-cased forms) closes a
     // loaded window first, so that it comes back with its first picture; then the window is
-    // loaded if need be, placed from the settings and shown in front of the main window.
+    // loaded if need be, placed from the settings and shown in front of the main window, without
+    // taking the focus from the form.
     static frmDieType* openForDieForm(bool reopen);
     // What a cased-die form does when it closes: closes the window, which keeps its place.
     static void closeForDieForm();

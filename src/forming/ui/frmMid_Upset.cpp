@@ -1,7 +1,6 @@
 #include "frmMid_Upset.h"
 
 #include "AppError.h"
-#include "FormWidgets.h"
 #include "MessageService.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
@@ -86,7 +85,7 @@ void frmMid_Upset::setTabOrder() {
     const QList<QWidget*> chain{m_txtD1,    m_txtH1,   cmdCalc(), cmdPrint(), cmdExit(),
                                 m_txtRatio, m_txtRate, m_txtA,    m_txtC,     m_txtAng,
                                 m_txtD2,    m_txtD,    butSCD(),  butDCD()};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 }
 
 void frmMid_Upset::readStoredInputs() {

@@ -1,7 +1,6 @@
 #include "frmOpen_But_Upset.h"
 
 #include "Database.h"
-#include "FormWidgets.h"
 #include "Materials.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
@@ -136,7 +135,7 @@ void frmOpen_But_Upset::setTabOrder() {
                           m_txtE,         m_txtA_Y_S,    m_txtRatio, m_txtU_Ratio, m_txtU_Rate,
                           m_txtA_P_P,     m_txtF,        m_txtE_R,   butSCD(),     butDCD(),
                           m_optButton[1], m_optButton[2]};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 }
 
 void frmOpen_But_Upset::applyCode(const QString& code) {

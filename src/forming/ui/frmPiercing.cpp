@@ -1,6 +1,5 @@
 #include "frmPiercing.h"
 
-#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "PiercingCalc.h"
 #include "QuantityLabel.h"
@@ -64,7 +63,7 @@ frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPier
     const QList<QWidget*> chain{m_txtD,    m_txtD1,    m_txtt,    dcbMaterial(),
                                 cmdCalc(), cmdPrint(), cmdExit(), m_txtP_P_P,
                                 m_txtP_L,  m_txtE_R,   butSCD(),  butDCD()};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 
     offerDieSelect(m_txtD1);
 }

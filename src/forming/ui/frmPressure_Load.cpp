@@ -11,6 +11,7 @@
 #include "WindowNames.h"
 #include "WindowRegistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -52,7 +53,8 @@ QTreeWidget* makeList(QWidget* parent, const QString& name, const QStringList& h
     return list;
 }
 
-// Shows a window that is already open in front of the others and gives it the focus.
+// Shows a window in front of the others and makes it the active one; its focus goes where it
+// was last (a window opening for the first time puts it on its first tab stop itself).
 void bringToFront(QWidget* form) {
     QWidget* frame = WindowRegistry::instance().frameOf(form);
     frame->show();
@@ -60,7 +62,15 @@ void bringToFront(QWidget* form) {
     frame->activateWindow();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
-    form->setFocus();
+    else if (!form->isAncestorOf(QApplication::focusWidget()))
+        form->setFocus();
+}
+
+bool isEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -102,6 +112,7 @@ void frmPressure_Load::buildControls() {
     m_lvSelected->viewport()->installEventFilter(this);
     m_lvSelected->installEventFilter(this);
     m_lvCalcTypes->viewport()->installEventFilter(this);
+    m_lvCalcTypes->installEventFilter(this);
     connect(m_lvSelected, &QTreeWidget::itemSelectionChanged, this,
             &frmPressure_Load::selectionChanged);
     connect(m_cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
@@ -123,6 +134,11 @@ void frmPressure_Load::Load() {
     }
     fillSelected();
     WindowRegistry::instance().close(windowNames::frmFlowchart);
+}
+
+void frmPressure_Load::firstActivation() {
+    if (m_lvSelected->isEnabled())
+        m_lvSelected->setFocus(Qt::TabFocusReason);
 }
 
 void frmPressure_Load::fillSelected() {
@@ -153,13 +169,36 @@ bool frmPressure_Load::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == m_lvCalcTypes->viewport())
-            calcTypesDoubleClicked(pos);
+            insertType(m_lvCalcTypes->itemAt(pos));
         else if (watched == m_lvSelected->viewport())
-            selectedDoubleClicked(pos);
-    } else if (event->type() == QEvent::KeyRelease && watched == m_lvSelected) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            selectedKeyReleased(key->key());
+            openItem(m_lvSelected->itemAt(pos));
+    } else if (watched == m_lvCalcTypes && isEnterKey(event)) {
+        // Enter does what a double click on the current row does.
+        insertType(m_lvCalcTypes->currentItem());
+        return true;
+    } else if (watched == m_lvSelected) {
+        // A key counts when the list saw it go down: the release of the key that closed a
+        // message box (Enter, Esc) arrives here without its press and starts nothing.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (isEnterKey(event)) {
+                openItem(m_lvSelected->currentItem());
+                return true;
+            }
+            if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
+                m_keysDown.insert(key->key());
+            break;
+        case QEvent::KeyRelease:
+            if (const auto* key = static_cast<QKeyEvent*>(event);
+                !key->isAutoRepeat() && m_keysDown.remove(key->key()))
+                selectedKeyReleased(key->key());
+            break;
+        case QEvent::FocusOut:
+            m_keysDown.clear();
+            break;
+        default:
+            break;
+        }
     }
     return FormBase::eventFilter(watched, event);
 }
@@ -168,12 +207,11 @@ void frmPressure_Load::refuseChange() {
     msg::show(kRefusal, {}, msg::Icon::Information);
 }
 
-void frmPressure_Load::calcTypesDoubleClicked(const QPoint& pos) {
+void frmPressure_Load::insertType(QTreeWidgetItem* type) {
     if (m_list.counter() > 0) {
         refuseChange();
         return;
     }
-    QTreeWidgetItem* type = m_lvCalcTypes->itemAt(pos);
     if (!type)
         return;
     if (m_list.insert(type->data(0, kCodeRole).toString()) == CalcList::Outcome::Done)
@@ -192,8 +230,7 @@ void frmPressure_Load::selectedKeyReleased(int key) {
         fillSelected();
 }
 
-void frmPressure_Load::selectedDoubleClicked(const QPoint& pos) {
-    QTreeWidgetItem* item = m_lvSelected->itemAt(pos);
+void frmPressure_Load::openItem(QTreeWidgetItem* item) {
     if (!item)
         return;
     const int position = m_lvSelected->indexOfTopLevelItem(item);

@@ -5,9 +5,11 @@
 #include "OperationForm.h"
 
 #include <QPointer>
+#include <QSet>
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // "Forging Load and Pressure Calculations": the current product's list of forming operations.
 // The twelve calculation types on the right are inserted into the list by a double click; a
@@ -39,6 +41,7 @@ public:
     OperationForm* openForm() const { return m_openForm; }
 
 protected:
+    void firstActivation() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,8 +50,9 @@ private:
     void Load();
     void fillSelected();
     void selectionChanged();
-    void calcTypesDoubleClicked(const QPoint& pos);
-    void selectedDoubleClicked(const QPoint& pos);
+    // A double click or Enter on a calculation type, or on a row of the list.
+    void insertType(QTreeWidgetItem* type);
+    void openItem(QTreeWidgetItem* item);
     void selectedKeyReleased(int key);
     void openRow(int number);
     void storeInputs(int rowNumber, const forming::OperationInputs& inputs);
@@ -73,4 +77,5 @@ private:
     QPointer<OperationForm> m_openForm;
     int m_openRow = 0;
     bool m_toldNotSaved = false; // the user knows that the list's changes are not stored
+    QSet<int> m_keysDown; // keys pressed in lvSelected and not yet released
 };

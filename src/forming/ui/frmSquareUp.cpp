@@ -1,7 +1,6 @@
 #include "frmSquareUp.h"
 
 #include "Database.h"
-#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
 #include "SquareUpCalc.h"
@@ -101,7 +100,7 @@ void frmSquareUp::setTabOrder() {
                                 cmdCalc(), cmdPrint(),    cmdExit(),     m_txtPressure,
                                 m_txtLoad, m_txtEnergy,   m_txtHo,       butSCD(),
                                 butDCD(),  m_optSect[1],  m_optBlank[1]};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 }
 
 SquareUpFormState frmSquareUp::state() const {

@@ -1,7 +1,6 @@
 #include "frmTrap_Ext_Forw.h"
 
 #include "Database.h"
-#include "FormWidgets.h"
 #include "InputValue.h"
 #include "Materials.h"
 #include "NumericTextBox.h"
@@ -147,7 +146,7 @@ void frmTrap_Ext_Forw::setTabOrder() {
                           m_txtE,       m_txtA_Y_S,   m_txtE_Pu_P,  m_txtF,        m_txtE_R,
                           butSCD(),     butDCD(),     m_dcbTorx,    m_optBlank[1], m_optBlank[2],
                           m_optSect[1], m_optSect[2], m_optSect[3], m_optSect[4],  m_txtE_Pi_P};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 }
 
 void frmTrap_Ext_Forw::sectionClicked(int index) {

@@ -1,7 +1,6 @@
 #include "frmTrimming.h"
 
 #include "AppError.h"
-#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
 #include "Twips.h"
@@ -82,7 +81,7 @@ void frmTrimming::setTabOrder() {
                                 dcbMaterial(), sect[0],     cmdCalc(), cmdPrint(), cmdExit(),
                                 txtLoad(),     txtEnergy(), butSCD(),  butDCD(),   sect[1],
                                 sect[2],       sect[3],     sect[4]};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 }
 
 QString frmTrimming::drawingName() const {

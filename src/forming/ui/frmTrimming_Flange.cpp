@@ -1,7 +1,6 @@
 #include "frmTrimming_Flange.h"
 
 #include "AppError.h"
-#include "FormWidgets.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
 #include "Twips.h"
@@ -66,7 +65,7 @@ void frmTrimming_Flange::setTabOrder() {
     const QList<QWidget*> chain{m_txtD1,       m_txtD,    m_txtH1,    m_txtH,    sect[0],
                                 dcbMaterial(), cmdCalc(), cmdPrint(), cmdExit(), txtLoad(),
                                 txtEnergy(),   butSCD(),  butDCD(),   sect[1]};
-    formWidgets::setTabChain(chain);
+    setTabChain(chain);
 }
 
 FlangeTrimmingFormState frmTrimming_Flange::state() const {

@@ -3,6 +3,7 @@
 #include "KeyboardFocus.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
@@ -170,4 +171,42 @@ bool ChildFrame::event(QEvent* event) {
         return true;
     }
     return QMdiSubWindow::event(event);
+}
+
+void ChildFrame::setVisible(bool visible) {
+    // Taken before anything is shown: the form's first activation may already take the focus.
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() != this)
+            m_opener = area->activeSubWindow();
+    }
+    QMdiSubWindow::setVisible(visible);
+}
+
+void ChildFrame::closeEvent(QCloseEvent* event) {
+    QMdiArea* area = mdiArea();
+    const QPointer<QMdiSubWindow> opener = m_opener;
+    // The opener becomes active before this frame goes, so that its focus comes back to the
+    // control that had it, and no other window is activated on the way.
+    const bool handBack = area && area->activeSubWindow() == this && opener &&
+                          opener->isVisible() && !opener->isMinimized();
+    auto* openerFrame = qobject_cast<ChildFrame*>(opener.data());
+    const QPointer<QWidget> focusBack =
+        openerFrame ? openerFrame->m_focusMemory->last() : nullptr;
+    if (handBack) {
+        area->setActiveSubWindow(opener);
+        if (keyboardFocus::canTakeFocus(focusBack))
+            focusBack->setFocus(Qt::OtherFocusReason);
+    }
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted()) {
+        if (handBack)
+            area->setActiveSubWindow(this);
+        return;
+    }
+    if (!area)
+        return;
+    for (QMdiSubWindow* window : area->subWindowList())
+        if (auto* child = qobject_cast<ChildFrame*>(window); child && child->m_opener == this)
+            child->m_opener = opener;
 }

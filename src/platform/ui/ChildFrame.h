@@ -20,6 +20,10 @@ class FocusMemory;
 //
 // A frame that becomes active again from the keyboard (Ctrl+F6, the Window menu, another
 // window closing) gives the focus back to the control that had it when the frame was left.
+//
+// A frame remembers the window that was active when it was first shown, its opener; when the
+// active frame closes, its opener becomes active again (with the control that had the focus),
+// and the windows it opened take its own opener instead.
 class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -35,9 +39,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    QMdiSubWindow* opener() const { return m_opener; }
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void removeSizeActions();
@@ -54,4 +62,6 @@ private:
     QMetaObject::Connection m_activation;
     // The control that had the focus when the frame was last left.
     QPointer<QWidget> m_focusWhenLeft;
+    bool m_shownOnce = false;
+    QPointer<QMdiSubWindow> m_opener;
 };

@@ -1,7 +1,12 @@
 #include "NumericTextBox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 void SelectAllText(QLineEdit* box) {
     box->setSelection(0, static_cast<int>(box->text().size()));
@@ -20,7 +25,34 @@ bool NumericTextBox::keyPasses(const QString& keyText, const QString& allowed) {
     return allowed.contains(keyText.front(), Qt::CaseSensitive);
 }
 
+QString NumericTextBox::passingCharacters(const QString& text, const QString& allowed) {
+    QString passing;
+    for (const QChar c : text)
+        if (allowed.contains(c, Qt::CaseSensitive))
+            passing += c;
+    return passing;
+}
+
+void NumericTextBox::pasteFiltered(QClipboard::Mode mode) {
+    if (isReadOnly())
+        return;
+    const QString text = passingCharacters(QGuiApplication::clipboard()->text(mode), m_allowed);
+    if (!text.isEmpty())
+        insert(text);
+}
+
 void NumericTextBox::keyPressEvent(QKeyEvent* event) {
+    // The clipboard keys carry control characters, which the rule below would drop.
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFiltered();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy) ||
+        event->matches(QKeySequence::Cut)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -56,10 +88,51 @@ void NumericTextBox::focusInEvent(QFocusEvent* event) {
 }
 
 void NumericTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection, on systems that have one.
+    if (event->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        m_selectAfterClick = false;
+        if (!isReadOnly()) {
+            deselect();
+            pasteFiltered(QClipboard::Selection);
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (m_selectAfterClick) {
         m_selectAfterClick = false;
         if (!hasSelectedText())
             SelectAllText(this);
     }
+}
+
+void NumericTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's own "Paste", found by the text the line edit gives it.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteText)
+            continue;
+        disconnect(action, nullptr, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteFiltered(); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void NumericTextBox::dropEvent(QDropEvent* event) {
+    const QString text = passingCharacters(event->mimeData()->text(), m_allowed);
+    if (text.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMimeData filtered;
+    filtered.setText(text);
+    QDropEvent passing(event->position(), event->possibleActions(), &filtered, event->buttons(),
+                       event->modifiers());
+    passing.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&passing);
+    event->setDropAction(passing.dropAction());
+    event->setAccepted(passing.isAccepted());
 }

@@ -106,14 +106,18 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
                      layoutRows(results, false, columnWidth));
 
     // Tab: the inputs from the top, the three buttons, then the results from the top.
-    QList<QWidget*> chain(m_inputs.begin(), m_inputs.end());
-    chain += {buttons.calc, buttons.print, buttons.exit};
-    chain += QList<QWidget*>(m_results.begin(), m_results.end());
-    formWidgets::setTabChain(chain);
+    m_tabChain = QList<QWidget*>(m_inputs.begin(), m_inputs.end());
+    m_tabChain += {buttons.calc, buttons.print, buttons.exit};
+    m_tabChain += QList<QWidget*>(m_results.begin(), m_results.end());
+    formWidgets::setTabChain(m_tabChain);
 
     connect(buttons.calc, &QPushButton::clicked, this, [this] { Calculate(true); });
     connect(buttons.print, &QPushButton::clicked, this, &DesignPageForm::Print);
     connect(buttons.exit, &QPushButton::clicked, this, &DesignPageForm::closeWindow);
+}
+
+void DesignPageForm::firstActivation() {
+    formWidgets::focusFirstTabStop(m_tabChain);
 }
 
 double DesignPageForm::layoutRows(QGroupBox* frame, bool inputFrame, double width) {

@@ -26,6 +26,9 @@ public:
     void Print();
     forming::CalculationSheet calculationSheet() const;
 
+protected:
+    void firstActivation() override;
+
 private:
     // Lays out the rows of one kind (inputs, or results and the notes among them) in `frame`
     // from the frame's top; returns the height the frame needs, in twips.
@@ -39,6 +42,7 @@ private:
     reference::design::DesignPage m_page;
     QList<QLineEdit*> m_inputs;
     QList<QLineEdit*> m_results;
+    QList<QWidget*> m_tabChain;
     QHash<QString, QLineEdit*> m_boxes;
     int m_notes = 0;
 };

@@ -15,7 +15,6 @@ frmColdForgingToolsMenu::frmColdForgingToolsMenu(QWidget* parent) : FormBase(par
     setClientSizeTwips(kToolsMenuWidth, kToolsMenuHeight);
 
     const WindowRegistry& registry = WindowRegistry::instance();
-    QList<QWidget*> chain;
     for (const ToolsMenuButton& b : toolsMenuButtons()) {
         QPushButton* button = formWidgets::button(this, b.controlName(), b.captionText());
         button->setAutoDefault(false);
@@ -28,7 +27,11 @@ frmColdForgingToolsMenu::frmColdForgingToolsMenu(QWidget* parent) : FormBase(par
             connect(button, &QPushButton::clicked, this,
                     [target] { WindowRegistry::instance().show(target); });
         }
-        chain << button;
+        m_buttons << button;
     }
-    formWidgets::setTabChain(chain);
+    formWidgets::setTabChain(m_buttons);
+}
+
+void frmColdForgingToolsMenu::firstActivation() {
+    formWidgets::focusFirstTabStop(m_buttons);
 }

@@ -10,4 +10,10 @@ class frmColdForgingToolsMenu : public FormBase {
     Q_OBJECT
 public:
     explicit frmColdForgingToolsMenu(QWidget* parent = nullptr);
+
+protected:
+    void firstActivation() override;
+
+private:
+    QList<QWidget*> m_buttons; // in their tab order
 };

@@ -216,7 +216,9 @@ void frmMain::showModule(const QString& name, bool placeAt50) {
         QWidget* frame = WindowRegistry::instance().frameOf(w);
         frame->move(twips::toPixels(50), twips::toPixels(50));
     }
-    w->setFocus();
+    // A window that put the focus on one of its controls keeps it there.
+    if (!w->isAncestorOf(QApplication::focusWidget()))
+        w->setFocus();
 }
 
 void frmMain::toolbarClicked(const QString& key) {
