@@ -4,6 +4,7 @@
 #include "PreviewPages.h"
 #include "PrintJob.h"
 #include "Printers.h"
+#include "ResourceIcons.h"
 #include "SheetScroller.h"
 #include "WindowRegistry.h"
 
@@ -48,7 +49,7 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmPrintPrev"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Print Preview"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(14670, 8715);
 
     auto* cmdPrint = addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 6203);

@@ -7,6 +7,7 @@
 #include "MessageService.h"
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
+#include "ResourceIcons.h"
 #include "SheetPreview.h"
 #include "Twips.h"
 
@@ -51,7 +52,7 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
     : FormBase(parent), m_page(page) {
     setObjectName(page.formName);
     setWindowTitle(page.title);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(page.clientWidth, page.clientHeight);
 
     // The drawing stands at the right, the left column takes the room beside it.

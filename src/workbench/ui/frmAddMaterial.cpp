@@ -4,6 +4,7 @@
 #include "MaterialChecks.h"
 #include "MessageService.h"
 #include "Numbers.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 #include "frmMaterial.h"
 
@@ -37,7 +38,7 @@ frmAddMaterial::frmAddMaterial(frmMaterial* editor, const std::optional<Material
     setObjectName(QStringLiteral("frmAddMaterial"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips::toPixels(4275), twips::toPixels(3690));

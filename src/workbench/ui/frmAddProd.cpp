@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "ProductChecks.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 
 #include <QComboBox>
@@ -42,7 +43,7 @@ QString shown(const QVariant& v) {
 frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAddProd"));
     setWindowTitle(QStringLiteral("Add Product"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips::toPixels(5355), twips::toPixels(6000));
