@@ -3,6 +3,7 @@
 #include "ProfilePainter.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QPainter>
 
 ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent) {
