@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -50,7 +51,7 @@ QImage builtRendering(const QString& path, QSize size) {
 // through the style, as the SVG engine derives them.
 class KeptRenderingsEngine : public QIconEngine {
 public:
-    explicit KeptRenderingsEngine(const QString& path) : m_path(path), m_svg(path) {}
+    explicit KeptRenderingsEngine(const QString& path) : m_path(path) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const RenderingKey key{size, mode, state};
@@ -72,7 +73,7 @@ public:
         }
         // At a ratio of 1 the SVG engine renders exactly `size` pixels.
         if (rendered.isNull())
-            rendered = m_svg.pixmap(size, 1.0, mode, state);
+            rendered = svg().pixmap(size, 1.0, mode, state);
         m_kept.insert(key, rendered);
         return rendered;
     }
@@ -85,19 +86,32 @@ public:
         painter->drawPixmap(rect, pixmap(size, mode, state));
     }
 
+    // A size rendered at build time is known without reading the SVG.
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return m_svg.actualSize(size, mode, state);
+        if (state == QIcon::Off)
+            if (const QImage built = builtRendering(m_path, size); !built.isNull())
+                return built.size();
+        return svg().actualSize(size, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return m_svg.availableSizes(mode, state);
+    // An SVG icon offers no fixed sizes.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
+    bool isNull() override {
+        return builtRendering(m_path, QSize(16, 16)).isNull() &&
+               builtRendering(m_path, QSize(32, 32)).isNull() && svg().isNull();
     }
-    bool isNull() override { return m_svg.isNull(); }
     QString key() const override { return QStringLiteral("KeptRenderingsEngine"); }
     QIconEngine* clone() const override { return new KeptRenderingsEngine(*this); }
 
 private:
+    // The SVG engine, read only when a rendering is not at hand from the build.
+    QIcon& svg() {
+        if (!m_svg)
+            m_svg = QIcon(m_path);
+        return *m_svg;
+    }
+
     QString m_path;
-    QIcon m_svg;
+    std::optional<QIcon> m_svg;
     QHash<RenderingKey, QPixmap> m_kept;
 };
 
