@@ -6,8 +6,9 @@
 
 namespace bench {
 
-// A station of 500 rows: every shape in turn, with "+" and "-" cavities among them.
-inline QList<volume::ShapeRow> stationOf500Rows() {
+// A station of `count` rows: every shape in turn, with "+" and "-" cavities among them, four
+// rows to a section.
+inline QList<volume::ShapeRow> stationOfRows(int count) {
     struct Part {
         const char* code;
         double d1, d2, h, r;
@@ -18,7 +19,7 @@ inline QList<volume::ShapeRow> stationOf500Rows() {
         {"O", 8, 14, 5, 3},  {"R", 10, 14, 3, 0},   {"S", 10, 0, 3, 0},    {"T", 12, 12, 8, 7.2},
         {"W", 12, 14, 3, 5}, {"X", 14, 10, 1.5, 5}, {"Y", 10, 14, 1.5, 5}, {"Z", 14, 12, 3, 5}};
     QList<volume::ShapeRow> rows;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < count; ++i) {
         const Part& p = parts[i % 16];
         volume::ShapeRow r;
         r.rowid = i + 1;
@@ -38,5 +39,7 @@ inline QList<volume::ShapeRow> stationOf500Rows() {
     }
     return rows;
 }
+
+inline QList<volume::ShapeRow> stationOf500Rows() { return stationOfRows(500); }
 
 } // namespace bench

@@ -1,5 +1,6 @@
 // Writing a product's calculation list back to LOAD_PRESS, as closing the list or opening a
-// row's form does: one transaction that deletes the stored list and inserts every row.
+// row's form does: one transaction that deletes the stored list and inserts every row; and
+// reading it, as the list's window does when it opens. Both should grow linearly with the rows.
 #include "LoadPressRepository.h"
 #include "MainDatabase.h"
 
@@ -34,7 +35,21 @@ void BM_Update_Rec_List(benchmark::State& state) {
     if (repo.list(product).rows != rows)
         state.SkipWithError("the stored list differs from the list written");
 }
-BENCHMARK(BM_Update_Rec_List)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Update_Rec_List)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadList(benchmark::State& state) {
+    const QList<forming::LoadRow> rows = typicalList(int(state.range(0)));
+    const forming::LoadPressRepository repo;
+    const QString product = QStringLiteral("Reader");
+    repo.writeList(product, rows);
+    for (auto _ : state) {
+        forming::StoredList list = repo.list(product);
+        benchmark::DoNotOptimize(list);
+    }
+    if (repo.list(product).rows != rows)
+        state.SkipWithError("the list read differs from the list written");
+}
+BENCHMARK(BM_ReadList)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // Saving and reading a station of 500 rows in a database file on disk, as the volume
 // calculator does it, and the calculator's whole Save: the write, the reload and the repaint.
+#include "BenchProduct.h"
 #include "BenchStations.h"
-#include "CurrentProduct.h"
 #include "Database.h"
 #include "MainDatabase.h"
 #include "ProductRepository.h"
@@ -90,24 +90,10 @@ void BM_WindowSave_500ChangedRows(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("TOLVASTER_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    try {
-        mainDatabase::open();
-        database::exec(database::main(),
-                       QStringLiteral("INSERT INTO product_data (name, no_of_stations, "
-                                      "equalizing_station, density, wire_dia) VALUES "
-                                      "(?, 3, 2, 7.85e-6, 12.5)"),
-                       {kProduct});
-        QList<volume::ShapeRow> rows = bench::stationOf500Rows();
-        for (volume::ShapeRow& r : rows)
-            r.rowid = 0;
-        volume::ShapeRepository().save(kProduct, kFilled, rows, {});
-        currentProduct() = toCurrentProduct(*ProductRepository().find(kProduct));
-    } catch (const AppError& e) {
-        qFatal("bench database: %s", qPrintable(e.description()));
-    }
+    const QTemporaryDir home;
+    bench::openMainDatabase(home);
+    bench::addCurrentProduct(kProduct, 3, 2, kFilled, bench::stationOf500Rows());
 
     auto measured = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

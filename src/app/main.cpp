@@ -7,6 +7,7 @@
 #include "ReferenceWindows.h"
 #include "ProgramStyle.h"
 #include "QtMessageService.h"
+#include "ResourceIcons.h"
 #include "SingleInstance.h"
 #include "VolumeWindows.h"
 #include "WindowRegistry.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvaster"));
     QApplication::setOrganizationName(QStringLiteral("Tolvaster"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    QApplication::setWindowIcon(programIcon());
     applyProgramStyle();
 
     // A second start ends at once, silently.

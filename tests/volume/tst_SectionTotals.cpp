@@ -41,6 +41,8 @@ private Q_SLOTS:
     void missingProductValues();
     void stoppedByError_data();
     void stoppedByError();
+    void editsGiveTheTotalsOfAFreshRun_data();
+    void editsGiveTheTotalsOfAFreshRun();
 };
 
 // Density 7.85 and a wire of 10 unless a row says otherwise: weight = V x 7.85,
@@ -175,6 +177,42 @@ void TestSectionTotals::stoppedByError() {
     QCOMPARE(r.error->number(), int(AppError::Overflow));
     QCOMPARE(linesOf(r), lines);
     QVERIFY(!r.totals);
+}
+
+// A sheet's totals computed again after each edit, with the lines of the previous run kept,
+// are those of a run from scratch, errors included.
+void TestSectionTotals::editsGiveTheTotalsOfAFreshRun_data() {
+    QTest::addColumn<QList<Rows>>("edits");
+    const Rows start{row(1, 10), row(1, 5), row(2, 8), row(3, -2)};
+    QTest::newRow("one volume changes, then changes back")
+        << QList<Rows>{start, {row(1, 10), row(1, 6), row(2, 8), row(3, -2)}, start};
+    QTest::newRow("a section number moves a row to another line")
+        << QList<Rows>{start, {row(1, 10), row(2, 5), row(2, 8), row(3, -2)}};
+    QTest::newRow("a line's volume reappears under another section")
+        << QList<Rows>{start, {row(1, 10), row(1, 5), row(2, 15), row(3, 8)}};
+    QTest::newRow("rows deleted down to none, then added")
+        << QList<Rows>{start, {row(2, 8)}, {}, start};
+    QTest::newRow("zero and minus zero are different texts")
+        << QList<Rows>{{row(1, 0.0)}, {row(1, -0.0)}, {row(1, 0.0)}};
+    QTest::newRow("an overflow, then a sheet that adds up again")
+        << QList<Rows>{start, {row(1, 1e300), row(2, 8)}, start, {row(1, 10), row(40000, 1)},
+                       start};
+}
+
+void TestSectionTotals::editsGiveTheTotalsOfAFreshRun() {
+    QFETCH(QList<Rows>, edits);
+    for (const auto& [density, wire] :
+         {std::pair<std::optional<double>, float>{7.85, 10.0f}, {1e10, 10.0f}, {Null, 0.0f}}) {
+        SectionTotals kept(density, wire);
+        for (const Rows& rows : edits) {
+            const TotalsResult again = kept.update(rows);
+            const TotalsResult fresh = Update_Total(rows, density, wire);
+            QCOMPARE(linesOf(again), linesOf(fresh));
+            QCOMPARE(totalsOf(again), totalsOf(fresh));
+            QCOMPARE(again.error.has_value(), fresh.error.has_value());
+            QCOMPARE(again.notice.has_value(), fresh.notice.has_value());
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSectionTotals)

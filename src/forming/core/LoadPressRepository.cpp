@@ -27,11 +27,11 @@ QVariantList insertValues(const QString& product, qint64 srno, const LoadRow& ro
 
 QList<LoadRow> LoadPressRepository::rows(const QString& product, const QString& condition,
                                          QList<qint64>* srnos) const {
-    QSqlQuery q = database::exec(m_db,
-                                 QStringLiteral("SELECT srno, %1 FROM LOAD_PRESS WHERE name = ? "
-                                                "AND %2 ORDER BY srno, rowid")
-                                     .arg(kRowColumns, condition),
-                                 {product});
+    QSqlQuery q = database::select(m_db,
+                                   QStringLiteral("SELECT srno, %1 FROM LOAD_PRESS WHERE name = ? "
+                                                  "AND %2 ORDER BY srno, rowid")
+                                       .arg(kRowColumns, condition),
+                                   {product});
     QList<LoadRow> result;
     while (q.next()) {
         LoadRow row;

@@ -15,6 +15,7 @@
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "QuantityLabel.h"
+#include "ResourceIcons.h"
 #include "SheetPreview.h"
 #include "Twips.h"
 #include "WindowNames.h"
@@ -140,7 +141,7 @@ CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
     setWindowTitle(
         alone ? (twin ? QStringLiteral("Double Cased Die") : QStringLiteral("Single Cased Die"))
               : (twin ? QStringLiteral("Double Case Die") : QStringLiteral("Single Case Die")));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     m_parts = twin ? QVector<DiePart>{DiePart::Insert, DiePart::Sleeve, DiePart::Case}
                    : QVector<DiePart>{DiePart::Insert, DiePart::Case};
 

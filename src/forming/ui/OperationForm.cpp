@@ -15,6 +15,7 @@
 #include "NumericTextBox.h"
 #include "OperationFormLayouts.h"
 #include "QuantityLabel.h"
+#include "ResourceIcons.h"
 #include "SheetPreview.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -56,7 +57,7 @@ template <class Step> void tryStep(Step&& step) {
 OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialChoice material)
     : FormBase(parent), m_product(currentProduct().gProdName) {
     setObjectName(formName);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     if (const std::optional<OperationFormLayout> layout = findFormLayout(formName)) {
         setClientSizeTwips(layout->clientWidth, layout->clientHeight);
         m_placement = layout->placement;
@@ -91,8 +92,8 @@ OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialC
                                    QStringLiteral("Single Cased Die"));
     m_butDCD = formWidgets::button(m_dieGroup, QStringLiteral("butDCD"),
                                    QStringLiteral("Double Cased Die"));
-    m_butSCD->setIcon(QIcon(QStringLiteral(":/icons/single_cased_die.svg")));
-    m_butDCD->setIcon(QIcon(QStringLiteral(":/icons/double_cased_die.svg")));
+    m_butSCD->setIcon(sharedIcon(QStringLiteral(":/icons/single_cased_die.svg")));
+    m_butDCD->setIcon(sharedIcon(QStringLiteral(":/icons/double_cased_die.svg")));
     m_butSCD->setIconSize(QSize(24, 24));
     m_butDCD->setIconSize(QSize(24, 24));
     setTwipsGeometry(m_butSCD, 240, 300, 2055, 495);

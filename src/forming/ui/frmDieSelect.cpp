@@ -2,6 +2,7 @@
 
 #include "DieWindows.h"
 #include "MessageService.h"
+#include "ResourceIcons.h"
 #include "WindowRegistry.h"
 
 #include <QGroupBox>
@@ -17,7 +18,7 @@ QPushButton* addChoice(QWidget* group, const QString& name, const QString& icon,
                        const QString& caption, const QString& labelName, double top) {
     auto* button = new QPushButton(group);
     button->setObjectName(name);
-    button->setIcon(QIcon(icon));
+    button->setIcon(sharedIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setToolTip(caption);
     setTwipsGeometry(button, 600, top, 375, 375);
@@ -32,7 +33,7 @@ QPushButton* addChoice(QWidget* group, const QString& name, const QString& icon,
 frmDieSelect::frmDieSelect(QWidget* parent) : FormBase(parent) {
     setObjectName(dieWindows::frmDieSelect);
     setWindowTitle(QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(4125, 2355);
 
     m_cmdExit = new QPushButton(QStringLiteral("Cancel"), this);

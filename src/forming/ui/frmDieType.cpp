@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "DieWindows.h"
 #include "DrawingPixmap.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -14,7 +15,7 @@
 frmDieType::frmDieType(QWidget* parent) : FormBase(parent) {
     setObjectName(dieWindows::frmDieType);
     setWindowTitle(QStringLiteral("Die Types"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(2955, 3000);
 
     m_image = new QLabel(this);

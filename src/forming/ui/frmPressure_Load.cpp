@@ -7,6 +7,7 @@
 #include "MessageService.h"
 #include "OperationForm.h"
 #include "OperationForms.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
@@ -77,7 +78,7 @@ bool isEnterKey(const QEvent* event) {
 
 frmPressure_Load::frmPressure_Load(QWidget* parent) : FormBase(parent) {
     setWindowTitle(QStringLiteral("Forging Load and Pressure Calculations"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(10425, 7035);
     buildControls();
     Load();

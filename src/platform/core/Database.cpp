@@ -105,7 +105,8 @@ AppError errorOf(const QSqlQuery& q) {
     return {AppError::DatabaseError, text};
 }
 
-Statement::Statement(QSqlDatabase db, const QString& sql) : m_query(db) {
+Statement::Statement(QSqlDatabase db, const QString& sql, Rows rows) : m_query(db) {
+    m_query.setForwardOnly(rows == Rows::ForwardOnly);
     if (!m_query.prepare(sql))
         throw errorOf(m_query);
 }
@@ -120,6 +121,11 @@ QSqlQuery& Statement::run(const QVariantList& values) {
 
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& values) {
     Statement statement(db, sql);
+    return std::move(statement.run(values));
+}
+
+QSqlQuery select(QSqlDatabase db, const QString& sql, const QVariantList& values) {
+    Statement statement(db, sql, Statement::Rows::ForwardOnly);
     return std::move(statement.run(values));
 }
 

@@ -43,12 +43,18 @@ void runScript(QSqlDatabase db, const QString& script);
 
 // Prepares and runs a statement with bound values; throws AppError on failure.
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+// As exec(), for a SELECT whose rows are read once with next(): a long result costs no memory
+// for the rows already read.
+QSqlQuery select(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
 
 // A statement prepared once and run for many rows, each time with its own bound values: a
 // batch then parses its SQL once instead of once per row. Throws AppError on failure.
 class Statement {
 public:
-    Statement(QSqlDatabase db, const QString& sql);
+    // A forward-only statement's result is read once, from its first row to its last: Qt then
+    // keeps no copy of the rows read.
+    enum class Rows { Scrollable, ForwardOnly };
+    Statement(QSqlDatabase db, const QString& sql, Rows rows = Rows::Scrollable);
     QSqlQuery& run(const QVariantList& values);
 
 private:

@@ -4,6 +4,7 @@
 #include "PreviewPages.h"
 #include "PrintJob.h"
 #include "Printers.h"
+#include "ResourceIcons.h"
 #include "SheetScroller.h"
 #include "WindowRegistry.h"
 
@@ -49,7 +50,7 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmPrintPrev"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Print Preview"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     // A sizable window: it opens at its laid-out size and can be resized and maximised, while
     // the frame, the bars and the buttons keep their places.
     setLaidOutSizeTwips(14670, 8715);

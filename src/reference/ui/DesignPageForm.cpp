@@ -8,6 +8,7 @@
 #include "NumberBox.h"
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
+#include "ResourceIcons.h"
 #include "SheetPreview.h"
 #include "Twips.h"
 
@@ -52,7 +53,7 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
     : FormBase(parent), m_page(page) {
     setObjectName(page.formName);
     setWindowTitle(page.title);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(page.clientWidth, page.clientHeight);
 
     // The drawing stands at the right, the left column takes the room beside it.

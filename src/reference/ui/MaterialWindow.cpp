@@ -3,6 +3,7 @@
 #include "FormPrinting.h"
 #include "MessageService.h"
 #include "WindowFrame.h"
+#include "ResourceIcons.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ MaterialWindow::MaterialWindow(const QString& title, double clientWidthTwips,
     : m_printOrientation(printOrientation) {
     windowFrame::setCloseBoxOnly(this, Qt::Window);
     setWindowTitle(title);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(clientWidthTwips, clientHeightTwips);
     setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

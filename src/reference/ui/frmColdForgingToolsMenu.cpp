@@ -1,6 +1,7 @@
 #include "frmColdForgingToolsMenu.h"
 
 #include "FormWidgets.h"
+#include "ResourceIcons.h"
 #include "ToolsMenuButtons.h"
 #include "WindowRegistry.h"
 
@@ -11,7 +12,7 @@ using namespace reference;
 frmColdForgingToolsMenu::frmColdForgingToolsMenu(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("frmColdForgingToolsMenu"));
     setWindowTitle(QStringLiteral("Design Parameters For Cold Forming Tools"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(kToolsMenuWidth, kToolsMenuHeight);
 
     const WindowRegistry& registry = WindowRegistry::instance();

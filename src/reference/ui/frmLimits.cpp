@@ -4,6 +4,7 @@
 #include "DeformationPicture.h"
 #include "LimitsLayout.h"
 #include "PaintedPicture.h"
+#include "ResourceIcons.h"
 #include "SheetScroller.h"
 #include "Twips.h"
 
@@ -40,7 +41,7 @@ QRect pixels(const QRectF& t) {
 
 frmLimits::frmLimits() {
     setWindowTitle(QStringLiteral("Limts & Accuracy Of Cold Forging"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setLaidOutSizeTwips(limitsLayout::kClientTwips.width(), limitsLayout::kClientTwips.height());
 
     // The tab control starts at its design size and grows with the window; the strip of two tabs

@@ -7,6 +7,7 @@
 #include "PageWidgets.h"
 #include "ReferencePages.h"
 #include "ReferenceSheet.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 #include "frmPrintPrev.h"
@@ -46,7 +47,7 @@ frmReferencePage::frmReferencePage(const ReferencePage& page, QWidget* parent)
     : FormBase(parent), m_page(page) {
     setObjectName(page.name);
     setWindowTitle(page.caption);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(page.client.width(), page.client.height());
 
     buildTitle();

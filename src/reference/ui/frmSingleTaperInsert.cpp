@@ -7,6 +7,7 @@
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
+#include "ResourceIcons.h"
 #include "SheetPreview.h"
 #include "TaperAngleRule.h"
 #include "TaperInsertCalc.h"
@@ -62,7 +63,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, doub
 frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("frmSingleTaperInsert"));
     setWindowTitle(QStringLiteral("Single Taper Insert"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     // The title.

@@ -2,6 +2,7 @@
 
 #include "MaterialWindow.h"
 #include "MessageService.h"
+#include "ResourceIcons.h"
 #include "ToolMatId.h"
 #include "ToolingClick.h"
 #include "ToolingDatabase.h"
@@ -100,7 +101,7 @@ frmToolingMaterials::frmToolingMaterials(const QList<Record>& records)
     : m_picTarget(new TablePicture(this)), m_vsc(new QScrollBar(Qt::Vertical, this)),
       m_hsc(new QScrollBar(Qt::Horizontal, this)) {
     setWindowTitle(QStringLiteral("Tooling Materials"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setLaidOutSizeTwips(14190, 11010);
 
     m_picTarget->setObjectName(QStringLiteral("picTarget"));

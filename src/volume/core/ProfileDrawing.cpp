@@ -11,14 +11,20 @@ namespace volume {
 
 namespace {
 
-QString sectionText(const ShapeRow& r) {
-    return QString::number(*r.section_no);
+// The first character of the section number's text: its sign or its leading digit.
+QChar firstCharacter(const ShapeRow& r) {
+    qint64 n = *r.section_no;
+    if (n < 0)
+        return QLatin1Char('-');
+    while (n >= 10)
+        n /= 10;
+    return QLatin1Char(char('0' + n));
 }
 
 // The first character of the section number as a digit; a "-" sign is no digit and reads as
 // lower than any section.
 int leadingDigit(const ShapeRow& r) {
-    const QChar c = sectionText(r).front();
+    const QChar c = firstCharacter(r);
     return c.isDigit() ? c.digitValue() : INT_MIN;
 }
 
@@ -99,14 +105,14 @@ void sumGroups(const QList<ShapeRow>& rows, std::optional<double> density, Profi
     for (const ShapeRow& r : rows) {
         if (!r.section_no)
             continue;
-        const QString character = sectionText(r).left(1);
+        const QChar character = firstCharacter(r);
         if (!group)
-            group = ProfileGroup{character, 0, std::nullopt};
+            group = ProfileGroup{QString(character), 0, std::nullopt};
         if (!r.volume)
             continue;
-        if (character > group->character) {
+        if (character > group->character.front()) {
             close();
-            group = ProfileGroup{character, 0, std::nullopt};
+            group = ProfileGroup{QString(character), 0, std::nullopt};
         }
         group->volume += *r.volume;
     }

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "ShapeCatalogue.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -54,5 +55,28 @@ struct TotalsResult {
 // `notice`. A section number outside the 16-bit range stops the run with an Overflow error.
 TotalsResult Update_Total(const QList<TotalsInputRow>& rows, std::optional<double> density,
                           float wireDia);
+
+// Update_Total for a sheet whose totals are computed again after every edit, with the same
+// results: a line whose section number and volume sum are those of a line of the previous run
+// is taken from that run instead of being formatted and read back again, so an edit costs the
+// formatting of the lines it changed.
+class SectionTotals {
+public:
+    SectionTotals(std::optional<double> density = std::nullopt, float wireDia = 0);
+    TotalsResult update(const QList<TotalsInputRow>& rows);
+
+    // A line's texts and their values read back in single precision; nullopt where a value
+    // does not fit a single (the run then stops with an overflow when it adds it).
+    struct Line {
+        TotalsLine texts;
+        std::optional<float> volume, weight, cutoff;
+    };
+
+private:
+    std::optional<double> m_density;
+    float m_wireDia;
+    // The lines of the last run, by section number and the bits of the volume sum.
+    QHash<QPair<qint16, quint64>, Line> m_lines;
+};
 
 } // namespace volume

@@ -32,6 +32,7 @@ struct Primitive {
     // through 0; a start beyond a full turn past the end (angles taken with pi = 22/7 may exceed
     // 2 pi a little) leaves an empty arc.
     double sweep() const;
+    bool operator==(const Primitive&) const = default;
 };
 
 // Where an outline goes: the scale s in twips per millimetre, the axis x and the top y.

@@ -28,11 +28,12 @@ QVariantList fields(const ShapeRow& r) {
 } // namespace
 
 QList<ShapeRow> ShapeRepository::station(const QString& product, int station) const {
-    QSqlQuery q = exec(m_db,
-                       QStringLiteral("SELECT rowid, section_no, cavity, code, d1, d2, height, "
-                                      "radius, angle, volume FROM shape_data WHERE name = ? AND "
-                                      "station = ? ORDER BY section_no, cavity"),
-                       {product, station});
+    QSqlQuery q = database::select(
+        m_db,
+        QStringLiteral("SELECT rowid, section_no, cavity, code, d1, d2, height, radius, angle, "
+                       "volume FROM shape_data WHERE name = ? AND station = ? ORDER BY "
+                       "section_no, cavity"),
+        {product, station});
     QList<ShapeRow> rows;
     while (q.next()) {
         ShapeRow r;

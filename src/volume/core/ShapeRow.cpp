@@ -21,13 +21,16 @@ std::optional<double>* ShapeRow::number(Column c) {
 }
 
 QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const ShapeRow& a, const ShapeRow& b) {
+    const auto before = [](const ShapeRow& a, const ShapeRow& b) {
         if (a.section_no != b.section_no)
             return a.section_no < b.section_no; // nullopt sorts first
         if (a.cavity.has_value() != b.cavity.has_value())
             return !a.cavity.has_value();
         return a.cavity && QString::compare(*a.cavity, *b.cavity, Qt::CaseSensitive) < 0;
-    });
+    };
+    // Rows read from the database come sorted: they are then shared, not copied.
+    if (!std::is_sorted(std::as_const(rows).begin(), std::as_const(rows).end(), before))
+        std::stable_sort(rows.begin(), rows.end(), before);
     return rows;
 }
 

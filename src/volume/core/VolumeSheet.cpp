@@ -63,6 +63,7 @@ void VolumeSheet::setProduct(const QString& name, std::optional<double> density,
     m_product = name;
     m_density = density;
     m_wireDia = wireDia;
+    m_totals = SectionTotals(density, wireDia);
 }
 
 void VolumeSheet::load(int station, QList<ShapeRow> rows) {
@@ -71,6 +72,24 @@ void VolumeSheet::load(int station, QList<ShapeRow> rows) {
     m_rows = std::move(rows);
     m_deleted.clear();
     endResetModel();
+}
+
+bool VolumeSheet::takeSaved(int station, QList<ShapeRow> rows) {
+    // A row as shown is the row read back once it is stored.
+    const auto stored = [](ShapeRow shown, const ShapeRow& read) {
+        shown.changed = false;
+        if (shown.rowid == 0)
+            shown.rowid = read.rowid;
+        return shown == read;
+    };
+    if (station != m_station || rows.size() != m_rows.size() ||
+        !std::equal(m_rows.cbegin(), m_rows.cend(), rows.cbegin(), stored)) {
+        load(station, std::move(rows));
+        return false;
+    }
+    m_rows = std::move(rows);
+    m_deleted.clear();
+    return true;
 }
 
 const ShapeRow* VolumeSheet::row(int index) const {
@@ -364,7 +383,7 @@ TotalsResult VolumeSheet::totals() const {
         t.volume = r.volume;
         input << t;
     }
-    return Update_Total(input, m_density, m_wireDia);
+    return m_totals.update(input);
 }
 
 } // namespace volume

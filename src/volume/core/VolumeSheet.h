@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SectionTotals.h"
 #include "ShapeRepository.h"
 #include "ShapeRow.h"
 
@@ -9,7 +10,6 @@
 namespace volume {
 
 struct CalcResult;
-struct TotalsResult;
 
 // The part rows of one station of the current product, as the grid shows and edits them.
 // A user's edit of a cell runs the recalculation of its row: a new shape code clears the
@@ -27,6 +27,10 @@ public:
     void setProduct(const QString& name, std::optional<double> density, float wireDia);
     // Shows the rows of a station as read from the database.
     void load(int station, QList<ShapeRow> rows);
+    // The station's rows as read back after a save. When they are the rows the sheet shows, in
+    // the same order, the sheet takes them as they are stored (nothing pending, new rows with
+    // their rowids) without resetting its rows, and returns true; otherwise as load().
+    bool takeSaved(int station, QList<ShapeRow> rows);
 
     int station() const { return m_station; }
     const QList<ShapeRow>& rows() const { return m_rows; }
@@ -84,6 +88,8 @@ private:
     QList<ShapeRow> m_rows;
     QList<qint64> m_deleted;
     bool m_volumeWritten = false;
+    // Keeps the lines of the last totals, so that an edit formats only the lines it changed.
+    mutable SectionTotals m_totals;
 };
 
 } // namespace volume

@@ -3,6 +3,7 @@
 #include "ProfilePainter.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QPainter>
 
 ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent) {
@@ -12,12 +13,20 @@ ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent) {
 }
 
 void ProfilePicture::setDrawing(volume::ProfileDrawing drawing) {
+    // The same lines in the same place: the picture shown stays right.
+    const bool same = m_drawing && m_drawing->size == drawing.size &&
+                      m_drawing->scale == drawing.scale &&
+                      m_drawing->primitives == drawing.primitives;
     m_drawing = std::move(drawing);
+    if (same)
+        return;
+    m_painted = QImage();
     update();
 }
 
 void ProfilePicture::clear() {
     m_drawing.reset();
+    m_painted = QImage();
     update();
 }
 
@@ -29,8 +38,26 @@ QImage ProfilePicture::picture() const {
 void ProfilePicture::paintEvent(QPaintEvent*) {
     if (!m_drawing)
         return;
-    QPainter painter(this);
-    const double scale = twips::pixelsPerTwip();
-    painter.scale(scale, scale);
-    volume::paint(painter, *m_drawing, palette().color(QPalette::Text));
+    const qreal ratio = devicePixelRatioF();
+    if (m_painted.isNull() || m_painted.devicePixelRatio() != ratio) {
+        m_painted = QImage(size() * ratio, QImage::Format_RGB32);
+        m_painted.setDevicePixelRatio(ratio);
+        m_painted.fill(palette().color(QPalette::Base));
+        QPainter painter(&m_painted);
+        const double scale = twips::pixelsPerTwip();
+        painter.scale(scale, scale);
+        volume::paint(painter, *m_drawing, palette().color(QPalette::Text));
+    }
+    QPainter(this).drawImage(0, 0, m_painted);
+}
+
+void ProfilePicture::resizeEvent(QResizeEvent* event) {
+    m_painted = QImage();
+    QWidget::resizeEvent(event);
+}
+
+void ProfilePicture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        m_painted = QImage();
+    QWidget::changeEvent(event);
 }

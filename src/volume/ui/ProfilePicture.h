@@ -22,7 +22,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The drawing is painted once into a picture at the screen's resolution; the picture is
+    // drawn again whenever the drawing, the size or the colours change.
+    QImage m_painted;
     std::optional<volume::ProfileDrawing> m_drawing;
 };

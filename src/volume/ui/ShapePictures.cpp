@@ -1,10 +1,13 @@
 #include "ShapePictures.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap shapePicture(const QString& code) {
+namespace {
+
+QPixmap renderShape(const QString& code) {
     const QString path = QStringLiteral(":/shapes/%1.svg").arg(code);
     if (code.size() != 1 || !QFile::exists(path))
         return {};
@@ -14,4 +17,17 @@ QPixmap shapePicture(const QString& code) {
     QPainter painter(&pixmap);
     renderer.render(&painter);
     return pixmap;
+}
+
+} // namespace
+
+QPixmap shapePicture(const QString& code) {
+    if (code.size() != 1)
+        return {};
+    // Each shape is rendered once; moving through the rows shows the kept picture.
+    static auto* rendered = new QHash<QString, QPixmap>;
+    auto found = rendered->constFind(code);
+    if (found == rendered->cend())
+        found = rendered->insert(code, renderShape(code));
+    return *found;
 }

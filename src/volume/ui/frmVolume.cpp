@@ -9,10 +9,12 @@
 #include "NumberLabel.h"
 #include "Numbers.h"
 #include "ProfilePicture.h"
+#include "ResourceIcons.h"
 #include "SectionTotals.h"
 #include "ShapeLineDelegate.h"
 #include "ShapePictures.h"
 #include "SheetScroller.h"
+#include "TotalsList.h"
 #include "Twips.h"
 #include "VolumeGrid.h"
 #include "VolumeReportSource.h"
@@ -34,6 +36,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <bit>
 
 using namespace volume;
 
@@ -121,7 +124,7 @@ frmVolume::frmVolume(QWidget* parent)
       m_eqStation(currentProduct().gEqStation), m_curStation(currentProduct().gEqStation),
       m_density(numbers::fromVariant(currentProduct().gDensity)) {
     setWindowTitle(QStringLiteral("Volume & Weight Calculations"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     m_sheet->setProduct(m_product, m_density, currentProduct().gWireDia);
 
     // The whole sheet lies on one fixed-size picture that the two bars move when the window
@@ -323,9 +326,14 @@ void frmVolume::buildLower(QWidget* area) {
     setTwipsGeometry(m_imShape, 6720, 3795, 2730, 4155);
 }
 
-void frmVolume::loadStation(int station) {
+void frmVolume::loadStation(int station, bool afterSave) {
     try {
-        m_sheet->load(station, m_repository.station(m_product, station));
+        QList<ShapeRow> rows = m_repository.station(m_product, station);
+        // Rows taken as they are only start the grid afresh, as a new binding does.
+        if (!afterSave)
+            m_sheet->load(station, std::move(rows));
+        else if (m_sheet->takeSaved(station, std::move(rows)))
+            m_dgData->reset();
     } catch (const AppError& e) {
         m_sheet->load(station, {});
         msg::showError(e, QStringLiteral("Load"));
@@ -339,7 +347,7 @@ bool frmVolume::Save() {
         msg::showError(e, QStringLiteral("Save"));
         return false;
     }
-    loadStation(m_curStation);
+    loadStation(m_curStation, true);
     m_dgData->setFocus();
     return true;
 }
@@ -415,26 +423,11 @@ void frmVolume::Update_Total() {
 }
 
 void frmVolume::showTotals(const TotalsResult& totals) {
-    m_lvTotal->clear();
-    for (const TotalsLine& line : totals.lines) {
-        auto* item = new QTreeWidgetItem(m_lvTotal, {line.section, line.volume, line.weight,
-                                                     line.cutoff});
-        for (int c = 1; c < 4; ++c)
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    showTotalsList(m_lvTotal, totals);
     if (totals.totals) {
         m_lbVolTot->setText(totals.totals->volume);
         m_lbWtTot->setText(totals.totals->weight);
         m_lbCutoffTot->setText(totals.totals->cutoff);
-        auto* total = new QTreeWidgetItem(m_lvTotal, {QStringLiteral("Total"), totals.totals->volume,
-                                                      totals.totals->weight, totals.totals->cutoff});
-        QFont bold = total->font(0);
-        bold.setBold(true);
-        for (int c = 0; c < 4; ++c) {
-            total->setFont(c, bold);
-            if (c > 0)
-                total->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        }
     }
     if (totals.notice && !m_noticeShown) {
         m_noticeShown = true;
@@ -448,14 +441,30 @@ void frmVolume::Draw_Prod() {
     const std::optional<ProfileDrawing> drawing = volume::Draw_Prod({m_sheet->rows(), m_density});
     if (!drawing)
         return; // a station without rows keeps the picture and the labels as they are
-    m_fgTotal->setRowCount(0);
-    for (const ProfileGroup& group : drawing->groups) {
-        const int row = m_fgTotal->rowCount();
-        m_fgTotal->insertRow(row);
-        const QStringList cells{group.character, numbers::general(group.volume),
-                                group.weight ? numbers::general(*group.weight) : QString()};
-        for (int c = 0; c < cells.size(); ++c)
-            m_fgTotal->setItem(row, c, new QTableWidgetItem(cells[c]));
+    // The cells whose sums are unchanged stay as they are: each keeps the bits of its sum.
+    m_fgTotal->setRowCount(int(drawing->groups.size()));
+    for (int row = 0; row < drawing->groups.size(); ++row) {
+        const ProfileGroup& group = drawing->groups[row];
+        const std::optional<double> sums[] = {group.volume, group.weight};
+        for (int c = 0; c < 3; ++c) {
+            const std::optional<double> sum = c > 0 ? sums[c - 1] : std::nullopt;
+            const QVariant raw = c == 0 ? QVariant(group.character)
+                                 : sum  ? QVariant(std::bit_cast<qulonglong>(*sum))
+                                        : QVariant();
+            QTableWidgetItem* item = m_fgTotal->item(row, c);
+            if (item && item->data(Qt::UserRole) == raw)
+                continue;
+            const QString text = c == 0 ? group.character
+                                 : sum  ? numbers::general(*sum)
+                                        : QString();
+            if (!item) {
+                item = new QTableWidgetItem(text);
+                m_fgTotal->setItem(row, c, item);
+            } else {
+                item->setText(text);
+            }
+            item->setData(Qt::UserRole, raw);
+        }
     }
     m_lbVolTot->setText(drawing->volumeText);
     m_lbWtTot->setText(drawing->weightText);

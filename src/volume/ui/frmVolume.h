@@ -64,7 +64,8 @@ private:
     void buildHeader(QWidget* sheetArea);
     void buildGrid(QWidget* sheetArea);
     void buildLower(QWidget* sheetArea);
-    void loadStation(int station);
+    // After a save the rows read back are usually those shown: the grid then keeps its rows.
+    void loadStation(int station, bool afterSave = false);
     // Asks, after a failed save, whether the window may close and drop the station's edits.
     bool discardUnsaved() const;
     void tabClicked(int index);

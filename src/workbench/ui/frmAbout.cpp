@@ -3,6 +3,7 @@
 #include "ExternalPrograms.h"
 #include "FormBase.h"
 #include "MessageService.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowFrame.h"
 
@@ -27,7 +28,7 @@ QLabel* addLabel(QWidget* parent, const QString& text, double left, double top, 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tolvaster"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     windowFrame::setCloseBoxOnly(this, Qt::Dialog);
     setFixedSize(twips::toPixels(5865), twips::toPixels(2670));
 

@@ -4,6 +4,7 @@
 #include "MaterialChecks.h"
 #include "MessageService.h"
 #include "Numbers.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowFrame.h"
 #include "frmMaterial.h"
@@ -38,7 +39,7 @@ frmAddMaterial::frmAddMaterial(frmMaterial* editor, const std::optional<Material
     setObjectName(QStringLiteral("frmAddMaterial"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     windowFrame::setCloseBoxOnly(this, Qt::Dialog);
     setFixedSize(twips::toPixels(4275), twips::toPixels(3690));
 

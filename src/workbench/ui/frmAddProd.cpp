@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "ProductChecks.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowFrame.h"
 
@@ -43,7 +44,7 @@ QString shown(const QVariant& v) {
 frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAddProd"));
     setWindowTitle(QStringLiteral("Add Product"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     windowFrame::setCloseBoxOnly(this, Qt::Dialog);
     setFixedSize(twips::toPixels(5355), twips::toPixels(6000));
 

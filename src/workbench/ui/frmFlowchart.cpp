@@ -4,6 +4,7 @@
 #include "KeyboardFocus.h"
 #include "MessageService.h"
 #include "ProductRepository.h"
+#include "ResourceIcons.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
 #include "frmAddProd.h"
@@ -59,7 +60,7 @@ void showWriteError(const AppError& e) { msg::showError(e); }
 
 frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
     setWindowTitle(QStringLiteral("Forging Process"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FramePlus2"));
@@ -116,7 +117,7 @@ frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
     // The picture under the options opens the accuracy and limits pictures; the window stays.
     auto* picLimits = new QToolButton(this);
     picLimits->setObjectName(QStringLiteral("picLimits"));
-    picLimits->setIcon(QIcon(QStringLiteral(":/icons/design.svg")));
+    picLimits->setIcon(sharedIcon(QStringLiteral(":/icons/design.svg")));
     picLimits->setIconSize(QSize(48, 48));
     picLimits->setText(QStringLiteral("Design Factors"));
     picLimits->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

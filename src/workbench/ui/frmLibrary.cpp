@@ -4,6 +4,7 @@
 #include "LibraryFiles.h"
 #include "LibraryRepository.h"
 #include "MessageService.h"
+#include "ResourceIcons.h"
 #include "SystemViewer.h"
 #include "Twips.h"
 #include "frmMain.h"
@@ -92,7 +93,7 @@ QString productClash(const QString& name, const QString& category) {
 
 frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
     setWindowTitle(QStringLiteral("Product Library"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(9840, 7170);
 
     auto* left = new QFrame(this);

@@ -8,6 +8,7 @@
 #include "MainDatabase.h"
 #include "MdiCascade.h"
 #include "MessageService.h"
+#include "ResourceIcons.h"
 #include "SystemViewer.h"
 #include "Twips.h"
 #include "WindowNames.h"
@@ -46,7 +47,7 @@ constexpr ToolbarButton kButtons[] = {
 };
 
 QIcon resourceIcon(const QString& key) {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(key));
+    return sharedIcon(QStringLiteral(":/icons/%1.svg").arg(key));
 }
 
 } // namespace

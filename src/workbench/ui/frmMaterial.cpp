@@ -2,6 +2,7 @@
 
 #include "MessageService.h"
 #include "Numbers.h"
+#include "ResourceIcons.h"
 #include "frmAddMaterial.h"
 
 #include <QCloseEvent>
@@ -27,7 +28,7 @@ QString materialValueText(const QVariant& v) {
 
 frmMaterial::frmMaterial(QWidget* parent) : FormBase(parent) {
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/101.svg")));
+    setWindowIcon(programIcon());
     setClientSizeTwips(7395, 3585);
 
     auto* listLabel = new QLabel(QStringLiteral("Material Name:"), this);

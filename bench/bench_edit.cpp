@@ -1,0 +1,63 @@
+// One typed height in the volume calculator, from the sheet's setData to the repainted window:
+// the cell, the section totals and the profile, on stations of 50, 500 and 5000 rows.
+#include "BenchProduct.h"
+#include "VolumeSheet.h"
+#include "frmVolume.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QThread>
+
+namespace {
+
+// state.range(0): rows of the station; state.range(1): 1 to let the machine rest between
+// edits (a user types one height, then looks), 0 for edits that follow each other.
+void BM_EditHeightAndRepaint(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const bool pause = state.range(1) != 0;
+    bench::addCurrentProduct(QStringLiteral("Bench edit %1").arg(rows), 1, 1, 1,
+                             bench::stationOfRows(rows));
+    frmVolume form;
+    form.resize(1400, 900);
+    form.show();
+    QApplication::processEvents();
+    volume::VolumeSheet* sheet = form.sheet();
+    // A solid row in the middle of the station: its volume, its section's totals and the
+    // profile change with its height.
+    const QModelIndex cell = sheet->index((rows / 2) & ~3, volume::Height);
+    const QString heights[] = {QStringLiteral("4.5"), QStringLiteral("4")};
+    int n = 0;
+    for (auto _ : state) {
+        if (pause) {
+            state.PauseTiming();
+            QThread::msleep(30);
+            state.ResumeTiming();
+        }
+        if (!sheet->setData(cell, heights[n++ % 2])) {
+            state.SkipWithError("the height was refused");
+            break;
+        }
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QTemporaryDir home;
+    bench::openMainDatabase(home);
+    benchmark::RegisterBenchmark("BM_EditHeightAndRepaint", BM_EditHeightAndRepaint)
+        ->ArgNames({"rows", "pause"})
+        ->ArgsProduct({{50, 500, 5000}, {0, 1}})
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    mainDatabase::close();
+    return 0;
+}

@@ -1,0 +1,184 @@
+// Start-up to the first paint of the main window, for the program and for an empty MDI window
+// built with the same flags, started in turns under a real X server and window manager; prints
+// the medians and the program's time as a ratio to the empty window's.
+//
+// Each program is started as it is, with the first-paint probe preloaded, in a data folder
+// whose databases already exist. Without DISPLAY an Xvfb of 1600 x 1000 with openbox is
+// started for the run; only when that cannot be had are the programs measured offscreen.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <time.h>
+
+namespace {
+
+qint64 monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// An X server with a window manager for the benchmark's own use; stopped with the object.
+class OwnDisplay {
+public:
+    ~OwnDisplay() {
+        for (QProcess* p : {&m_openbox, &m_xvfb}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(3000))
+                    p->kill();
+                p->waitForFinished(1000);
+            }
+        }
+    }
+
+    // The display's name (":N"); empty when Xvfb or openbox could not be started.
+    QString start() {
+        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1600x1000x24"),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_xvfb.waitForStarted(5000))
+            return {};
+        QByteArray number;
+        while (!number.contains('\n') && m_xvfb.waitForReadyRead(10000))
+            number += m_xvfb.readAllStandardOutput();
+        bool ok = false;
+        const int n = number.trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+        const QString display = QStringLiteral(":%1").arg(n);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        m_openbox.setProcessEnvironment(env);
+        m_openbox.start(QStringLiteral("openbox"), {});
+        if (!m_openbox.waitForStarted(5000))
+            return {};
+        QThread::msleep(1000); // openbox takes the screen
+        return display;
+    }
+
+private:
+    QProcess m_xvfb;
+    QProcess m_openbox;
+};
+
+struct Program {
+    const char* name;
+    QString path;
+    std::vector<double> ms;
+};
+
+// Starts the program and returns the milliseconds to its first paint; nullopt on failure.
+std::optional<double> firstPaintMs(const QString& path, const QProcessEnvironment& base,
+                                   const QString& stampFile) {
+    QFile::remove(stampFile);
+    QProcessEnvironment env = base;
+    env.insert(QStringLiteral("BENCH_FIRST_PAINT_FILE"), stampFile);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 t0 = monotonicNs();
+    p.start(path, {});
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return std::nullopt;
+    }
+    QFile stamp(stampFile);
+    if (!stamp.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 t1 = stamp.readAll().toLongLong(&ok);
+    return ok ? std::optional<double>((t1 - t0) / 1e6) : std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int runs = 15;
+    if (argc > 1)
+        runs = std::max(1, QByteArray(argv[1]).toInt());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // a real window on an X server
+    OwnDisplay own;
+    QString where;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        where = QStringLiteral("the X server at DISPLAY=%1").arg(qEnvironmentVariable("DISPLAY"));
+    } else if (const QString display = own.start(); !display.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), display);
+        where = QStringLiteral("its own Xvfb %1 (1600x1000) with openbox").arg(display);
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        where = QStringLiteral("the offscreen platform: no X server could be started");
+    }
+
+    QTemporaryDir folder;
+    const QString home = folder.filePath(QStringLiteral("home"));
+    const QString config = folder.filePath(QStringLiteral("config"));
+    const QString runtime = folder.filePath(QStringLiteral("runtime"));
+    for (const QString& d : {home, config, runtime})
+        QDir().mkpath(d);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("TOLVASTER_HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BENCH_FIRST_PAINT_PROBE));
+    const QString stamp = folder.filePath(QStringLiteral("first-paint"));
+
+    Program programs[] = {{"empty_mdi_window", QStringLiteral(BENCH_EMPTY_MDI_WINDOW), {}},
+                          {"tolvaster", QStringLiteral(BENCH_TOLVASTER), {}}};
+    // One start of each first: the program creates its databases on its first start.
+    for (Program& p : programs) {
+        if (!firstPaintMs(p.path, env, stamp)) {
+            std::fprintf(stderr, "bench_startup: %s did not report its first paint\n", p.name);
+            return 1;
+        }
+    }
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i) {
+        double pair[2];
+        for (int k = 0; k < 2; ++k) {
+            // Turn about, so that neither program always starts after the other.
+            const int which = (i % 2) ? 1 - k : k;
+            const std::optional<double> ms = firstPaintMs(programs[which].path, env, stamp);
+            if (!ms) {
+                std::fprintf(stderr, "bench_startup: %s did not report its first paint\n",
+                             programs[which].name);
+                return 1;
+            }
+            programs[which].ms.push_back(*ms);
+            pair[which] = *ms;
+        }
+        ratios.push_back(pair[1] / pair[0]);
+    }
+
+    std::printf("Start-up to the first paint, %d runs each, on %s\n", runs, qPrintable(where));
+    std::printf("%-44s %12s\n", "Benchmark", "median");
+    for (const Program& p : programs)
+        std::printf("BM_StartupToFirstPaint/%-20s %9.1f ms\n", p.name, median(p.ms));
+    const double ratio = median(programs[1].ms) / median(programs[0].ms);
+    std::printf("BM_StartupToFirstPaint/ratio                %9.3f    (goal: at most 1.10)\n",
+                ratio);
+    std::printf("BM_StartupToFirstPaint/ratio_of_pairs       %9.3f    (median of the runs' "
+                "ratios)\n",
+                median(ratios));
+    return 0;
+}
