@@ -7,6 +7,7 @@
 #include "DieRow.h"
 #include "DieWindows.h"
 #include "FormingWindows.h"
+#include "NumberBox.h"
 #include "OperationFormTestSupport.h"
 #include "ProgramStyle.h"
 #include "ScriptedMessages.h"
@@ -199,9 +200,9 @@ private Q_SLOTS:
         QTest::newRow("double, negative row reads row 0")
             << kDouble << "-1,x" << full << QStringList{"11", "", "", "", "", "", ""}
             << QStringList{"11", "", "", "", "0", "0", "0"} << "" << QStringList{};
-        QTest::newRow("double, no row 0") << kDouble << "0,mu" << full << QStringList{}
-                                          << QStringList{"", "", "", "", "0", "0", "0"} << ""
-                                          << QStringList{};
+        QTest::newRow("double, no row 0")
+            << kDouble << "0,mu" << full << QStringList{}
+            << QStringList{"", "", "", "", "0", "0", "0"} << "" << QStringList{};
         QTest::newRow("double, Null and bad indices")
             << kDouble << "0,mu" << full << QStringList{"10", "NULL", "29", "50", "1.0", "7", " 1"}
             << QStringList{"10", "", "29", "50", "0", "0", "0"} << ""
@@ -215,8 +216,7 @@ private Q_SLOTS:
         QTest::newRow("double, letters in D1 and insert 9")
             << kDouble << "0,mu" << full << QStringList{"abc", "17", "29", "50", "9", "", ""}
             << QStringList{"", "17", "29", "50", "0", "0", "0"} << ""
-            << QStringList{rowZeroTold,
-                           "D1: \"abc\" is not a number; the box is left empty.",
+            << QStringList{rowZeroTold, "D1: \"abc\" is not a number; the box is left empty.",
                            "Insert (Nib) Material: \"9\" is none of the choices; \"Carbide "
                            "GT-30\" stays chosen."};
         QTest::newRow("double, M-2 insert")
@@ -226,9 +226,9 @@ private Q_SLOTS:
                                         "\"AISI H-13\" stays chosen."};
 
         const QStringList single{"10", "22", "50", "", ""};
-        QTest::newRow("single, list row") << kSingle << "2,oe" << single << QStringList{}
-                                          << QStringList{"10", "22", "50", "0", "0"} << "1370.5"
-                                          << QStringList{};
+        QTest::newRow("single, list row")
+            << kSingle << "2,oe" << single << QStringList{}
+            << QStringList{"10", "22", "50", "0", "0"} << "1370.5" << QStringList{};
         QTest::newRow("single, list row with a comma and insert 4")
             << kSingle << "2,oe" << QStringList{"1,5", "22", "50", "4", ""} << QStringList{}
             << QStringList{"", "22", "50", "0", "0"} << ""
@@ -240,9 +240,9 @@ private Q_SLOTS:
             << QStringList{"12", "", "40", "2", "0"} << ""
             << QStringList{rowZeroTold, "Die Case Material: \"01\" is none of the choices; "
                                         "\"AISI H-13\" stays chosen."};
-        QTest::newRow("single, no row 0") << kSingle << "0,mu" << single << QStringList{}
-                                          << QStringList{"", "", "", "0", "0"} << ""
-                                          << QStringList{};
+        QTest::newRow("single, no row 0")
+            << kSingle << "0,mu" << single << QStringList{} << QStringList{"", "", "", "0", "0"}
+            << "" << QStringList{};
     }
     void restoresItsRow() {
         QFETCH(QString, form);
@@ -298,8 +298,8 @@ private Q_SLOTS:
         QTest::newRow("row not a number") << kSingle << "x,oe" << true << "Error: 13" << false;
         QTest::newRow("row beyond the list") << kDouble << "3,oe" << true << "Error: 9" << false;
         QTest::newRow("list not open") << kSingle << "1,oe" << false << "Error: 9" << false;
-        QTest::newRow("product's row unreadable")
-            << kDouble << "0,mu" << false << "Error: 3000\n" << true;
+        QTest::newRow("product's row unreadable") << kDouble << "0,mu" << false << "Error: 3000\n"
+                                                  << true;
     }
     void failedRestoreClosesTheForm() {
         QFETCH(QString, form);
@@ -608,9 +608,9 @@ private Q_SLOTS:
         CasedDieForm* die = showDie(form, QStringLiteral("0,mu"));
         for (const QString& step : steps)
             type(die, step.section('=', 0, 0), step.section('=', 1));
-        QCOMPARE(box(die, QStringLiteral("txtD2Ref"))->text(), D2Ref);
+        QCOMPARE(computedText(box(die, QStringLiteral("txtD2Ref"))), D2Ref);
         if (die->variant() == CasedDieForm::Variant::Double)
-            QCOMPARE(box(die, QStringLiteral("txtD3Ref"))->text(), D3Ref);
+            QCOMPARE(computedText(box(die, QStringLiteral("txtD3Ref"))), D3Ref);
         VERIFY_MESSAGES(none);
     }
 

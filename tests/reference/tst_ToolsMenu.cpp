@@ -1,5 +1,6 @@
 // The tools menu and the single-taper-insert page, driven through their controls, and the
 // toolbar button that opens the menu.
+#include "NumberBox.h"
 #include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
@@ -257,7 +258,7 @@ private Q_SLOTS:
         // The printed sheet carries the same results and the broken check under them.
         const forming::CalculationSheet sheet = page->calculationSheet();
         QCOMPARE(sheet.results.value(0).letter, QStringLiteral("D21"));
-        QCOMPARE(sheet.results.value(0).value, box(page, "txtD21")->text());
+        QCOMPARE(sheet.results.value(0).value, computedText(box(page, "txtD21")));
         QCOMPARE(sheet.notes.value(sheet.notes.size() - 1), QStringLiteral("D21 < D4 is required"));
     }
 
