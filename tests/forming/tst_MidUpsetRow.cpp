@@ -37,7 +37,7 @@ QStringList rowsOutside(const QString& product) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<forming::MidUpsetInputs>)
+Q_DECLARE_METATYPE(std::optional<forming::MidUpsetInput>)
 
 class MidUpsetRowTest : public QObject {
     Q_OBJECT
@@ -48,21 +48,21 @@ private Q_SLOTS:
 
     void read_data() {
         QTest::addColumn<QStringList>("rows"); // operation:srno:v1:v2, "null" for Null
-        QTest::addColumn<std::optional<MidUpsetInputs>>("expected");
-        QTest::newRow("none") << QStringList{} << std::optional<MidUpsetInputs>();
+        QTest::addColumn<std::optional<MidUpsetInput>>("expected");
+        QTest::newRow("none") << QStringList{} << std::optional<MidUpsetInput>();
         QTest::newRow("one") << QStringList{"mu:0:12.5:30"}
-                             << std::optional<MidUpsetInputs>({"12.5", "30"});
+                             << std::optional<MidUpsetInput>({"12.5", "30"});
         QTest::newRow("two: none is the form's")
-            << QStringList{"mu:0:12.5:30", "mu:0:10:20"} << std::optional<MidUpsetInputs>();
+            << QStringList{"mu:0:12.5:30", "mu:0:10:20"} << std::optional<MidUpsetInput>();
         QTest::newRow("a Null h reads empty")
-            << QStringList{"mu:0:12.5:null"} << std::optional<MidUpsetInputs>({"12.5", ""});
+            << QStringList{"mu:0:12.5:null"} << std::optional<MidUpsetInput>({"12.5", ""});
         QTest::newRow("other srno-0 rows and list rows do not count")
             << QStringList{"oe:0:1:2", "mu:1:3:4", "mu:0:12.5:30"}
-            << std::optional<MidUpsetInputs>({"12.5", "30"});
+            << std::optional<MidUpsetInput>({"12.5", "30"});
     }
     void read() {
         QFETCH(QStringList, rows);
-        QFETCH(std::optional<MidUpsetInputs>, expected);
+        QFETCH(std::optional<MidUpsetInput>, expected);
         for (const QString& r : rows) {
             const QStringList p = r.split(':');
             const auto value = [](const QString& t) { return t == "null" ? QVariant() : t; };
@@ -96,7 +96,7 @@ private Q_SLOTS:
         // With one row the form reads back what it wrote; several stay no one's.
         const bool single = before.filter(QStringLiteral("mu:")).size() <= 1;
         QCOMPARE(MidUpsetRow().read(kONeil),
-                 single ? std::optional<MidUpsetInputs>({"12.5", "30"}) : std::nullopt);
+                 single ? std::optional<MidUpsetInput>({"12.5", "30"}) : std::nullopt);
         // An inserted row holds empty texts, never Null.
         QCOMPARE(testDatabase::count(QStringLiteral("SELECT count(*) FROM LOAD_PRESS WHERE name "
                                                     "= ? AND operation = 'mu' AND sc5 IS NULL "

@@ -1,6 +1,6 @@
 #include "ButtonUpsetRow.h"
 
-#include "LoadRowElement.h"
+#include "InputFields.h"
 
 namespace forming {
 
@@ -8,29 +8,27 @@ namespace {
 
 constexpr int kButtonTypes = 3; // Round, Hex, Square
 
+const InputFields<ButtonUpsetFormState>& fields() {
+    using S = ButtonUpsetFormState;
+    static const InputFields<S> table = InputFields<S>()
+                                            .text(&S::d)
+                                            .text(&S::h)
+                                            .text(&S::D)
+                                            .text(&S::H)
+                                            .text(&S::Hc)
+                                            .textUnlessEmpty(&S::material)
+                                            .option(&S::buttonType, kButtonTypes);
+    return table;
+}
+
 } // namespace
 
 ButtonUpsetFormState restoreButtonUpsetState(const LoadRow& row, ButtonUpsetFormState defaults) {
-    ButtonUpsetFormState s = std::move(defaults);
-    s.d = inputElement(row, 1);
-    s.h = inputElement(row, 2);
-    s.D = inputElement(row, 3);
-    s.H = inputElement(row, 4);
-    s.Hc = inputElement(row, 5);
-    restoreUnlessEmpty(s.material, row, 6);
-    restoreOption(s.buttonType, row, 7, kButtonTypes);
-    return s;
+    return fields().restore(row, std::move(defaults));
 }
 
 OperationInputs storeButtonUpsetState(const ButtonUpsetFormState& state) {
-    return {state.d,
-            state.h,
-            state.D,
-            state.H,
-            state.Hc,
-            state.material,
-            QString::number(state.buttonType),
-            QString()};
+    return fields().store(state);
 }
 
 } // namespace forming

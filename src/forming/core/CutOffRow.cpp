@@ -1,20 +1,29 @@
 #include "CutOffRow.h"
 
 #include "CutOffCalc.h"
-#include "LoadRowElement.h"
+#include "InputFields.h"
 
 namespace forming {
 
+namespace {
+
+const InputFields<CutOffFormState>& fields() {
+    using S = CutOffFormState;
+    static const InputFields<S> table = InputFields<S>()
+                                            .text(&S::d)
+                                            .textUnlessEmpty(&S::material)
+                                            .option(&S::section, kCutOffSections);
+    return table;
+}
+
+} // namespace
+
 CutOffFormState restoreCutOffState(const LoadRow& row, CutOffFormState defaults) {
-    CutOffFormState s = std::move(defaults);
-    s.d = inputElement(row, 1);
-    restoreUnlessEmpty(s.material, row, 2);
-    restoreOption(s.section, row, 3, kCutOffSections);
-    return s;
+    return fields().restore(row, std::move(defaults));
 }
 
 OperationInputs storeCutOffState(const CutOffFormState& state) {
-    return {state.d, state.material, QString::number(state.section), {}, {}, {}, {}, {}};
+    return fields().store(state);
 }
 
 } // namespace forming

@@ -4,6 +4,8 @@
 #include "InputValue.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace forming {
 
@@ -44,42 +46,71 @@ int restoredIndex(const QString& element, DiePart part, int current, QStringList
     return current;
 }
 
+// A die form's stored values in element order from `firstElement`: the diameters, then the
+// material indices.
+template <class State> struct DieFields {
+    int firstElement;
+    std::vector<std::pair<QString State::*, QString>> diameters; // field, name
+    std::vector<std::pair<int State::*, DiePart>> materials;
+
+    State restore(const LoadRow& row, State s, QStringList* unreadable) const {
+        int element = firstElement;
+        for (const auto& [field, name] : diameters)
+            s.*field = restoredDiameter(row[element++], name, unreadable);
+        for (const auto& [field, part] : materials)
+            s.*field = restoredIndex(row[element++], part, s.*field, unreadable);
+        return s;
+    }
+
+    QStringList store(const State& s) const {
+        QStringList values;
+        for (const auto& diameter : diameters)
+            values << s.*diameter.first;
+        for (const auto& material : materials)
+            values << QString::number(s.*material.first);
+        return values;
+    }
+};
+
+const DieFields<DoubleDieState>& doubleDieFields() {
+    using S = DoubleDieState;
+    static const DieFields<S> table{kFirstDoubleDieElement,
+                                    {{&S::D1, QStringLiteral("D1")},
+                                     {&S::D2, QStringLiteral("D2")},
+                                     {&S::D3, QStringLiteral("D3")},
+                                     {&S::D4, QStringLiteral("D4")}},
+                                    {{&S::insert, DiePart::Insert},
+                                     {&S::sleeve, DiePart::Sleeve},
+                                     {&S::dieCase, DiePart::Case}}};
+    return table;
+}
+
+const DieFields<SingleDieState>& singleDieFields() {
+    using S = SingleDieState;
+    static const DieFields<S> table{kFirstSingleDieElement,
+                                    {{&S::D1, QStringLiteral("D1")},
+                                     {&S::D2, QStringLiteral("D2")},
+                                     {&S::D4, QStringLiteral("D4")}},
+                                    {{&S::insert, DiePart::Insert}, {&S::dieCase, DiePart::Case}}};
+    return table;
+}
+
 } // namespace
 
 DoubleDieState restoreDoubleDie(const LoadRow& row, DoubleDieState s, QStringList* unreadable) {
-    const int e = kFirstDoubleDieElement;
-    s.D1 = restoredDiameter(row[e], QStringLiteral("D1"), unreadable);
-    s.D2 = restoredDiameter(row[e + 1], QStringLiteral("D2"), unreadable);
-    s.D3 = restoredDiameter(row[e + 2], QStringLiteral("D3"), unreadable);
-    s.D4 = restoredDiameter(row[e + 3], QStringLiteral("D4"), unreadable);
-    s.insert = restoredIndex(row[e + 4], DiePart::Insert, s.insert, unreadable);
-    s.sleeve = restoredIndex(row[e + 5], DiePart::Sleeve, s.sleeve, unreadable);
-    s.dieCase = restoredIndex(row[e + 6], DiePart::Case, s.dieCase, unreadable);
-    return s;
+    return doubleDieFields().restore(row, std::move(s), unreadable);
 }
 
 SingleDieState restoreSingleDie(const LoadRow& row, SingleDieState s, QStringList* unreadable) {
-    const int e = kFirstSingleDieElement;
-    s.D1 = restoredDiameter(row[e], QStringLiteral("D1"), unreadable);
-    s.D2 = restoredDiameter(row[e + 1], QStringLiteral("D2"), unreadable);
-    s.D4 = restoredDiameter(row[e + 2], QStringLiteral("D4"), unreadable);
-    s.insert = restoredIndex(row[e + 3], DiePart::Insert, s.insert, unreadable);
-    s.dieCase = restoredIndex(row[e + 4], DiePart::Case, s.dieCase, unreadable);
-    return s;
+    return singleDieFields().restore(row, std::move(s), unreadable);
 }
 
 QStringList storeDoubleDie(const DoubleDieState& s) {
-    return {s.D1,
-            s.D2,
-            s.D3,
-            s.D4,
-            QString::number(s.insert),
-            QString::number(s.sleeve),
-            QString::number(s.dieCase)};
+    return doubleDieFields().store(s);
 }
 
 QStringList storeSingleDie(const SingleDieState& s) {
-    return {s.D1, s.D2, s.D4, QString::number(s.insert), QString::number(s.dieCase)};
+    return singleDieFields().store(s);
 }
 
 void putDieValues(LoadRow& row, int firstElement, const QStringList& values) {

@@ -1,6 +1,6 @@
 #include "ExtrusionRow.h"
 
-#include "LoadRowElement.h"
+#include "InputFields.h"
 
 namespace forming {
 
@@ -10,39 +10,41 @@ constexpr int kBlankTypes = 3;   // Round, Hex, Square
 constexpr int kSectionTypes = 5; // Round, Hex, Square, Bi-Hex, Torx
 constexpr int kTorxSection = 4;
 constexpr int kOpenSections = 3; // open extrusion offers Round, Hex and Square only
+constexpr int kSectionElement = 6;
+constexpr int kTorxElement = 7;
+
+InputFields<ExtrusionFormState> fields(int sections) {
+    using S = ExtrusionFormState;
+    return InputFields<S>()
+        .text(&S::D)
+        .text(&S::d)
+        .text(&S::h)
+        .textUnlessEmpty(&S::material)
+        .option(&S::blankType, kBlankTypes)
+        .option(&S::sectionType, sections)
+        .storedOnly(&S::torx);
+}
 
 } // namespace
 
 ExtrusionFormState restoreExtrusionState(const QString& code, const LoadRow& row,
                                          ExtrusionFormState defaults) {
-    ExtrusionFormState s = std::move(defaults);
     const bool open = code == QLatin1String("oe");
     if (open)
-        s.sectionType = 0; // the code's settings select Round before the restore
+        defaults.sectionType = 0; // the code's settings select Round before the restore
 
-    s.D = inputElement(row, 1);
-    s.d = inputElement(row, 2);
-    s.h = inputElement(row, 3);
-    restoreUnlessEmpty(s.material, row, 4);
-    restoreOption(s.blankType, row, 5, kBlankTypes);
-    restoreOption(s.sectionType, row, 6, open ? kOpenSections : kSectionTypes);
+    ExtrusionFormState s =
+        fields(open ? kOpenSections : kSectionTypes).restore(row, std::move(defaults));
     // A stored Torx section brings its size, which stands for d.
-    if (!open && inputElement(row, 6) == QString::number(kTorxSection)) {
-        s.torx = inputElement(row, 7);
+    if (!open && inputElement(row, kSectionElement) == QString::number(kTorxSection)) {
+        s.torx = inputElement(row, kTorxElement);
         s.d.clear();
     }
     return s;
 }
 
 OperationInputs storeExtrusionState(const ExtrusionFormState& state) {
-    return {state.D,
-            state.d,
-            state.h,
-            state.material,
-            QString::number(state.blankType),
-            QString::number(state.sectionType),
-            state.torx,
-            QString()};
+    return fields(kSectionTypes).store(state);
 }
 
 } // namespace forming

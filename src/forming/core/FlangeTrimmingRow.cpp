@@ -1,25 +1,33 @@
 #include "FlangeTrimmingRow.h"
 
-#include "LoadRowElement.h"
+#include "InputFields.h"
 #include "TrimmingCalc.h"
 
 namespace forming {
 
+namespace {
+
+const InputFields<FlangeTrimmingFormState>& fields() {
+    using S = FlangeTrimmingFormState;
+    static const InputFields<S> table = InputFields<S>()
+                                            .text(&S::d)
+                                            .text(&S::D)
+                                            .text(&S::h)
+                                            .text(&S::H)
+                                            .textUnlessEmpty(&S::material)
+                                            .option(&S::section, kFlangeTrimmingSections);
+    return table;
+}
+
+} // namespace
+
 FlangeTrimmingFormState restoreFlangeTrimmingState(const LoadRow& row,
                                                    FlangeTrimmingFormState defaults) {
-    FlangeTrimmingFormState s = std::move(defaults);
-    s.d = inputElement(row, 1);
-    s.D = inputElement(row, 2);
-    s.h = inputElement(row, 3);
-    s.H = inputElement(row, 4);
-    restoreUnlessEmpty(s.material, row, 5);
-    restoreOption(s.section, row, 6, kFlangeTrimmingSections);
-    return s;
+    return fields().restore(row, std::move(defaults));
 }
 
 OperationInputs storeFlangeTrimmingState(const FlangeTrimmingFormState& state) {
-    return {state.d,   state.D,  state.h, state.H, state.material, QString::number(state.section),
-            QString(), QString()};
+    return fields().store(state);
 }
 
 } // namespace forming

@@ -7,10 +7,12 @@
 
 namespace forming {
 
-// What the mid-upset form's Calculate reads: the wire or blank diameter d and the upset height
-// h, as typed (mm). The form has no material.
+// What the mid-upset form's Calculate reads and its row keeps: the wire or blank diameter d and
+// the upset height h, as typed (mm). The form has no material.
 struct MidUpsetInput {
     QString d, h;
+
+    bool operator==(const MidUpsetInput&) const = default;
 };
 
 // The cone preform of the mid upset: a straight part A of the large diameter D at the die

@@ -1,7 +1,9 @@
 #include "MidUpsetRow.h"
 
+#include "InputFields.h"
 #include "LoadPressRepository.h"
-#include "LoadRowElement.h"
+
+#include <algorithm>
 
 namespace forming {
 
@@ -10,21 +12,27 @@ namespace {
 const QString kCode = QStringLiteral("mu");
 const QString kCondition = QStringLiteral("name = ? AND srno = 0 AND operation = 'mu'");
 
+const InputFields<MidUpsetInput>& fields() {
+    static const InputFields<MidUpsetInput> table =
+        InputFields<MidUpsetInput>().text(&MidUpsetInput::d).text(&MidUpsetInput::h);
+    return table;
+}
+
 } // namespace
 
-std::optional<MidUpsetInputs> MidUpsetRow::read(const QString& product) const {
-    std::optional<MidUpsetInputs> found;
+std::optional<MidUpsetInput> MidUpsetRow::read(const QString& product) const {
+    std::optional<MidUpsetInput> found;
     int rows = 0;
     for (const LoadRow& row : LoadPressRepository(m_db).rowsOutsideList(product)) {
         if (row[0] != kCode)
             continue;
         ++rows;
-        found = MidUpsetInputs{inputElement(row, 1), inputElement(row, 2)};
+        found = fields().restore(row, {});
     }
     return rows == 1 ? found : std::nullopt;
 }
 
-void MidUpsetRow::store(const QString& product, const MidUpsetInputs& inputs) const {
+void MidUpsetRow::store(const QString& product, const MidUpsetInput& inputs) const {
     database::Transaction t(m_db);
     QSqlQuery count = database::exec(
         m_db, QStringLiteral("SELECT COUNT(*) FROM LOAD_PRESS WHERE %1").arg(kCondition),
@@ -34,8 +42,8 @@ void MidUpsetRow::store(const QString& product, const MidUpsetInputs& inputs) co
     if (count.value(0).toLongLong() == 0) {
         LoadRow row;
         row[0] = kCode;
-        row[1] = inputs.d;
-        row[2] = inputs.h;
+        const OperationInputs values = fields().store(inputs);
+        std::copy(values.begin(), values.end(), row.begin() + kFirstInput);
         LoadPressRepository(m_db).insertRowOutsideList(product, row);
     } else {
         // Absent values are stored as the empty text, never as Null.

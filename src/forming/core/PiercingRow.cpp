@@ -1,20 +1,26 @@
 #include "PiercingRow.h"
 
-#include "LoadRowElement.h"
+#include "InputFields.h"
 
 namespace forming {
 
+namespace {
+
+const InputFields<PiercingFormState>& fields() {
+    using S = PiercingFormState;
+    static const InputFields<S> table =
+        InputFields<S>().text(&S::D).text(&S::d).text(&S::t).textUnlessEmpty(&S::material);
+    return table;
+}
+
+} // namespace
+
 PiercingFormState restorePiercingState(const LoadRow& row, PiercingFormState defaults) {
-    PiercingFormState s = std::move(defaults);
-    s.D = inputElement(row, 1);
-    s.d = inputElement(row, 2);
-    s.t = inputElement(row, 3);
-    restoreUnlessEmpty(s.material, row, 4);
-    return s;
+    return fields().restore(row, std::move(defaults));
 }
 
 OperationInputs storePiercingState(const PiercingFormState& state) {
-    return {state.D, state.d, state.t, state.material, {}, {}, {}, {}};
+    return fields().store(state);
 }
 
 } // namespace forming

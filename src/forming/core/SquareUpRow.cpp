@@ -1,6 +1,6 @@
 #include "SquareUpRow.h"
 
-#include "LoadRowElement.h"
+#include "InputFields.h"
 
 namespace forming {
 
@@ -8,30 +8,28 @@ namespace {
 
 constexpr int kTypes = 2; // Round, Hex in both groups
 
+const InputFields<SquareUpFormState>& fields() {
+    using S = SquareUpFormState;
+    static const InputFields<S> table = InputFields<S>()
+                                            .text(&S::d)
+                                            .text(&S::D)
+                                            .text(&S::h)
+                                            .textUnlessEmpty(&S::C)
+                                            .text(&S::station)
+                                            .textUnlessEmpty(&S::material)
+                                            .option(&S::blankType, kTypes)
+                                            .option(&S::dieSection, kTypes);
+    return table;
+}
+
 } // namespace
 
 SquareUpFormState restoreSquareUpState(const LoadRow& row, SquareUpFormState defaults) {
-    SquareUpFormState s = std::move(defaults);
-    s.d = inputElement(row, 1);
-    s.D = inputElement(row, 2);
-    s.h = inputElement(row, 3);
-    restoreUnlessEmpty(s.C, row, 4);
-    s.station = inputElement(row, 5);
-    restoreUnlessEmpty(s.material, row, 6);
-    restoreOption(s.blankType, row, 7, kTypes);
-    restoreOption(s.dieSection, row, 8, kTypes);
-    return s;
+    return fields().restore(row, std::move(defaults));
 }
 
 OperationInputs storeSquareUpState(const SquareUpFormState& state) {
-    return {state.d,
-            state.D,
-            state.h,
-            state.C,
-            state.station,
-            state.material,
-            QString::number(state.blankType),
-            QString::number(state.dieSection)};
+    return fields().store(state);
 }
 
 } // namespace forming

@@ -1,26 +1,39 @@
 #include "TrimmingRow.h"
 
-#include "LoadRowElement.h"
+#include "InputFields.h"
 #include "TrimmingCalc.h"
 
 namespace forming {
 
+namespace {
+
+constexpr int kFElement = 7;
+
+const InputFields<TrimmingFormState>& fields() {
+    using S = TrimmingFormState;
+    static const InputFields<S> table = InputFields<S>()
+                                            .text(&S::d)
+                                            .text(&S::D)
+                                            .text(&S::h)
+                                            .textUnlessEmpty(&S::W)
+                                            .textUnlessEmpty(&S::material)
+                                            .option(&S::section, kTrimmingSections)
+                                            .storedOnly(&S::F);
+    return table;
+}
+
+} // namespace
+
 TrimmingFormState restoreTrimmingState(const LoadRow& row, TrimmingFormState defaults) {
-    TrimmingFormState s = std::move(defaults);
-    s.d = inputElement(row, 1);
-    s.D = inputElement(row, 2);
-    s.h = inputElement(row, 3);
-    restoreUnlessEmpty(s.W, row, 4);
-    restoreUnlessEmpty(s.material, row, 5);
-    restoreOption(s.section, row, 6, kTrimmingSections);
+    TrimmingFormState s = fields().restore(row, std::move(defaults));
     // Only the D-shape uses F; any other section leaves the F box empty.
-    s.F = s.section == static_cast<int>(TrimmingSection::DShape) ? inputElement(row, 7) : QString();
+    s.F = s.section == static_cast<int>(TrimmingSection::DShape) ? inputElement(row, kFElement)
+                                                                 : QString();
     return s;
 }
 
 OperationInputs storeTrimmingState(const TrimmingFormState& state) {
-    return {state.d, state.D,  state.h, state.W, state.material, QString::number(state.section),
-            state.F, QString()};
+    return fields().store(state);
 }
 
 } // namespace forming

@@ -89,7 +89,7 @@ void frmMid_Upset::setTabOrder() {
 }
 
 void frmMid_Upset::readStoredInputs() {
-    std::optional<MidUpsetInputs> stored;
+    std::optional<MidUpsetInput> stored;
     try {
         stored = MidUpsetRow().read(product());
     } catch (const AppError& e) {
@@ -107,7 +107,7 @@ void frmMid_Upset::readStoredInputs() {
 }
 
 void frmMid_Upset::storeInputs(const OperationInputs& stored) {
-    const MidUpsetInputs now{stored[0], stored[1]};
+    const MidUpsetInput now{stored[0], stored[1]};
     if (now == m_read || product().isEmpty())
         return;
     try {

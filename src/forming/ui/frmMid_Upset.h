@@ -27,7 +27,7 @@ private:
     // Closing writes d and h back when they differ from what the form read.
     void storeInputs(const forming::OperationInputs& inputs);
 
-    forming::MidUpsetInputs m_read; // as the form read them (empty when no single row)
+    forming::MidUpsetInput m_read; // as the form read them (empty when no single row)
     NumericTextBox* m_txtD1;
     NumericTextBox* m_txtH1;
     QLineEdit* m_txtRatio;
