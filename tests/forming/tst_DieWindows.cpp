@@ -302,6 +302,54 @@ private Q_SLOTS:
         QVERIFY(!registry.loaded(dieWindows::frmDie_Double_Case));
     }
 
+    // The same menu opens from the keyboard on a control of the group: with the Menu key (the
+    // platform sends the focused control a keyboard context-menu event) and with Shift+F10.
+    void dieGroupMenuFromTheKeyboard_data() {
+        QTest::addColumn<bool>("shiftF10");
+        QTest::newRow("Menu key") << false;
+        QTest::newRow("Shift+F10") << true;
+    }
+
+    void dieGroupMenuFromTheKeyboard() {
+        QFETCH(bool, shiftF10);
+        DieSelectingForm form;
+        form.setTag(QStringLiteral("pi4"));
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* button = form.findChild<QPushButton*>("butSCD");
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                offered << action->objectName();
+            menu->close();
+        });
+        if (shiftF10) {
+            QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                    button->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(button, &event);
+        }
+        QCOMPARE(offered, QStringList{QStringLiteral("mnuDieSelect")});
+        // F10 alone is not the menu's key.
+        offered.clear();
+        QTimer::singleShot(0, this, [&offered] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                offered << QStringLiteral("opened");
+                menu->close();
+            }
+        });
+        QTest::keyClick(button, Qt::Key_F10);
+        QCoreApplication::processEvents();
+        QVERIFY(offered.isEmpty());
+    }
+
 private:
     std::unique_ptr<ScriptedMessages> m_messages;
     std::unique_ptr<QWidget> m_owner;

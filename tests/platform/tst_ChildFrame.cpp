@@ -33,6 +33,17 @@ public:
     }
 };
 
+// A Qt in another language: every caption of the window menu reads differently.
+class RenamingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QMdiSubWindow") != 0)
+            return {};
+        return QStringLiteral("~") + QString::fromLatin1(source).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QSize outer(QWidget* form, const QMargins& m) {
     return form->size().grownBy(m);
 }
@@ -49,6 +60,8 @@ private Q_SLOTS:
     void fixedFrameKeepsSizeAndState_data();
     void fixedFrameKeepsSizeAndState();
     void windowMenuCannotResize();
+    void translatedWindowMenu_data();
+    void translatedWindowMenu();
     void maximisedNeighbourLeavesFixedWindowsAlone();
     void restoreDownGivesLaidOutSize();
     void cascadeMovesWithoutResizing();
@@ -202,6 +215,35 @@ void tst_ChildFrame::windowMenuCannotResize() {
         QTest::keyClick(f, Qt::Key_Return);
     }
     verifyFixed(kFixed, client);
+}
+
+void tst_ChildFrame::translatedWindowMenu_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("fixed") << kFixed
+                           << QStringList{"~&MOVE", "~STAY ON &TOP", "", "~&CLOSE\tCtrl+F4"};
+    QTest::newRow("sizable") << kSizable
+                             << QStringList{"~&RESTORE", "~&MOVE", "~&SIZE", "~MI&NIMIZE",
+                                            "~MA&XIMIZE", "~STAY ON &TOP", "", "~&CLOSE\tCtrl+F4"};
+}
+
+void tst_ChildFrame::translatedWindowMenu() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
+    RenamingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    m_registry->show(name);
+    QCoreApplication::removeTranslator(&translator);
+    ChildFrame* f = frame(name);
+    QVERIFY(f);
+    QStringList texts;
+    for (QAction* a : f->systemMenu()->actions()) {
+        texts << a->text();
+        QVERIFY2(a->shortcuts().isEmpty(), qPrintable(a->text())); // Ctrl+F4 is the area's
+        QVERIFY(f->actions().contains(a));
+    }
+    QCOMPARE(texts, entries);
+    QCOMPARE(f->actions().size(), entries.size());
 }
 
 void tst_ChildFrame::maximisedNeighbourLeavesFixedWindowsAlone() {

@@ -2,6 +2,7 @@
 // ways a print can fail or be cancelled.
 #include "DataFolder.h"
 #include "DrawingTarget.h"
+#include "EnterPressesButton.h"
 #include "PreviewPages.h"
 #include "Printers.h"
 #include "PrintingWindows.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void failedOrCancelledPrintKeepsThePreviewOpen_data();
     void failedOrCancelledPrintKeepsThePreviewOpen();
     void enterPrints();
+    void escOrEnterOnCancelClosesWithoutPrinting_data();
+    void escOrEnterOnCancelClosesWithoutPrinting();
     void printingDoesNotOpenAClosedVolumeWindow();
 
 private:
@@ -315,6 +318,33 @@ void tst_PrintPreview::enterPrints() {
     messages.expectFile(printers::kPrintToPdf, std::nullopt);
     w->activateWindow();
     QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::Key_Return);
+    VERIFY_MESSAGES(messages);
+}
+
+void tst_PrintPreview::escOrEnterOnCancelClosesWithoutPrinting_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Esc on Print") << "cmdPrint" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on the frame") << "picScroll" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on the printer list") << "cmbPrinter" << int(Qt::Key_Escape);
+    QTest::newRow("Enter on Cancel") << "cmdCancel" << int(Qt::Key_Return);
+}
+
+void tst_PrintPreview::escOrEnterOnCancelClosesWithoutPrinting() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    EnterPressesButton::install(); // as the program does when it starts
+    frmPrintPrev* w = openPreview();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* control = w->findChild<QWidget*>(focus);
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    ScriptedMessages messages; // no file dialog: nothing is printed
+    QPointer<frmPrintPrev> guard(w);
+    QTest::keyClick(control, Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
     VERIFY_MESSAGES(messages);
 }
 

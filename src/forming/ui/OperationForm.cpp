@@ -8,6 +8,7 @@
 #include "DieWindows.h"
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
+#include "KeyboardFocus.h"
 #include "Materials.h"
 #include "MessageService.h"
 #include "NumberBox.h"
@@ -234,6 +235,7 @@ void OperationForm::updateDieButtons() {
 void OperationForm::offerDieSelect(QLineEdit* dBox) {
     m_dieSelectSource = dBox;
     m_dieGroup->setContextMenuPolicy(Qt::CustomContextMenu);
+    keyboardFocus::openContextMenuWithShiftF10(m_dieGroup);
     connect(m_dieGroup, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         QAction* select = menu.addAction(QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));

@@ -24,10 +24,10 @@ std::optional<Layout> placeScrollBars(const LayoutInput& in) {
     const double hh = float(in.horizontalBarHeight);
     const double w = in.viewport.width();
     const double h = in.viewport.height();
-    const double top = in.topInset;
-    if (!in.clampSizes && (w < vw || h < hh + top))
+    const double top = in.rules.topInset;
+    if (!in.rules.clampSizes && (w < vw || h < hh + top))
         return std::nullopt;
-    const auto size = [&in](double length) { return in.clampSizes ? std::max(0.0, length) : length; };
+    const auto size = [&in](double length) { return in.rules.clampSizes ? std::max(0.0, length) : length; };
 
     Layout out;
     out.horizontalBar = QRectF(0, h - hh, size(w - vw), hh);
@@ -35,7 +35,7 @@ std::optional<Layout> placeScrollBars(const LayoutInput& in) {
     // The overhangs are single-precision sums, as the bars' owners always kept them.
     double overX = float(in.sheet.width() - w + vw);
     double overY = float(in.sheet.height() - h + top + hh);
-    if (in.absoluteMaxima) {
+    if (in.rules.absoluteMaxima) {
         overX = std::abs(overX);
         overY = std::abs(overY);
     }

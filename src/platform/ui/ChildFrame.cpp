@@ -1,6 +1,7 @@
 #include "ChildFrame.h"
 
 #include "KeyboardFocus.h"
+#include "WindowMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,13 +81,9 @@ void ChildFrame::giveFocusBack() {
 void ChildFrame::leaveCloseKeyToArea() {
     // Ctrl+F4 belongs to the main window, which closes the active child with it, also one that
     // holds no focus; a second binding of the key here would make the key do nothing at all.
-    if (QMenu* menu = systemMenu()) {
-        for (QAction* a : menu->actions()) {
-            if (a->text().remove(QLatin1Char('&')) != QLatin1String("Close"))
-                continue;
-            a->setShortcuts({});
-            a->setText(a->text() + QStringLiteral("\tCtrl+F4"));
-        }
+    if (QAction* close = windowMenu::closeEntry(this)) {
+        close->setShortcuts({});
+        close->setText(close->text() + QStringLiteral("\tCtrl+F4"));
     }
 }
 
@@ -96,13 +93,12 @@ void ChildFrame::removeSizeActions() {
     QMenu* menu = systemMenu();
     if (!menu)
         return;
-    for (QAction* a : menu->actions()) {
-        const QString text = a->text().remove(QLatin1Char('&'));
-        if (text == QLatin1String("Restore") || text == QLatin1String("Minimize") ||
-            text == QLatin1String("Maximize") || text == QLatin1String("Size")) {
-            menu->removeAction(a);
-            removeAction(a);
-        }
+    QList<QAction*> entries = windowMenu::stateEntries(this);
+    if (QAction* size = windowMenu::sizeEntry(this))
+        entries << size;
+    for (QAction* a : entries) {
+        menu->removeAction(a);
+        removeAction(a);
     }
 }
 

@@ -8,6 +8,38 @@
 
 namespace keyboardFocus {
 
+namespace {
+
+class ShiftF10Menu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F10 ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return false;
+        // The event the Menu key brings: to the focused control, passed on to its parents.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus && widget->isAncestorOf(focus) ? focus : widget;
+        const QPoint at = target->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at),
+                               key->modifiers());
+        QCoreApplication::sendEvent(target, &menu);
+        return true;
+    }
+};
+
+} // namespace
+
+void openContextMenuWithShiftF10(QWidget* widget) {
+    widget->installEventFilter(new ShiftF10Menu(widget));
+}
+
 bool opensContextMenu(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     return (event.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||

@@ -13,6 +13,10 @@ namespace keyboardFocus {
 // The Menu key or Shift+F10: the keys that open a context menu.
 bool opensContextMenu(const QKeyEvent& event);
 
+// Shift+F10 on `widget`, or on a control inside it that leaves the key alone, opens the context
+// menu there that the Menu key opens (which the platform turns into a context-menu event).
+void openContextMenuWithShiftF10(QWidget* widget);
+
 // The first control inside `window` that Tab stops at, or nullptr.
 QWidget* firstTabStop(QWidget* window);
 

@@ -1,5 +1,7 @@
 #include "ProgramStyle.h"
 
+#include "EnterPressesButton.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -8,4 +10,5 @@ void applyProgramStyle() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+    EnterPressesButton::install();
 }

@@ -62,9 +62,7 @@ void SheetScroller::place() {
         QSizeF(twips::fromPixels(m_host->width()), twips::fromPixels(m_host->height())),
         m_options.sheetTwips, twips::fromPixels(extent), twips::fromPixels(extent),
         m_options.extraStep};
-    in.topInset = m_options.topInset;
-    in.clampSizes = m_options.clampSizes;
-    in.absoluteMaxima = m_options.absoluteMaxima;
+    in.rules = m_options.rules;
     const auto layout = scroll::placeScrollBars(in);
     if (!layout)
         return;

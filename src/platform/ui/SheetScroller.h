@@ -21,9 +21,9 @@ public:
         int pageStep = 1;       // positions moved by a click beside the thumb
         // The widget whose inner edges the bars line; by default the viewport itself.
         QWidget* barHost = nullptr;
-        double topInset = 0.0;       // the vertical bar starts below a strip this high (twips)
-        bool clampSizes = false;     // too small a host gets zero-sized bars, not an old layout
-        bool absoluteMaxima = false; // the bars only run upwards (see scroll::LayoutInput)
+        // A strip above the vertical bar, zero-sized bars for too small a host, bars that only
+        // run upwards (see scroll::LayoutRules).
+        scroll::LayoutRules rules;
         // A negative maximum makes the bar run from 0 down to it, the sheet moving right (or
         // down) as the thumb moves; otherwise such a bar has nothing to scroll.
         bool negativeRange = false;

@@ -126,6 +126,14 @@ bool frmPrintPrev::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void frmPrintPrev::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_Click();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
 printing::DrawingTarget& frmPrintPrev::picTarget() { return m_pages->firstPage(); }
 
 printing::DrawingTarget& frmPrintPrev::addPage() { return m_pages->addPage(); }

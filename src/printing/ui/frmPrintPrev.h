@@ -37,6 +37,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc acts as "&Cancel".
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PlaceScrollBars();

@@ -15,9 +15,9 @@ scroll::LayoutInput scrollInput(Tab tab, QSizeF inner, double verticalBarWidth,
                                 double horizontalBarHeight) {
     const TabGeometry g = geometry(tab);
     scroll::LayoutInput in{inner, g.picture.size(), verticalBarWidth, horizontalBarHeight, false};
-    in.topInset = kTabStripTwips;
-    in.clampSizes = true;
-    in.absoluteMaxima = g.absoluteMaxima;
+    in.rules.topInset = kTabStripTwips;
+    in.rules.clampSizes = true;
+    in.rules.absoluteMaxima = g.absoluteMaxima;
     return in;
 }
 

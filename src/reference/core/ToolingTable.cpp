@@ -131,7 +131,7 @@ QList<Record> readRecords(QSqlDatabase db) {
 ScrollLayout scrollLayout(const ScrollInput& in) {
     scroll::LayoutInput layoutIn{in.inner, QSizeF(kPictureWidth, kPictureHeight), in.barWidth,
                                  kHiddenBarHeight};
-    layoutIn.clampSizes = true;
+    layoutIn.rules.clampSizes = true;
     const scroll::Layout layout = *scroll::placeScrollBars(layoutIn);
     ScrollLayout out;
     out.bar = layout.verticalBar;

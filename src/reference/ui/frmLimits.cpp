@@ -77,10 +77,8 @@ frmLimits::frmLimits() {
         const scroll::LayoutInput in = limitsLayout::scrollInput(entry.tab, {}, 0, 0);
         SheetScroller::Options options{in.sheet, false, 5};
         options.barHost = this;
-        options.topInset = in.topInset;
-        options.clampSizes = in.clampSizes;
-        options.absoluteMaxima = in.absoluteMaxima;
-        options.negativeRange = !in.absoluteMaxima;
+        options.rules = in.rules;
+        options.negativeRange = !in.rules.absoluteMaxima;
         options.wheel = true;
         auto* scroller = new SheetScroller(viewport, picture, options);
         scroller->horizontalBar()->setObjectName(QString::fromLatin1(entry.horizontalBar));

@@ -1,0 +1,113 @@
+// Enter on a focused push button presses it in every window, plain forms as well as dialogs,
+// while a window's own meaning of Enter holds everywhere else.
+#include "FormBase.h"
+#include "ProgramStyle.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A window in which Enter, not taken by a control, means "OK" (as in the design-flow window).
+class EnterMeansOk : public FormBase {
+public:
+    int windowEnters = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            ++windowEnters;
+            return;
+        }
+        FormBase::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+class tst_EnterPressesButton : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { applyProgramStyle(); }
+    void enterOnAFocusedButton_data();
+    void enterOnAFocusedButton();
+};
+
+void tst_EnterPressesButton::enterOnAFocusedButton_data() {
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<QString>("focus"); // "button", "other button" or "box"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("pressed");      // clicks on the focused button
+    QTest::addColumn<int>("otherPressed"); // clicks on the window's other (default) button
+    QTest::addColumn<int>("windowEnters");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("form, Enter") << false << "button" << int(Qt::Key_Return) << none << 1 << 0 << 0;
+    QTest::newRow("form, keypad Enter")
+        << false << "button" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << 0 << 0;
+    QTest::newRow("form, Ctrl+Enter passes on")
+        << false << "button" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0 << 0 << 1;
+    QTest::newRow("form, Space still presses")
+        << false << "button" << int(Qt::Key_Space) << none << 1 << 0 << 0;
+    QTest::newRow("form, Enter in a box is the window's")
+        << false << "box" << int(Qt::Key_Return) << none << 0 << 0 << 1;
+    QTest::newRow("dialog, button that is not auto-default")
+        << true << "button" << int(Qt::Key_Return) << none << 1 << 0 << 0;
+    QTest::newRow("dialog, Enter in a box presses the default")
+        << true << "box" << int(Qt::Key_Return) << none << 0 << 1 << 0;
+    QTest::newRow("dialog, the default button presses once")
+        << true << "other button" << int(Qt::Key_Return) << none << 0 << 1 << 0;
+}
+
+void tst_EnterPressesButton::enterOnAFocusedButton() {
+    QFETCH(bool, dialog);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, pressed);
+    QFETCH(int, otherPressed);
+    QFETCH(int, windowEnters);
+
+    std::unique_ptr<QWidget> window;
+    EnterMeansOk* form = nullptr;
+    if (dialog) {
+        window = std::make_unique<QDialog>();
+    } else {
+        form = new EnterMeansOk;
+        window.reset(form);
+    }
+    auto* box = new QLineEdit(window.get());
+    auto* button = new QPushButton(QStringLiteral("Calculate"), window.get());
+    button->setAutoDefault(false);
+    button->move(0, 30);
+    auto* other = new QPushButton(QStringLiteral("OK"), window.get());
+    other->setDefault(true);
+    other->move(0, 60);
+    int buttonClicks = 0;
+    int otherClicks = 0;
+    connect(button, &QPushButton::clicked, this, [&buttonClicks] { ++buttonClicks; });
+    connect(other, &QPushButton::clicked, this, [&otherClicks] { ++otherClicks; });
+
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* target = focus == QLatin1String("box") ? static_cast<QWidget*>(box)
+                      : focus == QLatin1String("button") ? button
+                                                         : other;
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(buttonClicks, pressed);
+    QCOMPARE(otherClicks, otherPressed);
+    if (form)
+        QCOMPARE(form->windowEnters, windowEnters);
+}
+
+QTEST_MAIN(tst_EnterPressesButton)
+#include "tst_EnterPressesButton.moc"
