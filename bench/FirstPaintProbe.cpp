@@ -1,12 +1,18 @@
 // Loaded into a program with LD_PRELOAD by bench_startup: when the program's first top-level
 // window has painted and flushed its first exposure, writes the monotonic clock (ns) to the file
 // named by BENCH_FIRST_PAINT_FILE and ends the program. The program itself is not changed.
+// Under callgrind the costs up to that moment are dumped as their own part ("first paint").
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QWindow>
 
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 namespace {
 
@@ -33,6 +39,7 @@ public:
             return true;
         m_done = true;
         const qint64 now = monotonicNs();
+        CALLGRIND_DUMP_STATS_AT("first paint");
         QFile out(m_file);
         if (out.open(QIODevice::WriteOnly))
             out.write(QByteArray::number(now));

@@ -58,17 +58,17 @@ public:
         if (const auto kept = m_kept.constFind(key); kept != m_kept.cend())
             return *kept;
         QPixmap rendered;
-        if (state == QIcon::Off) {
-            if (const QImage built = builtRendering(m_path, size); !built.isNull()) {
-                rendered = QPixmap::fromImage(built);
-                if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-                    QStyleOption option(0);
-                    option.palette = QGuiApplication::palette();
-                    const QPixmap generated =
-                        QApplication::style()->generatedIconPixmap(mode, rendered, &option);
-                    if (!generated.isNull())
-                        rendered = generated;
-                }
+        // The SVG engine draws both states from the one file (an active child window's title
+        // bar asks for the "on" state).
+        if (const QImage& built = builtAt(size); !built.isNull()) {
+            rendered = QPixmap::fromImage(built);
+            if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                QStyleOption option(0);
+                option.palette = QGuiApplication::palette();
+                const QPixmap generated =
+                    QApplication::style()->generatedIconPixmap(mode, rendered, &option);
+                if (!generated.isNull())
+                    rendered = generated;
             }
         }
         // At a ratio of 1 the SVG engine renders exactly `size` pixels.
@@ -88,21 +88,28 @@ public:
 
     // A size rendered at build time is known without reading the SVG.
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        if (state == QIcon::Off)
-            if (const QImage built = builtRendering(m_path, size); !built.isNull())
-                return built.size();
+        if (const QImage& built = builtAt(size); !built.isNull())
+            return built.size();
         return svg().actualSize(size, mode, state);
     }
     // An SVG icon offers no fixed sizes.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
     bool isNull() override {
-        return builtRendering(m_path, QSize(16, 16)).isNull() &&
-               builtRendering(m_path, QSize(32, 32)).isNull() && svg().isNull();
+        return builtAt(QSize(16, 16)).isNull() && builtAt(QSize(32, 32)).isNull() &&
+               svg().isNull();
     }
     QString key() const override { return QStringLiteral("KeptRenderingsEngine"); }
     QIconEngine* clone() const override { return new KeptRenderingsEngine(*this); }
 
 private:
+    // The build's rendering at a size, looked up once: sizes and null checks ask for it often.
+    const QImage& builtAt(const QSize& size) {
+        auto found = m_built.find(size);
+        if (found == m_built.end())
+            found = m_built.insert(size, builtRendering(m_path, size));
+        return *found;
+    }
+
     // The SVG engine, read only when a rendering is not at hand from the build.
     QIcon& svg() {
         if (!m_svg)
@@ -112,6 +119,7 @@ private:
 
     QString m_path;
     std::optional<QIcon> m_svg;
+    QHash<QSize, QImage> m_built;
     QHash<RenderingKey, QPixmap> m_kept;
 };
 
