@@ -7,7 +7,7 @@
 #include "DieReference.h"
 #include "DieRow.h"
 #include "DieValuesRepository.h"
-#include "DieWindows.h"
+#include "DieWindowNames.h"
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
 #include "MessageService.h"

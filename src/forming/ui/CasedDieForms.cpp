@@ -1,6 +1,6 @@
 #include "CasedDieForms.h"
 
-#include "DieWindows.h"
+#include "DieWindowNames.h"
 #include "WindowRegistry.h"
 
 void registerCasedDieForms(WindowRegistry& registry) {

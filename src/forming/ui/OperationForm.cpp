@@ -5,7 +5,7 @@
 #include "CurrentProduct.h"
 #include "Database.h"
 #include "DieFormTag.h"
-#include "DieWindows.h"
+#include "DieWindowNames.h"
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
 #include "KeyboardFocus.h"

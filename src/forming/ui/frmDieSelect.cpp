@@ -1,6 +1,6 @@
 #include "frmDieSelect.h"
 
-#include "DieWindows.h"
+#include "DieWindowNames.h"
 #include "MessageService.h"
 #include "ResourceIcons.h"
 #include "WindowRegistry.h"

@@ -1,7 +1,7 @@
 #include "frmDieType.h"
 
 #include "AppSettings.h"
-#include "DieWindows.h"
+#include "DieWindowNames.h"
 #include "DrawingPixmap.h"
 #include "ResourceIcons.h"
 #include "Twips.h"

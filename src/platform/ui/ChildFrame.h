@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowRegistry.h"
+#include "WindowOptions.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

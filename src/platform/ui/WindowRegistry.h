@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowOptions.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -9,11 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
-
-struct WindowOptions {
-    bool fixedBorder = true;  // no minimise or maximise button
-    bool maximised = false;
-};
 
 // The program's single-instance windows by name. A window is created on first use, brought
 // to the front when shown again, and forgotten when it closes. Modules register a factory for

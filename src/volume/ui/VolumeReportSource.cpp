@@ -5,7 +5,6 @@
 #include "ProfilePainter.h"
 #include "Twips.h"
 #include "VolumeSheet.h"
-#include "frmVolume.h"
 
 #include <QHeaderView>
 #include <QPaintDevice>
@@ -27,7 +26,9 @@ printing::PictureRef profilePicture(const volume::ProfileDrawing& drawing) {
 
 } // namespace
 
-volume::VolumeReportInput reportInputOf(const frmVolume& form) {
+volume::VolumeReportInput reportInputOf(const volume::VolumeSheet& sheet, const QTableView& grid,
+                                        const QTreeWidget& totals,
+                                        const std::optional<volume::ProfileDrawing>& profile) {
     volume::VolumeReportInput in;
     const CurrentProduct& product = currentProduct();
     in.productName = product.gProdName;
@@ -35,35 +36,29 @@ volume::VolumeReportInput reportInputOf(const frmVolume& form) {
     in.equalizingStation = product.gEqStation;
     in.wireDia = product.gWireDia;
 
-    in.rows = form.sheet()->rows();
-    if (auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"))) {
-        for (int c = 0; c < volume::kColumnCount; ++c)
-            in.gridColumns.append(
-                {grid->model()->headerData(c, Qt::Horizontal).toString(),
-                 twips::fromPixels(grid->columnWidth(c))});
-        in.gridFont = printing::makeFont(grid->font());
-    }
+    in.rows = sheet.rows();
+    for (int c = 0; c < volume::kColumnCount; ++c)
+        in.gridColumns.append({grid.model()->headerData(c, Qt::Horizontal).toString(),
+                               twips::fromPixels(grid.columnWidth(c))});
+    in.gridFont = printing::makeFont(grid.font());
 
-    if (auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"))) {
-        const int columns = totals->columnCount();
-        // The list narrows its columns beside its scroll bar; the page has room for the
-        // widths they keep otherwise.
-        const auto* fitter =
-            totals->findChild<ColumnFitter*>(QString(), Qt::FindDirectChildrenOnly);
+    const int columns = totals.columnCount();
+    // The list narrows its columns beside its scroll bar; the page has room for the widths
+    // they keep otherwise.
+    const auto* fitter = totals.findChild<ColumnFitter*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int c = 0; c < columns; ++c)
+        in.totalsColumns.append(
+            {totals.headerItem()->text(c),
+             twips::fromPixels(fitter ? fitter->wantedWidth(c) : totals.columnWidth(c))});
+    for (int i = 0; i < totals.topLevelItemCount(); ++i) {
+        QStringList texts;
         for (int c = 0; c < columns; ++c)
-            in.totalsColumns.append(
-                {totals->headerItem()->text(c),
-                 twips::fromPixels(fitter ? fitter->wantedWidth(c) : totals->columnWidth(c))});
-        for (int i = 0; i < totals->topLevelItemCount(); ++i) {
-            QStringList texts;
-            for (int c = 0; c < columns; ++c)
-                texts << totals->topLevelItem(i)->text(c);
-            in.totalsRows.append(texts);
-        }
-        in.totalsFont = printing::makeFont(totals->font());
+            texts << totals.topLevelItem(i)->text(c);
+        in.totalsRows.append(texts);
     }
+    in.totalsFont = printing::makeFont(totals.font());
 
-    if (const auto& drawing = form.profileDrawing())
-        in.profile = profilePicture(*drawing);
+    if (profile)
+        in.profile = profilePicture(*profile);
     return in;
 }

@@ -499,7 +499,8 @@ void frmVolume::Print_Product() {
     if (!preview)
         return;
     try {
-        const volume::VolumeReportInput input = reportInputOf(*this);
+        const volume::VolumeReportInput input =
+            reportInputOf(*m_sheet, *m_dgData, *m_lvTotal, profileDrawing());
         // A new report replaces what the preview showed.
         preview->clearPages();
         preview->setDocumentName(m_product.isEmpty() ? QStringLiteral("Volume")

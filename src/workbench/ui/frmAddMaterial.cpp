@@ -7,7 +7,6 @@
 #include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowFrame.h"
-#include "frmMaterial.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +24,7 @@ QString shown(const QVariant& v) {
 
 // A window of its own in front of the main window; not a child of the editor, which is
 // disabled while the dialog is open.
-QWidget* ownerOf(frmMaterial* editor) {
+QWidget* ownerOf(FormBase* editor) {
     if (!editor)
         return nullptr;
     QWidget* top = editor->window();
@@ -34,7 +33,7 @@ QWidget* ownerOf(frmMaterial* editor) {
 
 } // namespace
 
-frmAddMaterial::frmAddMaterial(frmMaterial* editor, const std::optional<MaterialRecord>& row)
+frmAddMaterial::frmAddMaterial(FormBase* editor, const std::optional<MaterialRecord>& row)
     : QDialog(ownerOf(editor)), m_editor(editor) {
     setObjectName(QStringLiteral("frmAddMaterial"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -92,7 +91,7 @@ frmAddMaterial::~frmAddMaterial() {
 
 void frmAddMaterial::releaseEditor() {
     if (m_editor) {
-        m_editor->dialogClosed();
+        m_editor->frame()->setEnabled(true);
         m_editor = nullptr;
     }
 }
@@ -157,13 +156,13 @@ void frmAddMaterial::butAdd_Click() {
         return;
     }
     if (m_editor)
-        m_editor->materialSaved(saved);
+        Q_EMIT materialSaved(saved);
     accept();
 }
 
 void frmAddMaterial::reject() {
     if (m_editor)
-        m_editor->materialCancelled();
+        Q_EMIT materialCancelled();
     QDialog::reject();
 }
 

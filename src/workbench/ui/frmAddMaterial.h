@@ -8,16 +8,16 @@
 
 class QLineEdit;
 class QPushButton;
-class frmMaterial;
+class FormBase;
 
 // The material dialog of the editor: edits a copy of one material (or a new, empty one) and
 // writes it in one step with "&Add"/"&Update"; "&Cancel", Esc and the close box write nothing.
-// While it is open the editor is disabled.
+// While it is open the editor that opened it is disabled.
 class frmAddMaterial : public QDialog {
     Q_OBJECT
 public:
     // `row` is the material to edit; nullopt begins a new one.
-    frmAddMaterial(frmMaterial* editor, const std::optional<MaterialRecord>& row);
+    frmAddMaterial(FormBase* editor, const std::optional<MaterialRecord>& row);
     ~frmAddMaterial() override;
 
     // "add" gives the caption "&Add", anything else "&Update"; read when the dialog is first
@@ -30,6 +30,11 @@ public:
 
     void reject() override;
 
+Q_SIGNALS:
+    // The material was written under this name.
+    void materialSaved(const QString& name);
+    void materialCancelled();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
@@ -37,7 +42,7 @@ protected:
 private:
     void releaseEditor();
 
-    QPointer<frmMaterial> m_editor;
+    QPointer<FormBase> m_editor;
     std::optional<QString> m_originalName; // nullopt: a new material
     MaterialRecord m_row;
     QString m_tag;

@@ -8,7 +8,6 @@
 #include "WindowNames.h"
 #include "WindowRegistry.h"
 #include "frmAddProd.h"
-#include "frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -58,7 +57,7 @@ void showWriteError(const AppError& e) { msg::showError(e); }
 
 } // namespace
 
-frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
+frmFlowchart::frmFlowchart(FlowchartHost* host) : m_main(host) {
     setWindowTitle(QStringLiteral("Forging Process"));
     setWindowIcon(programIcon());
 
@@ -125,8 +124,8 @@ frmFlowchart::frmFlowchart(frmMain* mainWindow) : m_main(mainWindow) {
     picLimits->setToolTip(QStringLiteral("Accuracy and limits of cold forging"));
     setTwipsGeometry(picLimits, 135, 5100, 4035, 1320);
     picLimits->setEnabled(registry.has(windowNames::frmLimits));
-    connect(picLimits, &QToolButton::clicked, m_main,
-            [this] { m_main->showModule(windowNames::frmLimits); });
+    connect(picLimits, &QToolButton::clicked, this,
+            [this] { m_main->showModule(windowNames::frmLimits, false); });
 
     keyboardFocus::makeOneTabStop({m_optProd.begin(), m_optProd.end()});
     fillProducts();

@@ -8,7 +8,19 @@
 class QComboBox;
 class QPushButton;
 class QRadioButton;
-class frmMain;
+
+// What the design-flow window asks of the window it sits in.
+class FlowchartHost {
+public:
+    // Shows a module window and gives it the focus; the forming-operation list goes to
+    // left 50, top 50 twips.
+    virtual void showModule(const QString& name, bool placeAt50) = 0;
+    virtual void setModuleButtonsEnabled(bool productOpen) = 0;
+    virtual void setProductCaption(const QString& productName) = 0;
+
+protected:
+    ~FlowchartHost() = default;
+};
 
 // The design-flow window: the designer chooses a product and what to do with it. Its OK is
 // the only place where a product becomes current.
@@ -25,7 +37,7 @@ public:
         MidUpset = 6,
     };
 
-    explicit frmFlowchart(frmMain* mainWindow);
+    explicit frmFlowchart(FlowchartHost* host);
 
     QComboBox* dcbName() const { return m_dcbName; }
     void selectOption(Option option);
@@ -50,7 +62,7 @@ private:
     void deleteProduct(const QString& text);
     void cloneProduct(const QString& text);
 
-    frmMain* m_main;
+    FlowchartHost* m_main;
     QComboBox* m_dcbName = nullptr;
     QPushButton* m_cmdOK = nullptr;
     std::array<QRadioButton*, 7> m_optProd{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frmFlowchart.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -7,11 +9,10 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QToolBar;
-class frmFlowchart;
 class LibraryProcedures;
 
 // The main window: menus, the toolbar of module doors and the area of the child windows.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public FlowchartHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -25,12 +26,12 @@ public:
     // The design-flow window at left 0, top 0, 4320 × 7095 twips.
     frmFlowchart* showFlowchart();
     // Enables "volume" and "load_press" when a product is open and their module exists.
-    void setModuleButtonsEnabled(bool productOpen);
+    void setModuleButtonsEnabled(bool productOpen) override;
     // "Tolvaster", or "Tolvaster - <product>".
-    void setProductCaption(const QString& productName);
+    void setProductCaption(const QString& productName) override;
     // Shows a module window and gives it the focus; the forming-operation list goes to
     // left 50, top 50 twips.
-    void showModule(const QString& name, bool placeAt50 = false);
+    void showModule(const QString& name, bool placeAt50 = false) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -160,6 +160,8 @@ void frmMaterial::openDialog(const QString& tag, const std::optional<MaterialRec
         return;
     }
     m_dialog = new frmAddMaterial(this, row);
+    connect(m_dialog, &frmAddMaterial::materialSaved, this, &frmMaterial::materialSaved);
+    connect(m_dialog, &frmAddMaterial::materialCancelled, this, &frmMaterial::materialCancelled);
     m_dialog->setTag(tag);
     m_dialog->show();
     m_dialog->raise();
@@ -214,10 +216,6 @@ void frmMaterial::materialSaved(const QString& name) {
 
 void frmMaterial::materialCancelled() {
     selectFirst();
-}
-
-void frmMaterial::dialogClosed() {
-    frame()->setEnabled(true);
 }
 
 void frmMaterial::closeEvent(QCloseEvent* event) {

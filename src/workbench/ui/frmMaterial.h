@@ -30,11 +30,6 @@ public:
     void cmdDelete_Click();
     void cmdExit_Click() { closeWindow(); }
 
-    // Called by the material dialog.
-    void materialSaved(const QString& name);
-    void materialCancelled();
-    void dialogClosed();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -44,6 +39,8 @@ private:
     void selectFirst();
     void selectName(const QString& name);
     void openDialog(const QString& tag, const std::optional<MaterialRecord>& row);
+    void materialSaved(const QString& name);
+    void materialCancelled();
 
     QList<MaterialRecord> m_rows;
     QListWidget* m_list = nullptr;
