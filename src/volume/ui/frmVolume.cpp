@@ -9,6 +9,7 @@
 #include "NumberLabel.h"
 #include "Numbers.h"
 #include "ProfilePicture.h"
+#include "ReportPreview.h"
 #include "SectionTotals.h"
 #include "ShapeLineDelegate.h"
 #include "ShapePictures.h"
@@ -19,7 +20,6 @@
 #include "VolumeSheet.h"
 #include "WindowRegistry.h"
 #include "frmFloat.h"
-#include "frmPrintPrev.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -485,22 +485,17 @@ void frmVolume::refresh() {
 }
 
 void frmVolume::Print_Product() {
-    auto& registry = WindowRegistry::instance();
-    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(QStringLiteral("frmPrintPrev")));
-    if (!preview)
-        return;
-    try {
-        const volume::VolumeReportInput input = reportInputOf(*this);
-        // A new report replaces what the preview showed.
-        preview->clearPages();
-        preview->setDocumentName(m_product.isEmpty() ? QStringLiteral("Volume")
-                                                     : m_product + QStringLiteral(" - Volume"));
-        registry.show(QStringLiteral("frmPrintPrev"));
-        volume::Print_Product(input, preview->picTarget(),
-                              [preview]() -> printing::DrawingTarget& { return preview->addPage(); });
-    } catch (const AppError& e) {
-        msg::showError(e, QStringLiteral("Print Prod"));
-    }
+    printing::showReportInPreview(
+        [this] {
+            const volume::VolumeReportInput input = reportInputOf(*this);
+            return printing::PreviewReport{
+                m_product.isEmpty() ? QStringLiteral("Volume")
+                                    : m_product + QStringLiteral(" - Volume"),
+                [input](printing::DrawingTarget& firstPage, const auto& addPage) {
+                    volume::Print_Product(input, firstPage, addPage);
+                }};
+        },
+        QStringLiteral("Print Prod"));
 }
 
 void frmVolume::savePicture() {
