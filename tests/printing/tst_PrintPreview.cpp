@@ -1,11 +1,13 @@
 // The print preview: its layout and scroll ranges, the printer list, printing to PDF and the
 // ways a print can fail or be cancelled.
+#include "AppError.h"
 #include "DataFolder.h"
 #include "DrawingTarget.h"
 #include "EnterPressesButton.h"
 #include "PreviewPages.h"
 #include "Printers.h"
 #include "PrintingWindows.h"
+#include "ReportPreview.h"
 #include "ScriptedMessages.h"
 #include "ScrollLayout.h"
 #include "Twips.h"
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void escOrEnterOnCancelClosesWithoutPrinting_data();
     void escOrEnterOnCancelClosesWithoutPrinting();
     void printingDoesNotOpenAClosedVolumeWindow();
+    void aReportReplacesWhatThePreviewShowed();
+    void aReportThatFailsToPrepareLeavesThePreviewAlone();
 
 private:
     frmPrintPrev* openPreview();
@@ -358,6 +362,51 @@ void tst_PrintPreview::printingDoesNotOpenAClosedVolumeWindow() {
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
     VERIFY_MESSAGES(messages);
     QCOMPARE(created, 0);
+}
+
+namespace {
+
+// A report of `pages` pages, each with its number printed on it.
+printing::PreviewReport numberedPages(const QString& name, int pages) {
+    return {name, [pages](printing::DrawingTarget& firstPage, const auto& addPage) {
+                firstPage.Print(QStringLiteral("1"));
+                for (int i = 2; i <= pages; ++i)
+                    addPage().Print(QString::number(i));
+            }};
+}
+
+} // namespace
+
+void tst_PrintPreview::aReportReplacesWhatThePreviewShowed() {
+    printing::showReportInPreview([] { return numberedPages(QStringLiteral("First"), 3); },
+                                  QStringLiteral("Print"));
+    auto* w = WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pages().pageCount(), 3);
+    QCOMPARE(w->documentName(), QStringLiteral("First"));
+
+    printing::showReportInPreview([] { return numberedPages(QStringLiteral("Second"), 1); },
+                                  QStringLiteral("Print"));
+    QCOMPARE(WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev")), w);
+    QCOMPARE(w->pages().pageCount(), 1);
+    QCOMPARE(w->pages().page(0).ops().size(), 1);
+    QCOMPARE(w->documentName(), QStringLiteral("Second"));
+}
+
+void tst_PrintPreview::aReportThatFailsToPrepareLeavesThePreviewAlone() {
+    printing::showReportInPreview([] { return numberedPages(QStringLiteral("Shown"), 2); },
+                                  QStringLiteral("Print"));
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("Subscript out of range"));
+    printing::showReportInPreview(
+        []() -> printing::PreviewReport { throw AppError::subscriptOutOfRange(); },
+        QStringLiteral("Print Prod"));
+    VERIFY_MESSAGES(messages);
+    QCOMPARE(messages.shown.last().title, QStringLiteral("Print Prod"));
+    auto* w = WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+    QCOMPARE(w->pages().pageCount(), 2);
+    QCOMPARE(w->documentName(), QStringLiteral("Shown"));
 }
 
 QTEST_MAIN(tst_PrintPreview)

@@ -1,23 +1,15 @@
 #include "SheetPreview.h"
 
-#include "AppError.h"
-#include "MessageService.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
+#include "ReportPreview.h"
 
 void showSheetInPreview(const std::function<forming::CalculationSheet()>& build) {
-    WindowRegistry& registry = WindowRegistry::instance();
-    const QString name = QStringLiteral("frmPrintPrev");
-    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(name));
-    if (!preview)
-        return;
-    const forming::CalculationSheet sheet = build();
-    try {
-        preview->clearPages();
-        preview->setDocumentName(sheetDocumentName(sheet));
-        registry.show(name);
-        drawCalculationSheet(sheet, preview->picTarget());
-    } catch (const AppError& e) {
-        msg::showError(e, QStringLiteral("Print"));
-    }
+    printing::showReportInPreview(
+        [&build] {
+            const forming::CalculationSheet sheet = build();
+            return printing::PreviewReport{
+                sheetDocumentName(sheet), [sheet](printing::DrawingTarget& firstPage, const auto&) {
+                    drawCalculationSheet(sheet, firstPage);
+                }};
+        },
+        QStringLiteral("Print"));
 }

@@ -1,16 +1,13 @@
 #include "frmReferencePage.h"
 
-#include "AppError.h"
 #include "FormWidgets.h"
 #include "GuidelinesTable.h"
-#include "MessageService.h"
 #include "PageWidgets.h"
 #include "ReferencePages.h"
 #include "ReferenceSheet.h"
 #include "ResourceIcons.h"
+#include "ReportPreview.h"
 #include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -149,17 +146,12 @@ void frmReferencePage::firstActivation() {
 }
 
 void frmReferencePage::cmdPrint_Click() {
-    WindowRegistry& registry = WindowRegistry::instance();
-    const QString name = QStringLiteral("frmPrintPrev");
-    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(name));
-    if (!preview)
-        return;
-    try {
-        preview->clearPages();
-        preview->setDocumentName(windowTitle());
-        registry.show(name);
-        reference::drawReferenceSheet(m_page, preview->picTarget());
-    } catch (const AppError& e) {
-        msg::showError(e, QStringLiteral("Print"));
-    }
+    printing::showReportInPreview(
+        [this] {
+            return printing::PreviewReport{windowTitle(),
+                                           [this](printing::DrawingTarget& firstPage, const auto&) {
+                                               reference::drawReferenceSheet(m_page, firstPage);
+                                           }};
+        },
+        QStringLiteral("Print"));
 }

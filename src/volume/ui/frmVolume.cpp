@@ -10,6 +10,7 @@
 #include "Numbers.h"
 #include "ProfilePicture.h"
 #include "ResourceIcons.h"
+#include "ReportPreview.h"
 #include "SectionTotals.h"
 #include "ShapeLineDelegate.h"
 #include "ShapePictures.h"
@@ -21,7 +22,6 @@
 #include "VolumeSheet.h"
 #include "WindowRegistry.h"
 #include "frmFloat.h"
-#include "frmPrintPrev.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -494,23 +494,17 @@ void frmVolume::refresh() {
 }
 
 void frmVolume::Print_Product() {
-    auto& registry = WindowRegistry::instance();
-    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(QStringLiteral("frmPrintPrev")));
-    if (!preview)
-        return;
-    try {
-        const volume::VolumeReportInput input =
-            reportInputOf(*m_sheet, *m_dgData, *m_lvTotal, profileDrawing());
-        // A new report replaces what the preview showed.
-        preview->clearPages();
-        preview->setDocumentName(m_product.isEmpty() ? QStringLiteral("Volume")
-                                                     : m_product + QStringLiteral(" - Volume"));
-        registry.show(QStringLiteral("frmPrintPrev"));
-        volume::Print_Product(input, preview->picTarget(),
-                              [preview]() -> printing::DrawingTarget& { return preview->addPage(); });
-    } catch (const AppError& e) {
-        msg::showError(e, QStringLiteral("Print Prod"));
-    }
+    printing::showReportInPreview(
+        [this] {
+            const volume::VolumeReportInput input = reportInputOf(*m_sheet, *m_dgData, *m_lvTotal, profileDrawing());
+            return printing::PreviewReport{
+                m_product.isEmpty() ? QStringLiteral("Volume")
+                                    : m_product + QStringLiteral(" - Volume"),
+                [input](printing::DrawingTarget& firstPage, const auto& addPage) {
+                    volume::Print_Product(input, firstPage, addPage);
+                }};
+        },
+        QStringLiteral("Print Prod"));
 }
 
 void frmVolume::savePicture() {

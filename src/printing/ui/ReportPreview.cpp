@@ -1,0 +1,28 @@
+#include "ReportPreview.h"
+
+#include "AppError.h"
+#include "MessageService.h"
+#include "WindowRegistry.h"
+#include "frmPrintPrev.h"
+
+namespace printing {
+
+void showReportInPreview(const std::function<PreviewReport()>& prepare, const QString& errorTitle) {
+    WindowRegistry& registry = WindowRegistry::instance();
+    const QString name = QStringLiteral("frmPrintPrev");
+    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(name));
+    if (!preview)
+        return;
+    try {
+        const PreviewReport report = prepare();
+        preview->clearPages();
+        preview->setDocumentName(report.documentName);
+        registry.show(name);
+        report.draw(preview->picTarget(),
+                    [preview]() -> DrawingTarget& { return preview->addPage(); });
+    } catch (const AppError& e) {
+        msg::showError(e, errorTitle);
+    }
+}
+
+} // namespace printing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace printing {
+
+class DrawingTarget;
+
+// Draws a report on `firstPage`, and on each further page `addPage` gives.
+using ReportDrawing =
+    std::function<void(DrawingTarget& firstPage, const std::function<DrawingTarget&()>& addPage)>;
+
+// A report as the print preview takes it: the name "Print to PDF" offers as the file name, and
+// how its pages are drawn.
+struct PreviewReport {
+    QString documentName;
+    ReportDrawing draw;
+};
+
+// Shows a report in the print preview in place of what the preview showed. `prepare` runs once
+// the preview is there, so that a window gathers its report afresh; without a preview nothing
+// happens. An error of the report is shown in an "Error:" box titled `errorTitle`.
+void showReportInPreview(const std::function<PreviewReport()>& prepare, const QString& errorTitle);
+
+} // namespace printing
