@@ -13,10 +13,9 @@
 #include "MessageService.h"
 #include "NumberBox.h"
 #include "Numbers.h"
-#include "NumericTextBox.h"
+#include "QuantityBoxes.h"
 #include "QuantityLabel.h"
 #include "ResourceIcons.h"
-#include "SheetPreview.h"
 #include "Twips.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
@@ -24,7 +23,6 @@
 #include "frmPressure_Load.h"
 
 #include <QCloseEvent>
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +31,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 using namespace forming;
@@ -133,7 +130,7 @@ QString partName(DiePart part) {
 } // namespace
 
 CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
-    : FormBase(parent), m_variant(variant), m_mode(mode) {
+    : CalculationForm(parent), m_variant(variant), m_mode(mode) {
     const bool twin = variant == Variant::Double;
     const bool alone = mode == Mode::StandAlone;
     setObjectName(alone ? (twin ? dieWindows::frmDDC : dieWindows::frmDSC)
@@ -187,16 +184,13 @@ void CasedDieForm::buildHeading(const Layout& l) {
 
 QLineEdit* CasedDieForm::addBox(QWidget* group, const QString& objectName, const QString& name,
                                 const QString& letter, const QString& unit, bool input) {
-    QLineEdit* box = input ? new NumericTextBox(group) : new QLineEdit(group);
-    box->setObjectName(objectName);
-    box->setReadOnly(!input);
-    const bool beside = m_mode == Mode::StandAlone;
-    auto* label = new QuantityLabel(name, letter, beside ? QString() : unit, group);
-    label->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
-    if (beside && !unit.isEmpty()) {
-        auto* unitLabel = new QLabel(unit, group);
-        unitLabel->setObjectName(QStringLiteral("lblUnit") + objectName.mid(3));
-    }
+    const bool beside = m_mode == Mode::StandAlone && !unit.isEmpty();
+    QLineEdit* box =
+        quantityBoxes::add(group, objectName, name, letter, unit,
+                           input ? quantityBoxes::Kind::Input : quantityBoxes::Kind::Result,
+                           beside ? quantityBoxes::UnitPlace::Beside
+                                  : quantityBoxes::UnitPlace::InLabel)
+            .box;
     m_boxes.insert(objectName, box);
     m_units.insert(objectName, unit);
     return box;
@@ -241,9 +235,10 @@ double CasedDieForm::buildInputs(const Layout& l, double top) {
 }
 
 double CasedDieForm::buildButtons(const Layout& l, double top) {
-    m_cmdCalc = formWidgets::button(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
-    m_cmdPrint = formWidgets::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    m_cmdExit = formWidgets::button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    const formWidgets::CommandButtons commands = formWidgets::commandButtons(this);
+    m_cmdCalc = commands.calc;
+    m_cmdPrint = commands.print;
+    m_cmdExit = commands.exit;
     const double width = 1215;
     const double step = (l.leftWidth - 3 * width) / 4;
     double x = kMargin + step;
@@ -307,12 +302,7 @@ void CasedDieForm::buildMaterials(const Layout& l) {
         setTwipsGeometry(note, l.rightLeft, top, width, 780);
         top += 780 + 90;
     }
-    m_image = new QLabel(this);
-    m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_image->setAlignment(Qt::AlignCenter);
-    m_image->setBackgroundRole(QPalette::Base);
-    m_image->setAutoFillBackground(true);
+    m_image = formWidgets::drawingBox(this, QStringLiteral("Image1"), Qt::AlignCenter);
     setTwipsGeometry(m_image, l.rightLeft + (width - kImageWidth) / 2, top, kImageWidth,
                      kImageHeight);
     const QString path =
@@ -363,8 +353,7 @@ void CasedDieForm::setTabOrder() {
         addOptions(DiePart::Insert);
         addOptions(DiePart::Case);
     }
-    formWidgets::setTabChain(chain);
-    m_tabChain = chain;
+    setTabChain(chain);
 }
 
 QString CasedDieForm::text(const QString& name) const {
@@ -400,10 +389,8 @@ void CasedDieForm::updateReferences() {
 
 void CasedDieForm::showValue(const QString& name, const std::optional<double>& value,
                              int decimals) {
-    QLineEdit* b = box(name);
-    if (!b || !value || !std::isfinite(*value))
-        return;
-    showNumberFitting(b, *value, decimals);
+    if (QLineEdit* b = box(name))
+        quantityBoxes::showComputed(b, value, decimals);
 }
 
 void CasedDieForm::Calculate(bool showMessages) {
@@ -461,7 +448,7 @@ QStringList CasedDieForm::dieValues() const {
 void CasedDieForm::firstActivation() {
     if (m_mode == Mode::Linked)
         restoreOrClose();
-    formWidgets::focusFirstTabStop(m_tabChain);
+    focusFirstTabStop();
 }
 
 void CasedDieForm::tagChanged() {
@@ -597,10 +584,7 @@ void CasedDieForm::closeEvent(QCloseEvent* event) {
 // ---- the printed sheet ----
 
 CalculationSheet CasedDieForm::calculationSheet() const {
-    CalculationSheet sheet;
-    sheet.title = windowTitle();
-    sheet.product = m_mode == Mode::Linked ? m_product : QString();
-    sheet.date = QDate::currentDate().toString(Qt::ISODate);
+    CalculationSheet sheet = sheetHeading(m_mode == Mode::Linked ? m_product : QString());
     for (DiePart part : m_parts) {
         const std::optional<DieMaterial> m = dieMaterial(part, chosen(part));
         if (!m)
@@ -613,12 +597,11 @@ CalculationSheet CasedDieForm::calculationSheet() const {
     }
     for (const QString& name : m_inputNames) {
         const auto* label = findChild<QuantityLabel*>(QStringLiteral("lbl") + name.mid(3));
-        sheet.inputs.append({label->name(), label->letter(), computedText(box(name)), kMm});
+        sheet.inputs.append(quantityBoxes::sheetRow(label, box(name), kMm));
     }
     for (const QString& name : m_resultNames) {
         const auto* label = findChild<QuantityLabel*>(QStringLiteral("lbl") + name.mid(3));
-        sheet.results.append(
-            {label->name(), label->letter(), computedText(box(name)), m_units.value(name)});
+        sheet.results.append(quantityBoxes::sheetRow(label, box(name), m_units.value(name)));
     }
     // "21000 kgf/mm² = 205939.65 N/mm²": the value in N/mm² (the material lines give the
     // tabled figure), the number in the value column and its unit beside it.
@@ -632,12 +615,4 @@ CalculationSheet CasedDieForm::calculationSheet() const {
     sheet.notes += m_checks;
     sheet.drawingPath = m_drawingPath;
     return sheet;
-}
-
-void CasedDieForm::Print() {
-    // The sheet's results belong to its inputs as they stand now.
-    showSheetInPreview([this] {
-        Calculate(false);
-        return calculationSheet();
-    });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CalculationForm.h"
 #include "CalculationSheet.h"
 #include "DieMaterials.h"
-#include "FormBase.h"
 #include "LoadRow.h"
 #include "Numbers.h"
 
@@ -31,7 +31,7 @@ class QRadioButton;
 // another) writes its values back into that row. A restore that fails shows the error box and
 // closes the form. A stand-alone die belongs to nothing: it opens empty, reads and writes no
 // data, and has a heading, its own tab order and the units beside the boxes.
-class CasedDieForm : public FormBase {
+class CasedDieForm : public CalculationForm {
     Q_OBJECT
 public:
     enum class Variant { Double, Single };
@@ -45,10 +45,8 @@ public:
     int rowNumber() const { return m_rowNumber; }
 
     // Fills the results from the boxes and options; a click shows the first broken rule.
-    void Calculate(bool showMessages);
-    // Builds the calculation sheet and shows it in the print preview.
-    void Print();
-    forming::CalculationSheet calculationSheet() const;
+    void Calculate(bool showMessages) override;
+    forming::CalculationSheet calculationSheet() const override;
 
     // The die values as the form holds them, in the order of their row elements (double: D1, D2,
     // D3, D4, insert, sleeve, case; single: D1, D2, D4, insert, case).
@@ -105,7 +103,6 @@ private:
     QMap<forming::DiePart, QVector<QRadioButton*>> m_options;
     QMap<forming::DiePart, QGroupBox*> m_optionGroups;
     QVector<forming::DiePart> m_parts;
-    QList<QWidget*> m_tabChain;
     QPushButton* m_cmdCalc = nullptr;
     QPushButton* m_cmdPrint = nullptr;
     QPushButton* m_cmdExit = nullptr;

@@ -4,6 +4,7 @@
 #include "KeyboardFocus.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -47,6 +48,22 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(objectName);
     return b;
+}
+
+CommandButtons commandButtons(QWidget* parent) {
+    return {button(parent, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate")),
+            button(parent, QStringLiteral("cmdPrint"), QStringLiteral("&Print")),
+            button(parent, QStringLiteral("cmdExit"), QStringLiteral("E&xit"))};
+}
+
+QLabel* drawingBox(QWidget* parent, const QString& objectName, Qt::Alignment alignment) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(objectName);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAlignment(alignment);
+    box->setBackgroundRole(QPalette::Base);
+    box->setAutoFillBackground(true);
+    return box;
 }
 
 void setTabChain(const QList<QWidget*>& chain) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -18,6 +19,17 @@ QGroupBox* framedGroup(QWidget* parent, const QString& objectName, const QString
 
 // A push button of that name and caption inside `parent` (placed by the caller).
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption);
+
+// "&Calculate", "&Print" and "E&xit" of a calculating form (placed by the caller).
+struct CommandButtons {
+    QPushButton* calc;
+    QPushButton* print;
+    QPushButton* exit;
+};
+CommandButtons commandButtons(QWidget* parent);
+
+// A white box inside a plain line, for a drawing (placed by the caller).
+QLabel* drawingBox(QWidget* parent, const QString& objectName, Qt::Alignment alignment);
 
 // Tab moves from each control of the chain to the next. The options of a group (radio buttons
 // of one frame) stand together at the place of the first of them, and only the chosen one is a

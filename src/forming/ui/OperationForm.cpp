@@ -11,38 +11,30 @@
 #include "KeyboardFocus.h"
 #include "Materials.h"
 #include "MessageService.h"
-#include "NumberBox.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "OperationFormLayouts.h"
+#include "QuantityBoxes.h"
 #include "QuantityLabel.h"
 #include "ResourceIcons.h"
-#include "SheetPreview.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 using namespace forming;
 
 namespace {
 
 constexpr double kBoxHeight = 315;
-
-// "Punch Movement:" -> "Punch Movement" for the sheet's tables.
-QString withoutColon(const QString& name) {
-    return name.endsWith(QLatin1Char(':')) ? name.chopped(1) : name;
-}
 
 // Runs one step of the first activation; a step that fails is skipped and the next one runs.
 template <class Step> void tryStep(Step&& step) {
@@ -56,7 +48,7 @@ template <class Step> void tryStep(Step&& step) {
 } // namespace
 
 OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialChoice material)
-    : FormBase(parent), m_product(currentProduct().gProdName) {
+    : CalculationForm(parent), m_product(currentProduct().gProdName) {
     setObjectName(formName);
     setWindowIcon(programIcon());
     if (const std::optional<OperationFormLayout> layout = findFormLayout(formName)) {
@@ -76,16 +68,12 @@ OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialC
         setComboText(m_dcbMaterial, currentProduct().gProdMaterial);
     }
 
-    m_image = new QLabel(this);
-    m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_image->setBackgroundRole(QPalette::Base);
-    m_image->setAutoFillBackground(true);
+    m_image = formWidgets::drawingBox(this, QStringLiteral("Image1"), Qt::AlignLeft | Qt::AlignTop);
 
-    m_cmdCalc = formWidgets::button(this, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
-    m_cmdPrint = formWidgets::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    m_cmdExit = formWidgets::button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    const formWidgets::CommandButtons commands = formWidgets::commandButtons(this);
+    m_cmdCalc = commands.calc;
+    m_cmdPrint = commands.print;
+    m_cmdExit = commands.exit;
 
     m_dieGroup = new QGroupBox(QStringLiteral("Die Load Calculation"), this);
     m_dieGroup->setObjectName(QStringLiteral("fraDieLoad"));
@@ -127,29 +115,23 @@ void OperationForm::setComboText(QComboBox* combo, const QString& text) {
 NumericTextBox* OperationForm::addInputBox(QWidget* group, const QString& objectName,
                                            const QString& name, const QString& letter,
                                            const QString& unit) {
-    auto* box = new NumericTextBox(group);
-    box->setObjectName(objectName);
-    auto* label = new QuantityLabel(name, letter, unit, group);
-    label->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
-    m_inputs.append({label, box, unit});
-    return box;
+    const quantityBoxes::QuantityBox added =
+        quantityBoxes::add(group, objectName, name, letter, unit, quantityBoxes::Kind::Input,
+                           quantityBoxes::UnitPlace::InLabel);
+    m_inputs.append({added.label, added.box, unit});
+    return static_cast<NumericTextBox*>(added.box);
 }
 
 QLineEdit* OperationForm::addResultBox(QWidget* group, const QString& objectName,
                                        const QString& name, const QString& unit, bool unitBesideBox,
                                        const QString& letter) {
-    auto* box = new QLineEdit(group);
-    box->setObjectName(objectName);
-    box->setReadOnly(true);
-    auto* label = new QuantityLabel(name, letter, unitBesideBox ? QString() : unit, group);
-    label->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
-    if (unitBesideBox) {
-        auto* beside = new QLabel(unit, group);
-        beside->setObjectName(QStringLiteral("lblUnit") + objectName.mid(3));
-        m_unitsBeside.insert(box, beside);
-    }
-    m_results.append({label, box, unit});
-    return box;
+    const quantityBoxes::QuantityBox added = quantityBoxes::add(
+        group, objectName, name, letter, unit, quantityBoxes::Kind::Result,
+        unitBesideBox ? quantityBoxes::UnitPlace::Beside : quantityBoxes::UnitPlace::InLabel);
+    if (added.unitBeside)
+        m_unitsBeside.insert(added.box, added.unitBeside);
+    m_results.append({added.label, added.box, unit});
+    return added.box;
 }
 
 void OperationForm::placeRow(QWidget* box, double labelLeft, double left, double top, double width,
@@ -163,6 +145,24 @@ void OperationForm::placeRow(QWidget* box, double labelLeft, double left, double
     }
     if (QLabel* beside = m_unitsBeside.value(box))
         setTwipsGeometry(beside, left + width + 90, top, 600, height);
+}
+
+void OperationForm::placeColumn(const QList<QWidget*>& boxes, double labelLeft, double left,
+                                double top, double width, double step,
+                                std::optional<double> letterColumn) {
+    for (QWidget* box : boxes) {
+        placeRow(box, labelLeft, left, top, width);
+        if (letterColumn)
+            labelOf(box)->setColumns(*letterColumn, -1);
+        top += step;
+    }
+}
+
+void OperationForm::placeCommandButtons(double top, double calcLeft, double printLeft,
+                                        double exitLeft) {
+    setTwipsGeometry(m_cmdCalc, calcLeft, top, 1215, 375);
+    setTwipsGeometry(m_cmdPrint, printLeft, top, 1215, 375);
+    setTwipsGeometry(m_cmdExit, exitLeft, top, 1215, 375);
 }
 
 QGroupBox* OperationForm::addFramedGroup(const QString& objectName, const QString& caption,
@@ -188,11 +188,6 @@ int OperationForm::checkedIndex(const QVector<QRadioButton*>& options) {
     return formWidgets::checkedIndex(options);
 }
 
-void OperationForm::setTabChain(const QList<QWidget*>& chain) {
-    m_tabChain = chain;
-    formWidgets::setTabChain(chain);
-}
-
 QuantityLabel* OperationForm::labelOf(QWidget* box) const {
     for (const BoxEntry& e : m_inputs)
         if (e.box == box)
@@ -204,9 +199,8 @@ QuantityLabel* OperationForm::labelOf(QWidget* box) const {
 }
 
 void OperationForm::showResult(QLineEdit* box, const std::optional<double>& value) {
-    if (!value || !std::isfinite(*value) || !box->isEnabled())
-        return;
-    showNumberFitting(box, *value);
+    if (box->isEnabled())
+        quantityBoxes::showComputed(box, value);
 }
 
 void OperationForm::setInUse(QWidget* box, bool inUse) {
@@ -274,7 +268,7 @@ void OperationForm::firstActivation() {
     updateDieButtons();
     if (m_ownRow) {
         tryStep([this] { showDrawing(drawingName()); });
-        formWidgets::focusFirstTabStop(m_tabChain);
+        focusFirstTabStop();
         return;
     }
     const std::optional<CalcFormTag> tag = CalcFormTag::parse(this->tag());
@@ -292,7 +286,7 @@ void OperationForm::firstActivation() {
 
     if (m_placement.when == FormPlacement::When::FirstActivation)
         placeOwn();
-    formWidgets::focusFirstTabStop(m_tabChain);
+    focusFirstTabStop();
 }
 
 void OperationForm::emptyResults() {
@@ -343,33 +337,20 @@ QVector<SheetRow> OperationForm::sheetConstants() const {
 }
 
 CalculationSheet OperationForm::calculationSheet() const {
-    CalculationSheet sheet;
-    sheet.title = windowTitle();
-    sheet.product = m_product;
-    sheet.date = QDate::currentDate().toString(Qt::ISODate);
+    CalculationSheet sheet = sheetHeading(m_product);
     sheet.materialLines = sheetMaterialLines();
     // A box out of use is not read by the calculation, so the sheet leaves it out too.
     for (const BoxEntry& e : m_inputs)
         if (e.box->isEnabled())
-            sheet.inputs.append(
-                {withoutColon(e.label->name()), e.label->letter(), computedText(e.box), e.unit});
+            sheet.inputs.append(quantityBoxes::sheetRow(e.label, e.box, e.unit));
     sheet.inputs += sheetOptionRows();
     for (const BoxEntry& e : m_results)
         if (e.box->isEnabled())
-            sheet.results.append(
-                {withoutColon(e.label->name()), e.label->letter(), computedText(e.box), e.unit});
+            sheet.results.append(quantityBoxes::sheetRow(e.label, e.box, e.unit));
     sheet.constants = sheetConstants();
     if (!m_drawingName.isEmpty())
         sheet.drawingPath = drawingResource(m_drawingName);
     return sheet;
-}
-
-void OperationForm::Print() {
-    // The sheet's results belong to its inputs as they stand now.
-    showSheetInPreview([this] {
-        Calculate(false);
-        return calculationSheet();
-    });
 }
 
 void OperationForm::closeEvent(QCloseEvent* event) {

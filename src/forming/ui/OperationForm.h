@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CalculationForm.h"
 #include "CalculationSheet.h"
-#include "FormBase.h"
 #include "LoadRow.h"
 #include "Materials.h"
 #include "OperationFormLayouts.h"
@@ -32,7 +32,7 @@ class QuantityLabel;
 // the first activation (Tag, code settings, drawing, restore, Calculate without messages), the
 // printed calculation sheet and the closing of the die windows. A form adds its own boxes
 // through addInputBox / addResultBox and fills in the steps below.
-class OperationForm : public FormBase {
+class OperationForm : public CalculationForm {
     Q_OBJECT
 public:
     // Whether the form offers the material combo (with its label "Material:").
@@ -52,12 +52,10 @@ public:
 
     // The form's Calculate behaviour. A click shows the first broken rule and any limit note;
     // the automatic run of the first activation shows nothing.
-    void Calculate(bool showMessages);
-    // Builds the calculation sheet and shows it in the print preview.
-    void Print();
+    void Calculate(bool showMessages) override;
 
     // The sheet as the form shows it now.
-    forming::CalculationSheet calculationSheet() const;
+    forming::CalculationSheet calculationSheet() const override;
 
 Q_SIGNALS:
     void inputsStored(int rowNumber, const forming::OperationInputs& inputs);
@@ -108,9 +106,13 @@ protected:
     // the box's group.
     void placeRow(QWidget* box, double labelLeft, double left, double top, double width,
                   double height = 315);
+    // Places boxes one below the other from `top`, `step` twips apart, each as placeRow does;
+    // with a letter column the letters of their labels line up there.
+    void placeColumn(const QList<QWidget*>& boxes, double labelLeft, double left, double top,
+                     double width, double step, std::optional<double> letterColumn = {});
+    // The three command buttons in one row at twips `top`, from the given lefts.
+    void placeCommandButtons(double top, double calcLeft, double printLeft, double exitLeft);
     QuantityLabel* labelOf(QWidget* box) const;
-    // The form's tab order; its first control that takes the focus has it when the form opens.
-    void setTabChain(const QList<QWidget*>& chain);
 
     // A framed group of the form at twips left, top, width, height.
     QGroupBox* addFramedGroup(const QString& objectName, const QString& caption, double left,
@@ -196,7 +198,6 @@ private:
         QLineEdit* box;
         QString unit;
     };
-    QList<QWidget*> m_tabChain;
     QVector<BoxEntry> m_inputs;
     QVector<BoxEntry> m_results;
     QHash<QWidget*, QLabel*> m_unitsBeside;

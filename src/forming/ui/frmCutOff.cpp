@@ -45,9 +45,7 @@ frmCutOff::frmCutOff(QWidget* parent) : ShearingForm(QStringLiteral("frmCutOff")
     setTwipsGeometry(materialLabel(), 1950, 1290, 720, 255);
     setTwipsGeometry(dcbMaterial(), 2730, 1260, 2400, 315);
 
-    setTwipsGeometry(cmdCalc(), 600, 2100, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 2160, 2100, 1215, 375);
-    setTwipsGeometry(cmdExit(), 3675, 2100, 1215, 375);
+    placeCommandButtons(2100, 600, 2160, 3675);
 
     QGroupBox* output =
         addFramedGroup(QStringLiteral("fraOutput"), QStringLiteral("Output"), 180, 2700, 5355, 735);

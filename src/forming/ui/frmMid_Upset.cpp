@@ -26,9 +26,7 @@ frmMid_Upset::frmMid_Upset(QWidget* parent)
     setWindowTitle(QStringLiteral("Mid Upset - Cone Form"));
     serveOwnRow(kCode, kOwnRow);
     buildInputs();
-    setTwipsGeometry(cmdCalc(), 240, 1980, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 1680, 1980, 1215, 375);
-    setTwipsGeometry(cmdExit(), 3240, 1980, 1215, 375);
+    placeCommandButtons(1980, 240, 1680, 3240);
     buildResults();
     setTwipsGeometry(dieGroup(), 2880, 6540, 5295, 855);
     setTwipsGeometry(butSCD(), 240, 270, 2295, 495);
@@ -48,12 +46,7 @@ void frmMid_Upset::buildInputs() {
                           QStringLiteral("d"), mm);
     m_txtH1 = addInputBox(group, QStringLiteral("txtH1"),
                           QStringLiteral("Initial Wire/Blank Height"), QStringLiteral("h"), mm);
-    double top = 390;
-    for (QWidget* box : {m_txtD1, m_txtH1}) {
-        placeRow(box, 120, 2700, top, 1335);
-        labelOf(box)->setColumns(1860, -1);
-        top += 510;
-    }
+    placeColumn({m_txtD1, m_txtH1}, 120, 2700, 390, 1335, 510, 1860);
 }
 
 void frmMid_Upset::buildResults() {
@@ -73,12 +66,8 @@ void frmMid_Upset::buildResults() {
                            false, QStringLiteral("d"));
     m_txtD = addResultBox(group, QStringLiteral("txtD"), QStringLiteral("Cone - Large Dia."), mm,
                           false, QStringLiteral("D"));
-    double top = 330;
-    for (QWidget* box : {m_txtRatio, m_txtRate, m_txtA, m_txtC, m_txtAng, m_txtD2, m_txtD}) {
-        placeRow(box, 120, 2640, top, 1335);
-        labelOf(box)->setColumns(1740, -1);
-        top += 465;
-    }
+    placeColumn({m_txtRatio, m_txtRate, m_txtA, m_txtC, m_txtAng, m_txtD2, m_txtD}, 120, 2640, 330,
+                1335, 465, 1740);
 }
 
 void frmMid_Upset::setTabOrder() {

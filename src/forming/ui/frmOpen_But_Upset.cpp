@@ -57,9 +57,7 @@ frmOpen_But_Upset::frmOpen_But_Upset(QWidget* parent)
     buildResults();
     setTwipsGeometry(dieGroup(), 120, 7020, 5205, 960);
     buildOptions();
-    setTwipsGeometry(cmdCalc(), 6240, 1140, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 7920, 1140, 1215, 375);
-    setTwipsGeometry(cmdExit(), 9600, 1140, 1215, 375);
+    placeCommandButtons(1140, 6240, 7920, 9600);
     setTwipsGeometry(image(), 5580, 1860, 6030, 6030);
     setTabOrder();
     offerDieSelect(m_txtD1);

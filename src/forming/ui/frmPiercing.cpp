@@ -24,16 +24,9 @@ frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPier
                           QStringLiteral("d:"), mm);
     m_txtt = addInputBox(input, QStringLiteral("txtt"), QStringLiteral("Scrap Thickness"),
                          QStringLiteral("t"), mm);
-    double top = 540;
-    for (NumericTextBox* box : {m_txtD, m_txtD1, m_txtt}) {
-        placeRow(box, 120, 2235, top, 1575);
-        labelOf(box)->setColumns(1455, -1);
-        top += 480;
-    }
+    placeColumn({m_txtD, m_txtD1, m_txtt}, 120, 2235, 540, 1575, 480, 1455);
 
-    setTwipsGeometry(cmdCalc(), 240, 2640, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 1620, 2640, 1215, 375);
-    setTwipsGeometry(cmdExit(), 3060, 2640, 1215, 375);
+    placeCommandButtons(2640, 240, 1620, 3060);
 
     QGroupBox* result = addFramedGroup(QStringLiteral("fraResult"), QStringLiteral("Result"), 180,
                                        3420, 4050, 1950);
@@ -44,11 +37,7 @@ frmPiercing::frmPiercing(QWidget* parent) : ShearingForm(QStringLiteral("frmPier
                             QStringLiteral("Piercing (Machine) Load:"), QStringLiteral("Tonnes"));
     m_txtE_R = addResultBox(result, QStringLiteral("txtE_R"), QStringLiteral("Energy Required:"),
                             QStringLiteral("J"));
-    top = 420;
-    for (QLineEdit* box : {m_txtP_P_P, m_txtP_L, m_txtE_R}) {
-        placeRow(box, 120, 2655, top, 1275);
-        top += 480;
-    }
+    placeColumn({m_txtP_P_P, m_txtP_L, m_txtE_R}, 120, 2655, 420, 1275, 480);
 
     // The die buttons share the width left of the drawing.
     setTwipsGeometry(dieGroup(), 180, 5760, 4320, 990);

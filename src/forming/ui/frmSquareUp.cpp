@@ -27,9 +27,7 @@ const QString kDigits = QStringLiteral("1234567890");
 frmSquareUp::frmSquareUp(QWidget* parent) : OperationForm(QStringLiteral("frmSquareUp"), parent) {
     setWindowTitle(QStringLiteral("Forging Load and Pressure in Square-Up of Blank"));
     buildInputs();
-    setTwipsGeometry(cmdCalc(), 720, 2700, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 2040, 2700, 1215, 375);
-    setTwipsGeometry(cmdExit(), 3480, 2700, 1215, 375);
+    placeCommandButtons(2700, 720, 2040, 3480);
     buildResults();
     setTwipsGeometry(dieGroup(), 180, 6750, 4995, 990);
     buildOptions();
@@ -56,12 +54,7 @@ void frmSquareUp::buildInputs() {
     m_txtFSN = addInputBox(group, QStringLiteral("txtFSN"),
                            QStringLiteral("Forging Station Number"), {}, {});
     m_txtFSN->setAllowedCharacters(kDigits);
-    double top = 330;
-    for (QWidget* box : {m_txtD1, m_txtD, m_txtH1, m_txtC, m_txtFSN}) {
-        placeRow(box, 120, 3330, top, 1455);
-        labelOf(box)->setColumns(2220, -1);
-        top += 420;
-    }
+    placeColumn({m_txtD1, m_txtD, m_txtH1, m_txtC, m_txtFSN}, 120, 3330, 330, 1455, 420, 2220);
 }
 
 void frmSquareUp::buildResults() {
@@ -76,11 +69,7 @@ void frmSquareUp::buildResults() {
                                QStringLiteral("Energy Required"), QStringLiteral("J"));
     m_txtHo = addResultBox(group, QStringLiteral("txtHo"), QStringLiteral("Punch Travel"),
                            QStringLiteral("mm"));
-    double top = 330;
-    for (QWidget* box : {m_txtPressure, m_txtLoad, m_txtEnergy, m_txtHo}) {
-        placeRow(box, 120, 3330, top, 1455);
-        top += 450;
-    }
+    placeColumn({m_txtPressure, m_txtLoad, m_txtEnergy, m_txtHo}, 120, 3330, 330, 1455, 450);
 }
 
 void frmSquareUp::buildOptions() {

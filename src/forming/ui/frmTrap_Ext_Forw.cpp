@@ -56,9 +56,7 @@ frmTrap_Ext_Forw::frmTrap_Ext_Forw(QWidget* parent)
     : OperationForm(QStringLiteral("frmTrap_Ext_Forw"), parent) {
     setWindowTitle(QStringLiteral("Forging Load And Presure In Trapped/Open Extrusion (Forward)"));
     buildInputs();
-    setTwipsGeometry(cmdCalc(), 720, 2280, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 2040, 2280, 1215, 375);
-    setTwipsGeometry(cmdExit(), 3480, 2280, 1215, 375);
+    placeCommandButtons(2280, 720, 2040, 3480);
     buildResults();
     setTwipsGeometry(dieGroup(), 180, 7080, 4815, 990);
     buildOptions();
@@ -75,12 +73,7 @@ void frmTrap_Ext_Forw::buildInputs() {
     m_txtD1 = addInputBox(group, QStringLiteral("txtD1"), across, QStringLiteral("d"), mm);
     m_txtH = addInputBox(group, QStringLiteral("txtH"), QStringLiteral("Punch Movement:"),
                          QStringLiteral("h"), mm);
-    double top = 360;
-    for (QWidget* box : {m_txtD, m_txtD1, m_txtH}) {
-        placeRow(box, 120, 2730, top, 1575);
-        labelOf(box)->setColumns(1875, -1);
-        top += 420;
-    }
+    placeColumn({m_txtD, m_txtD1, m_txtH}, 120, 2730, 360, 1575, 420, 1875);
 }
 
 void frmTrap_Ext_Forw::buildResults() {
@@ -102,12 +95,8 @@ void frmTrap_Ext_Forw::buildResults() {
                           QStringLiteral("Extrusion (Machine) Load:"), QStringLiteral("Tonnes"));
     m_txtE_R = addResultBox(group, QStringLiteral("txtE_R"), QStringLiteral("Energy Required:"),
                             QStringLiteral("J"));
-    double top = 330;
-    for (QWidget* box :
-         {m_txtE_R_R, m_txtE, m_txtA_Y_S, m_txtE_Pu_P, m_txtE_Pi_P, m_txtF, m_txtE_R}) {
-        placeRow(box, 120, 2730, top, 1395);
-        top += 480;
-    }
+    placeColumn({m_txtE_R_R, m_txtE, m_txtA_Y_S, m_txtE_Pu_P, m_txtE_Pi_P, m_txtF, m_txtE_R}, 120,
+                2730, 330, 1395, 480);
 }
 
 void frmTrap_Ext_Forw::buildOptions() {

@@ -24,9 +24,7 @@ frmTrimming::frmTrimming(QWidget* parent)
     : TrimmingFormBase(QStringLiteral("frmTrimming"), parent) {
     setWindowTitle(QStringLiteral("Forging Load and Presing In Trimming"));
     buildInputs();
-    setTwipsGeometry(cmdCalc(), 525, 3120, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 1980, 3120, 1215, 375);
-    setTwipsGeometry(cmdExit(), 3435, 3120, 1215, 375);
+    placeCommandButtons(3120, 525, 1980, 3435);
     addResultGroup(180, 3780, 4815, 3420);
     // Typing into the results is allowed here; the next Calculate overwrites it.
     txtLoad()->setReadOnly(false);
@@ -65,12 +63,7 @@ void frmTrimming::buildInputs() {
                           QStringLiteral("h"), mm);
     m_txtW = addInputBox(group, QStringLiteral("txtW"), QStringLiteral("Relief Width"),
                          QStringLiteral("W"), mm);
-    double top = 360;
-    for (QWidget* box : {m_txtD1, m_txtD, m_txtF, m_txtH1, m_txtW}) {
-        placeRow(box, 120, 3420, top, 1215);
-        labelOf(box)->setColumns(2250, -1);
-        top += 480;
-    }
+    placeColumn({m_txtD1, m_txtD, m_txtF, m_txtH1, m_txtW}, 120, 3420, 360, 1215, 480, 2250);
     m_txtW->setText(QStringLiteral("1"));
     setInUse(m_txtF, false); // F is an input of the D-shape only
 }

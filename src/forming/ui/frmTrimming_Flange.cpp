@@ -18,9 +18,7 @@ frmTrimming_Flange::frmTrimming_Flange(QWidget* parent)
     : TrimmingFormBase(QStringLiteral("frmTrimming_Flange"), parent) {
     setWindowTitle(QStringLiteral("Forging Load and Pressure In Hex / Bi-Hex Flange Trimming"));
     buildInputs();
-    setTwipsGeometry(cmdCalc(), 525, 2400, 1215, 375);
-    setTwipsGeometry(cmdPrint(), 1980, 2400, 1215, 375);
-    setTwipsGeometry(cmdExit(), 3435, 2400, 1215, 375);
+    placeCommandButtons(2400, 525, 1980, 3435);
     addResultGroup(180, 2970, 4815, 3420);
     setTwipsGeometry(dieGroup(), 180, 4470, 4815, 990);
 
@@ -52,12 +50,7 @@ void frmTrimming_Flange::buildInputs() {
                           QStringLiteral("h"), mm);
     m_txtH = addInputBox(group, QStringLiteral("txtH"), QStringLiteral("Head Height:"),
                          QStringLiteral("H"), mm);
-    double top = 360;
-    for (QWidget* box : {m_txtD1, m_txtD, m_txtH1, m_txtH}) {
-        placeRow(box, 120, 3420, top, 1215);
-        labelOf(box)->setColumns(2250, -1);
-        top += 420;
-    }
+    placeColumn({m_txtD1, m_txtD, m_txtH1, m_txtH}, 120, 3420, 360, 1215, 420, 2250);
 }
 
 void frmTrimming_Flange::setTabOrder() {

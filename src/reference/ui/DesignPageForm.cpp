@@ -9,7 +9,6 @@
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
 #include "ResourceIcons.h"
-#include "SheetPreview.h"
 #include "Twips.h"
 
 #include <QDate>
@@ -50,7 +49,7 @@ double wrappedHeight(const QWidget* w, const QString& text, double width) {
 } // namespace
 
 DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
-    : FormBase(parent), m_page(page) {
+    : CalculationForm(parent), m_page(page) {
     setObjectName(page.formName);
     setWindowTitle(page.title);
     setWindowIcon(programIcon());
@@ -84,7 +83,7 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
         columnTop = kMargin;
 
     QLabel* drawing =
-        pageWidgets::drawingBox(this, QStringLiteral("picDrawing"), Qt::AlignLeft | Qt::AlignTop);
+        formWidgets::drawingBox(this, QStringLiteral("picDrawing"), Qt::AlignLeft | Qt::AlignTop);
     setTwipsGeometry(drawing, drawingLeft, drawingTop, drawingWidth, drawingHeight);
     // Until the page has its drawing the box stays empty.
     drawing->setPixmap(drawingPixmap(page.drawingPath()));
@@ -107,10 +106,10 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
                      layoutRows(results, false, columnWidth));
 
     // Tab: the inputs from the top, the three buttons, then the results from the top.
-    m_tabChain = QList<QWidget*>(m_inputs.begin(), m_inputs.end());
-    m_tabChain += {buttons.calc, buttons.print, buttons.exit};
-    m_tabChain += QList<QWidget*>(m_results.begin(), m_results.end());
-    formWidgets::setTabChain(m_tabChain);
+    QList<QWidget*> chain(m_inputs.begin(), m_inputs.end());
+    chain += {buttons.calc, buttons.print, buttons.exit};
+    chain += QList<QWidget*>(m_results.begin(), m_results.end());
+    setTabChain(chain);
 
     connect(buttons.calc, &QPushButton::clicked, this, [this] { Calculate(true); });
     connect(buttons.print, &QPushButton::clicked, this, &DesignPageForm::Print);
@@ -118,7 +117,7 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
 }
 
 void DesignPageForm::firstActivation() {
-    formWidgets::focusFirstTabStop(m_tabChain);
+    focusFirstTabStop();
 }
 
 double DesignPageForm::layoutRows(QGroupBox* frame, bool inputFrame, double width) {
@@ -260,12 +259,4 @@ forming::CalculationSheet DesignPageForm::calculationSheet() const {
     forming::CalculationSheet sheet = designSheet(m_page, texts);
     sheet.date = QDate::currentDate().toString(Qt::ISODate);
     return sheet;
-}
-
-void DesignPageForm::Print() {
-    // The sheet's results belong to the inputs as they stand now.
-    showSheetInPreview([this] {
-        Calculate(false);
-        return calculationSheet();
-    });
 }

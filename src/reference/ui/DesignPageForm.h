@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CalculationForm.h"
 #include "CalculationSheet.h"
 #include "DesignPages.h"
-#include "FormBase.h"
 
 #include <QHash>
 #include <QList>
@@ -13,7 +13,7 @@ class QLineEdit;
 // The window of one tool-design page, laid out from the page's data: the title frame, the
 // "Inputs" frame, the three buttons, the "Result" frame and the drawing. Calculate fills the
 // result boxes from the typed inputs; Print shows the page's calculation sheet.
-class DesignPageForm : public FormBase {
+class DesignPageForm : public CalculationForm {
     Q_OBJECT
 public:
     explicit DesignPageForm(const reference::design::DesignPage& page, QWidget* parent = nullptr);
@@ -21,10 +21,9 @@ public:
     const reference::design::DesignPage& page() const { return m_page; }
 
     // Fills the result boxes afresh; a click shows the first broken rule and the limit note.
-    void Calculate(bool showMessages);
-    // Shows the calculation sheet of the page as it stands, in the print preview.
-    void Print();
-    forming::CalculationSheet calculationSheet() const;
+    void Calculate(bool showMessages) override;
+    // The calculation sheet of the page as it stands; Print shows it in the print preview.
+    forming::CalculationSheet calculationSheet() const override;
 
 protected:
     void firstActivation() override;
@@ -42,7 +41,6 @@ private:
     reference::design::DesignPage m_page;
     QList<QLineEdit*> m_inputs;
     QList<QLineEdit*> m_results;
-    QList<QWidget*> m_tabChain;
     QHash<QString, QLineEdit*> m_boxes;
     int m_notes = 0;
 };

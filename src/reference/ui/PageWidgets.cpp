@@ -23,21 +23,9 @@ QLabel* title(QWidget* frame, const QString& text) {
     return label;
 }
 
-QLabel* drawingBox(QWidget* parent, const QString& objectName, Qt::Alignment alignment) {
-    QLabel* box = plainLabel(parent, objectName, {});
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    box->setAlignment(alignment);
-    box->setBackgroundRole(QPalette::Base);
-    box->setAutoFillBackground(true);
-    return box;
-}
-
 CalculateButtons calculateButtons(QWidget* parent, double left, double top) {
     constexpr double kWidth = 1155, kHeight = 375, kStep = 1440;
-    const CalculateButtons b{
-        formWidgets::button(parent, QStringLiteral("cmdCalc"), QStringLiteral("&Calculate")),
-        formWidgets::button(parent, QStringLiteral("cmdPrint"), QStringLiteral("&Print")),
-        formWidgets::button(parent, QStringLiteral("cmdExit"), QStringLiteral("E&xit"))};
+    const CalculateButtons b = formWidgets::commandButtons(parent);
     setTwipsGeometry(b.calc, left, top, kWidth, kHeight);
     setTwipsGeometry(b.print, left + kStep, top, kWidth, kHeight);
     setTwipsGeometry(b.exit, left + 2 * kStep, top, kWidth, kHeight);

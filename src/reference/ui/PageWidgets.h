@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWidgets.h"
+
 #include <QString>
 
 class QLabel;
@@ -15,15 +17,8 @@ QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& te
 // The page's title "lblTitle" in its frame: Arial 18 points, centred, wrapped.
 QLabel* title(QWidget* frame, const QString& text);
 
-// A white box inside a plain line, for a drawing.
-QLabel* drawingBox(QWidget* parent, const QString& objectName, Qt::Alignment alignment);
-
 // "&Calculate", "&Print" and "E&xit" of a calculating page, side by side from twips left, top.
-struct CalculateButtons {
-    QPushButton* calc;
-    QPushButton* print;
-    QPushButton* exit;
-};
+using CalculateButtons = formWidgets::CommandButtons;
 CalculateButtons calculateButtons(QWidget* parent, double left, double top);
 
 } // namespace pageWidgets

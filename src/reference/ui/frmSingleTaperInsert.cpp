@@ -8,11 +8,10 @@
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
 #include "ResourceIcons.h"
-#include "SheetPreview.h"
+#include "QuantityBoxes.h"
 #include "TaperAngleRule.h"
 #include "TaperInsertCalc.h"
 
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +59,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, doub
 
 } // namespace
 
-frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
+frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : CalculationForm(parent) {
     setObjectName(QStringLiteral("frmSingleTaperInsert"));
     setWindowTitle(QStringLiteral("Single Taper Insert"));
     setWindowIcon(programIcon());
@@ -118,7 +117,7 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : FormBase(parent) {
     }
 
     // The drawing, 600 x 500 pixels at its natural size.
-    QLabel* image = pageWidgets::drawingBox(this, QStringLiteral("Image1"), Qt::AlignCenter);
+    QLabel* image = formWidgets::drawingBox(this, QStringLiteral("Image1"), Qt::AlignCenter);
     setTwipsGeometry(image, 4695, 150, 9060, 7560);
     if (const QPixmap pixmap = drawingPixmap(kDrawing); !pixmap.isNull()) {
         image->setPixmap(pixmap);
@@ -187,9 +186,7 @@ void frmSingleTaperInsert::applyTaperRule() {
 }
 
 void frmSingleTaperInsert::showValue(const QString& name, const std::optional<double>& value) {
-    // The calculation gives only finite values.
-    if (value)
-        showNumberFitting(m_boxes.value(name), *value);
+    quantityBoxes::showComputed(m_boxes.value(name), value);
 }
 
 void frmSingleTaperInsert::Calculate(bool showMessages) {
@@ -204,9 +201,7 @@ void frmSingleTaperInsert::Calculate(bool showMessages) {
 }
 
 forming::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
-    forming::CalculationSheet sheet;
-    sheet.title = windowTitle();
-    sheet.date = QDate::currentDate().toString(Qt::ISODate);
+    forming::CalculationSheet sheet = sheetHeading();
     auto sheetRow = [this](const QString& name) {
         const Row& row = m_rows[name];
         return forming::SheetRow{QString::fromUtf8(row.description).trimmed(),
@@ -226,12 +221,4 @@ forming::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
         sheet.notes << rule;
     sheet.drawingPath = m_drawingPath;
     return sheet;
-}
-
-void frmSingleTaperInsert::Print() {
-    // The sheet's results belong to its inputs as they stand now.
-    showSheetInPreview([this] {
-        Calculate(false);
-        return calculationSheet();
-    });
 }

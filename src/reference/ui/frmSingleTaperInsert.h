@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CalculationForm.h"
 #include "CalculationSheet.h"
-#include "FormBase.h"
 #include "TaperInsertCalc.h"
 
 #include <QHash>
@@ -13,15 +13,14 @@ class QLineEdit;
 // a dimensioned drawing. Typing the insert length L or the top diameter D2 updates the
 // recommended taper angle per side; Calculate gives the bottom diameter D21, the case's top
 // inside diameter D22 and the set-off H before the press fit.
-class frmSingleTaperInsert : public FormBase {
+class frmSingleTaperInsert : public CalculationForm {
     Q_OBJECT
 public:
     explicit frmSingleTaperInsert(QWidget* parent = nullptr);
 
     // Fills the results from the boxes; a click shows the first broken rule.
-    void Calculate(bool showMessages);
-    void Print();
-    forming::CalculationSheet calculationSheet() const;
+    void Calculate(bool showMessages) override;
+    forming::CalculationSheet calculationSheet() const override;
 
 protected:
     void firstActivation() override;

@@ -1,0 +1,31 @@
+#include "CalculationForm.h"
+
+#include "FormWidgets.h"
+#include "SheetPreview.h"
+
+#include <QDate>
+
+void CalculationForm::Print() {
+    // The sheet's results belong to its inputs as they stand now.
+    showSheetInPreview([this] {
+        Calculate(false);
+        return calculationSheet();
+    });
+}
+
+forming::CalculationSheet CalculationForm::sheetHeading(const QString& product) const {
+    forming::CalculationSheet sheet;
+    sheet.title = windowTitle();
+    sheet.product = product;
+    sheet.date = QDate::currentDate().toString(Qt::ISODate);
+    return sheet;
+}
+
+void CalculationForm::setTabChain(const QList<QWidget*>& chain) {
+    m_tabChain = chain;
+    formWidgets::setTabChain(chain);
+}
+
+void CalculationForm::focusFirstTabStop() const {
+    formWidgets::focusFirstTabStop(m_tabChain);
+}
