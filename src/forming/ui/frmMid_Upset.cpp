@@ -36,8 +36,6 @@ frmMid_Upset::frmMid_Upset(QWidget* parent)
     setTwipsGeometry(butDCD(), 2760, 270, 2295, 495);
     setTwipsGeometry(image(), 4680, 180, 6000, 6000);
     setTabOrder();
-    connect(this, &OperationForm::inputsStored, this,
-            [this](int, const OperationInputs& inputs) { storeInputs(inputs); });
     readStoredInputs();
 }
 
@@ -107,16 +105,21 @@ void frmMid_Upset::readStoredInputs() {
     Calculate(false);
 }
 
-void frmMid_Upset::storeInputs(const OperationInputs& stored) {
+bool frmMid_Upset::storeOwnInputs(const OperationInputs& stored) {
     const MidUpsetInputs now{stored[0], stored[1]};
     if (now == m_read || product().isEmpty())
-        return;
+        return true;
+    const MidUpsetRow row;
     try {
-        MidUpsetRow().store(product(), now);
-        m_read = now;
+        row.store(product(), now);
     } catch (const AppError& e) {
-        msg::showError(e);
+        const WriteFailure failure = WriteFailure::of(e, database::main());
+        return m_unsaved.confirmDiscard(
+            failure, QStringLiteral("the mid-upset inputs of the product \"%1\"").arg(product()),
+            QStringLiteral("Close the mid-upset form and discard its changes?"), windowTitle());
     }
+    m_read = now;
+    return true;
 }
 
 OperationForm::Messages frmMid_Upset::calculateResults() {
