@@ -109,9 +109,8 @@ bool frmMid_Upset::storeOwnInputs(const OperationInputs& stored) {
     const MidUpsetInputs now{stored[0], stored[1]};
     if (now == m_read || product().isEmpty())
         return true;
-    const MidUpsetRow row;
     try {
-        row.store(product(), now);
+        MidUpsetRow().store(product(), now);
     } catch (const AppError& e) {
         const WriteFailure failure = WriteFailure::of(e, database::main());
         return m_unsaved.confirmDiscard(
