@@ -12,6 +12,7 @@
 #include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "UnsavedTestSupport.h"
 #include "WindowRegistry.h"
 #include "frmPressure_Load.h"
 
@@ -395,6 +396,87 @@ private Q_SLOTS:
         die = showDie(form, tag);
         QCOMPARE(die->dieValues(), expected);
         VERIFY_MESSAGES(none);
+    }
+
+    // The product's row on a database that does not take the changes: closing asks, with the
+    // reason, before they are given up. No (the button Enter presses) keeps the window and its
+    // values; Yes closes it and the row stays as it was.
+    void unwrittenRowZeroIsKeptUntilGivenUp_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        const QString plain = QStringLiteral("The database is read-only, so the die values of the "
+                                             "product \"O'Neil\" cannot be saved.");
+        QTest::newRow("double, read-only") << kDouble << true << plain;
+        QTest::newRow("single, read-only") << kSingle << true << plain;
+        QTest::newRow("double, refused write")
+            << kDouble << false
+            << "The die values of the product \"O'Neil\" could not be saved.\nError: 3000\n"
+               "refused";
+    }
+    void unwrittenRowZeroIsKeptUntilGivenUp() {
+        QFETCH(QString, form);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        const QStringList stored = form == kDouble
+                                       ? QStringList{"10", "17", "29", "50", "1", "1", "1"}
+                                       : QStringList{"10", "17", "50", "1", "1"};
+        storeRow(0, QStringLiteral("mu"), dieColumns(form), stored);
+        formingTest::refuseWrites(readOnly);
+        ScriptedMessages boxes;
+        CasedDieForm* die = showDie(form, QStringLiteral("0,mu"));
+        type(die, QStringLiteral("txtD1"), QStringLiteral("12"));
+        choose(die, QStringLiteral("optInsert2"));
+        const QStringList typed = die->dieValues();
+        QCOMPARE(typed.value(0), QStringLiteral("12"));
+
+        const QString question = QStringLiteral("Close the die form and discard its changes?");
+        boxes.expect(question, msg::Answer::No);
+        QTest::mouseClick(die->findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        settle();
+        QCOMPARE(WindowRegistry::instance().loaded(form), die);
+        QVERIFY(die->isVisible());
+        QCOMPARE(die->dieValues(), typed);
+        formingTest::verifyOnlyTheQuestion(boxes, reason, question);
+        if (QTest::currentTestFailed())
+            return;
+
+        boxes.expect(question, msg::Answer::Yes);
+        QVERIFY(die->closeWindow());
+        settle();
+        QVERIFY(!WindowRegistry::instance().loaded(form));
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(rowZeroValues(form), QStringList{stored.join('|')});
+    }
+
+    // Shown for another row while its changes to the product's row cannot be written, a die
+    // asks first: No keeps them on the screen, Yes shows the other row.
+    void leavingUnwrittenRowZeroAsks() {
+        storeRow(1, QStringLiteral("oe"));
+        storeRow(2, QStringLiteral("te"), kDcColumns, {"8", "14", "24", "40", "1", "1", "1"});
+        storeRow(0, QStringLiteral("mu"), kDcColumns, {"6", "", "", "", "2", "", ""});
+        testDatabase::reopenReadOnly();
+        ScriptedMessages boxes;
+        QVERIFY(openList());
+        CasedDieForm* die = showDie(kDouble, QStringLiteral("0,mu"));
+        type(die, QStringLiteral("txtD1"), QStringLiteral("11"));
+        const QStringList typed = die->dieValues();
+
+        const QString question =
+            QStringLiteral("Show the die values of the other row and discard them?");
+        boxes.expect(question, msg::Answer::No);
+        showDie(kDouble, QStringLiteral("2,te"));
+        QCOMPARE(die->dieValues(), typed);
+
+        boxes.expect(question, msg::Answer::Yes);
+        showDie(kDouble, QStringLiteral("2,8")); // the die selection's Tag for that row
+        QCOMPARE(die->dieValues(), (QStringList{"8", "14", "24", "40", "1", "1", "1"}));
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 2);
+        QVERIFY(boxes.shown.first().text.startsWith(QStringLiteral("The database is read-only")));
+        QVERIFY(boxes.shown.first().defaultNo);
+        QCOMPARE(rowZeroValues(kDouble), QStringList{"6||||2||"});
     }
 
     // Shown again for another row, a linked die keeps the first row's values in that row and

@@ -1,5 +1,6 @@
 // The mid-upset form: its door in the design-flow window, the product's "mu" row read when it
 // opens and written when it closes, its die buttons and Calculate.
+#include "CasedDieForms.h"
 #include "Database.h"
 #include "DieWindows.h"
 #include "FormBase.h"
@@ -12,6 +13,7 @@
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
+#include "UnsavedTestSupport.h"
 #include "WindowRegistry.h"
 #include "frmFlowchart.h"
 #include "frmMain.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QtTest>
 
 using namespace shell;
@@ -47,6 +50,21 @@ QStringList muRows() {
     QStringList rows;
     while (q.next())
         rows << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+    return rows;
+}
+
+// Every LOAD_PRESS row of the product, all columns.
+QStringList storedRows() {
+    QSqlQuery q = database::exec(
+        database::main(), QStringLiteral("SELECT * FROM LOAD_PRESS WHERE name = ? ORDER BY rowid"),
+        {kProduct});
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i).toString();
+        rows << values.join(QLatin1Char('|'));
+    }
     return rows;
 }
 
@@ -192,22 +210,104 @@ private Q_SLOTS:
         VERIFY_MESSAGES(none);
     }
 
-    // A write that fails tells the user and leaves the stored row as it was.
-    void failedWriteIsReported() {
+    // Changes that cannot be written are given up only when the user says so: closing asks,
+    // with the reason (plain words for a read-only database, the "Error:" text otherwise), and
+    // No (the button Enter presses) keeps the form and its values, also against the end of the
+    // program; Yes closes it and the stored row stays as it was.
+    void unwrittenChangesAreKeptUntilGivenUp_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only database")
+            << true
+            << "The database is read-only, so the mid-upset inputs of the product \"O'Neil\" "
+               "cannot be saved.";
+        QTest::newRow("refused write")
+            << false
+            << "The mid-upset inputs of the product \"O'Neil\" could not be saved.\n"
+               "Error: 3000\nrefused";
+    }
+    void unwrittenChangesAreKeptUntilGivenUp() {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
         storeMu("1", "2");
+        formingTest::refuseWrites(readOnly);
+        ScriptedMessages boxes;
         pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
         settle();
-        database::exec(database::main(),
-                       QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON LOAD_PRESS "
-                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         box("txtD1")->setText(QStringLiteral("10"));
-        ScriptedMessages messages;
-        messages.expect(QStringLiteral("refused"));
+
+        const QString question =
+            QStringLiteral("Close the mid-upset form and discard its changes?");
+        boxes.expect(question, msg::Answer::No);
+        QVERIFY(!midUpset()->closeWindow());
+        settle();
+        QVERIFY(midUpset() && midUpset()->isVisible());
+        QCOMPARE(box("txtD1")->text(), QStringLiteral("10"));
+        formingTest::verifyOnlyTheQuestion(boxes, reason, question);
+        if (QTest::currentTestFailed())
+            return;
+
+        boxes.expect(question, msg::Answer::No);
+        QVERIFY(!m_main->close()); // the program does not end over the user's work
+        QVERIFY(midUpset() && midUpset()->isVisible());
+        QCOMPARE(box("txtD1")->text(), QStringLiteral("10"));
+
+        boxes.expect(question, msg::Answer::Yes);
         QVERIFY(midUpset()->closeWindow());
         settle();
-        VERIFY_MESSAGES(messages);
-        QCOMPARE(messages.shown.value(0).icon, msg::Icon::Critical);
+        QVERIFY(!midUpset());
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 3);
         QCOMPARE(muRows(), QStringList{"1/2"});
+    }
+
+    // The product's cased die closes with the form: on a read-only database each window asks
+    // for its own changes, the die first; a No to either keeps the mid-upset form open.
+    void unwrittenDieValuesKeepTheFormOpen() {
+        registerCasedDieForms(WindowRegistry::instance());
+        storeMu("12.5", "30");
+        const QStringList stored = storedRows();
+        testDatabase::reopenReadOnly();
+        ScriptedMessages boxes;
+        pressOk(flowchart(), frmFlowchart::MidUpset, kProduct);
+        settle();
+        box("txtD1")->setText(QStringLiteral("7"));
+        QTest::mouseClick(midUpset()->findChild<QPushButton*>(QStringLiteral("butDCD")),
+                          Qt::LeftButton);
+        settle();
+        auto* die =
+            WindowRegistry::instance().loadedAs<CasedDieForm>(dieWindows::frmDie_Double_Case);
+        QVERIFY(die);
+        formingTest::box(*die, QStringLiteral("txtD1"))->setText(QStringLiteral("9"));
+
+        const QString dieQuestion = QStringLiteral("Close the die form and discard its changes?");
+        const QString formQuestion =
+            QStringLiteral("Close the mid-upset form and discard its changes?");
+        boxes.expect(dieQuestion, msg::Answer::No);
+        QVERIFY(!midUpset()->closeWindow());
+        settle();
+        QCOMPARE(WindowRegistry::instance().loaded(dieWindows::frmDie_Double_Case), die);
+        QCOMPARE(die->dieValues().value(0), QStringLiteral("9"));
+        QCOMPARE(box("txtD1")->text(), QStringLiteral("7"));
+
+        boxes.expect(dieQuestion, msg::Answer::Yes);
+        boxes.expect(formQuestion, msg::Answer::No);
+        QVERIFY(!m_main->close());
+        settle();
+        QVERIFY(!WindowRegistry::instance().loaded(dieWindows::frmDie_Double_Case));
+        QVERIFY(midUpset() && midUpset()->isVisible());
+
+        boxes.expect(formQuestion, msg::Answer::Yes);
+        QVERIFY(midUpset()->closeWindow());
+        settle();
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 4);
+        for (const msg::Message& asked : boxes.shown) {
+            QVERIFY2(asked.text.startsWith(QStringLiteral("The database is read-only, so ")),
+                     qPrintable(asked.text));
+            QVERIFY(asked.defaultNo);
+        }
+        QCOMPARE(storedRows(), stored);
     }
 
     // Both die buttons serve the product's row outside the list: the Tag "0,mu".

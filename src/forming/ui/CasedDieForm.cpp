@@ -458,7 +458,9 @@ void CasedDieForm::tagChanged() {
     const std::optional<DieFormTag> next = DieFormTag::parse(tag());
     if (m_restored && next && next->row == m_rowNumber)
         return;
-    storeBack();
+    // Changes that could not be written keep the row's values here when the user says so.
+    if (!storeBack(QStringLiteral("Show the die values of the other row and discard them?")))
+        return;
     restoreOrClose();
 }
 
@@ -550,32 +552,38 @@ void CasedDieForm::restore() {
     }
 }
 
-void CasedDieForm::storeBack() {
+bool CasedDieForm::storeBack(const QString& discardQuestion) {
     if (m_mode != Mode::Linked || !m_restored)
-        return;
+        return true;
     const QStringList values = dieValues();
     if (values == m_storedValues)
-        return;
+        return true;
     const int first =
         m_variant == Variant::Double ? kFirstDoubleDieElement : kFirstSingleDieElement;
     if (m_rowNumber < 1) {
         try {
             DieValuesRepository().writeDieValues(m_product, first, values);
         } catch (const AppError& e) {
-            msg::showError(e);
-            return;
+            return m_unsaved.confirmDiscard(
+                WriteFailure::of(e, database::main()),
+                QStringLiteral("the die values of the product \"%1\"").arg(m_product),
+                discardQuestion, windowTitle());
         }
     } else if (auto* list = WindowRegistry::instance().loadedAs<frmPressure_Load>(
                    windowNames::frmPressure_Load)) {
         list->storeDieValues(m_rowNumber, first, values);
     }
     m_storedValues = values;
+    return true;
 }
 
 void CasedDieForm::closeEvent(QCloseEvent* event) {
     if (!m_closed) {
+        if (!storeBack(QStringLiteral("Close the die form and discard its changes?"))) {
+            event->ignore();
+            return;
+        }
         m_closed = true;
-        storeBack();
         frmDieType::closeForDieForm();
     }
     FormBase::closeEvent(event);

@@ -5,6 +5,7 @@
 #include "DieMaterials.h"
 #include "LoadRow.h"
 #include "Numbers.h"
+#include "UnsavedChanges.h"
 
 #include <QHash>
 #include <QMap>
@@ -80,8 +81,10 @@ private:
     // Shows the row's die values; returns a line for each stored value it had to leave out.
     QStringList showRow(const forming::LoadRow& row);
     void resetValues();
-    // Writes the values back into the row they came from when they have changed.
-    void storeBack();
+    // Writes the values back into the row they came from when they have changed. When the
+    // product's row cannot be written the user is asked discardQuestion; false: the values are
+    // kept (No).
+    bool storeBack(const QString& discardQuestion);
 
     int chosen(forming::DiePart part) const;
     void choose(forming::DiePart part, int index);
@@ -95,6 +98,7 @@ private:
     bool m_closed = false;
     QString m_product;
     QStringList m_storedValues; // as last read from or written to the row
+    UnsavedChanges m_unsaved;
 
     QHash<QString, QLineEdit*> m_boxes; // every box by its name
     QHash<QString, QString> m_units;    // and its unit

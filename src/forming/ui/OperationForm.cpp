@@ -355,12 +355,21 @@ CalculationSheet OperationForm::calculationSheet() const {
 
 void OperationForm::closeEvent(QCloseEvent* event) {
     if (!m_closed) {
-        m_closed = true;
-        // The die windows belong to the open operation form and close with it.
+        // The die windows belong to the open operation form and close with it; one that stays
+        // open with changes it could not store keeps this form open too.
         WindowRegistry& registry = WindowRegistry::instance();
         for (const QString& name : {dieWindows::frmDieSelect, dieWindows::frmDie_Double_Case,
-                                    dieWindows::frmDie_Single_Case})
-            registry.close(name);
+                                    dieWindows::frmDie_Single_Case}) {
+            if (!registry.close(name)) {
+                event->ignore();
+                return;
+            }
+        }
+        if (m_restored && !storeOwnInputs(currentInputs())) {
+            event->ignore();
+            return;
+        }
+        m_closed = true;
         if (m_restored)
             Q_EMIT inputsStored(m_rowNumber, currentInputs());
         Q_EMIT formClosed(m_rowNumber);

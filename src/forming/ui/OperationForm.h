@@ -146,6 +146,12 @@ protected:
     void serveOwnRow(const QString& code, int rowNumber);
     // The boxes hold the stored inputs now: closing hands them back through inputsStored.
     void markRestored() { m_restored = true; }
+    // Closing first hands the restored inputs to a form that writes its own row; false (the
+    // user keeps changes that could not be written) keeps the form open.
+    virtual bool storeOwnInputs(const forming::OperationInputs& inputs) {
+        Q_UNUSED(inputs);
+        return true;
+    }
 
     // Both nullptr for a form without the material choice.
     QComboBox* dcbMaterial() const { return m_dcbMaterial; }

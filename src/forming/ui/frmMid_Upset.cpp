@@ -33,8 +33,6 @@ frmMid_Upset::frmMid_Upset(QWidget* parent)
     setTwipsGeometry(butDCD(), 2760, 270, 2295, 495);
     setTwipsGeometry(image(), 4680, 180, 6000, 6000);
     setTabOrder();
-    connect(this, &OperationForm::inputsStored, this,
-            [this](int, const OperationInputs& inputs) { storeInputs(inputs); });
     readStoredInputs();
 }
 
@@ -95,16 +93,20 @@ void frmMid_Upset::readStoredInputs() {
     Calculate(false);
 }
 
-void frmMid_Upset::storeInputs(const OperationInputs& stored) {
+bool frmMid_Upset::storeOwnInputs(const OperationInputs& stored) {
     const MidUpsetInput now{stored[0], stored[1]};
     if (now == m_read || product().isEmpty())
-        return;
+        return true;
     try {
         MidUpsetRow().store(product(), now);
-        m_read = now;
     } catch (const AppError& e) {
-        msg::showError(e);
+        const WriteFailure failure = WriteFailure::of(e, database::main());
+        return m_unsaved.confirmDiscard(
+            failure, QStringLiteral("the mid-upset inputs of the product \"%1\"").arg(product()),
+            QStringLiteral("Close the mid-upset form and discard its changes?"), windowTitle());
     }
+    m_read = now;
+    return true;
 }
 
 OperationForm::Messages frmMid_Upset::calculateResults() {

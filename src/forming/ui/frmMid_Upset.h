@@ -3,6 +3,7 @@
 #include "MidUpsetCalc.h"
 #include "MidUpsetRow.h"
 #include "OperationForm.h"
+#include "UnsavedChanges.h"
 
 // The mid upset in a cone form ("mu") of the current product: the wire or blank diameter d and
 // the upset height h, with the cone preform that gathers the upset. One window, opened from
@@ -18,16 +19,18 @@ protected:
     void restoreInputs(const forming::LoadRow& row) override { Q_UNUSED(row); }
     Messages calculateResults() override;
     forming::OperationInputs currentInputs() const override;
+    // Closing writes d and h back when they differ from what the form read; when that fails
+    // the user says whether the form closes without them.
+    bool storeOwnInputs(const forming::OperationInputs& inputs) override;
 
 private:
     void buildInputs();
     void buildResults();
     void setTabOrder();
     void readStoredInputs();
-    // Closing writes d and h back when they differ from what the form read.
-    void storeInputs(const forming::OperationInputs& inputs);
 
     forming::MidUpsetInput m_read; // as the form read them (empty when no single row)
+    UnsavedChanges m_unsaved;
     NumericTextBox* m_txtD1;
     NumericTextBox* m_txtH1;
     QLineEdit* m_txtRatio;

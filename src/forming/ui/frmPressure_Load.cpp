@@ -31,8 +31,9 @@ const QString kRefusal =
 const QString kOneAtATime = QStringLiteral(
     "You must close currently open load/pressure calculation window before opening another.");
 
-const QString kReadOnly = QStringLiteral(
-    "The database is read-only, so the calculation list of the product \"%1\" cannot be saved.");
+QString listOf(const QString& product) {
+    return QStringLiteral("the calculation list of the product \"%1\"").arg(product);
+}
 
 constexpr int kCodeRole = Qt::UserRole;
 
@@ -311,7 +312,7 @@ void frmPressure_Load::storeInputs(int rowNumber, const forming::OperationInputs
         m_list.storeInputs(rowNumber, inputs);
 }
 
-std::optional<frmPressure_Load::WriteFailure> frmPressure_Load::writeList() {
+std::optional<WriteFailure> frmPressure_Load::writeList() {
     if (!m_list.hasUnsavedChanges())
         return std::nullopt;
     const forming::LoadPressRepository repository;
@@ -321,7 +322,7 @@ std::optional<frmPressure_Load::WriteFailure> frmPressure_Load::writeList() {
         return WriteFailure{!repository.isWritable(), e.boxText()};
     }
     m_list.markSaved();
-    m_toldNotSaved = false;
+    m_unsaved.saved();
     return std::nullopt;
 }
 
@@ -331,35 +332,25 @@ bool frmPressure_Load::Update_Rec_List() {
     const std::optional<WriteFailure> failure = writeList();
     if (!failure)
         return true;
-    if (!m_toldNotSaved) {
-        m_toldNotSaved = true;
-        if (failure->readOnly)
-            msg::show(kReadOnly.arg(m_product) +
-                          QStringLiteral("\n\nYou can go on working with the list; its changes "
-                                         "are kept while this window is open."),
-                      {}, msg::Icon::Exclamation);
-        else
-            msg::show(failure->error, {}, msg::Icon::Critical);
-    }
+    m_unsaved.tell(*failure, listOf(m_product),
+                   QStringLiteral("You can go on working with the list; its changes are kept "
+                                  "while this window is open."));
     return false;
 }
 
 bool frmPressure_Load::discardUnsaved(const WriteFailure& failure) {
-    m_toldNotSaved = true;
-    const QString why =
-        failure.readOnly
-            ? kReadOnly.arg(m_product)
-            : QStringLiteral("The calculation list of the product \"%1\" could not be saved.\n%2")
-                  .arg(m_product, failure.error);
-    return msg::confirmLoss(why + QStringLiteral("\n\nClose the list and discard its changes?"),
-                            windowTitle(), msg::Icon::Exclamation);
+    return m_unsaved.confirmDiscard(failure, listOf(m_product),
+                                    QStringLiteral("Close the list and discard its changes?"),
+                                    windowTitle());
 }
 
 void frmPressure_Load::closeEvent(QCloseEvent* event) {
     // The open operation form closes first and hands back its inputs; then the list is
     // written. Changes that cannot be written are dropped only when the user says so.
-    if (m_openForm)
-        m_openForm->closeWindow();
+    if (m_openForm && !m_openForm->closeWindow()) {
+        event->ignore(); // a die window it closes keeps changes it could not store
+        return;
+    }
     if (m_list.isUsable()) {
         const std::optional<WriteFailure> failure = writeList();
         if (failure && !discardUnsaved(*failure)) {

@@ -3,6 +3,7 @@
 #include "CalcList.h"
 #include "FormBase.h"
 #include "OperationForm.h"
+#include "UnsavedChanges.h"
 
 #include <QPointer>
 #include <QSet>
@@ -56,11 +57,6 @@ private:
     void selectedKeyReleased(int key);
     void openRow(int number);
     void storeInputs(int rowNumber, const forming::OperationInputs& inputs);
-    // Why a write of the list failed.
-    struct WriteFailure {
-        bool readOnly;  // the database cannot be written at all
-        QString error;  // the "Error:" text
-    };
     // Writes the list when it has changes; nullopt when there was nothing to write or it is
     // stored. Shows nothing.
     std::optional<WriteFailure> writeList();
@@ -76,6 +72,6 @@ private:
     QString m_product; // the current product when the list was loaded
     QPointer<OperationForm> m_openForm;
     int m_openRow = 0;
-    bool m_toldNotSaved = false; // the user knows that the list's changes are not stored
     QSet<int> m_keysDown; // keys pressed in lvSelected and not yet released
+    UnsavedChanges m_unsaved;
 };
