@@ -60,6 +60,7 @@ private Q_SLOTS:
     void pdfDialogProposesTheDocumentsName();
     void failedOrCancelledPrintKeepsThePreviewOpen_data();
     void failedOrCancelledPrintKeepsThePreviewOpen();
+    void enterPrints_data();
     void enterPrints();
     void escOrEnterOnCancelClosesWithoutPrinting_data();
     void escOrEnterOnCancelClosesWithoutPrinting();
@@ -316,12 +317,29 @@ void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen() {
     QVERIFY(!QFile::exists(badPath));
 }
 
+void tst_PrintPreview::enterPrints_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Print") << "cmdPrint" << int(Qt::Key_Return);
+    QTest::newRow("the frame") << "picScroll" << int(Qt::Key_Return);
+    QTest::newRow("a scroll bar") << "vscScroll" << int(Qt::Key_Enter);
+    QTest::newRow("the printer list") << "cmbPrinter" << int(Qt::Key_Return);
+}
+
 void tst_PrintPreview::enterPrints() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    EnterPressesButton::install(); // as the program does when it starts
     frmPrintPrev* w = openPreview();
-    ScriptedMessages messages;
-    messages.expectFile(printers::kPrintToPdf, std::nullopt);
     w->activateWindow();
-    QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* control = w->findChild<QWidget*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    ScriptedMessages messages;
+    messages.expectFile(printers::kPrintToPdf, std::nullopt); // the PDF's name is asked once
+    QTest::keyClick(control, Qt::Key(key));
     VERIFY_MESSAGES(messages);
 }
 

@@ -127,9 +127,16 @@ bool frmPrintPrev::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPrintPrev::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_Click();
-        return;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        // Enter prints from every control but Cancel, which presses itself.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            cmdPrint_Click();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            cmdCancel_Click();
+            return;
+        }
     }
     FormBase::keyPressEvent(event);
 }
