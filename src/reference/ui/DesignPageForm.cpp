@@ -95,7 +95,7 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
     setTwipsGeometry(inputs, kMargin, columnTop, columnWidth, inputsHeight);
 
     const double buttonTop = columnTop + inputsHeight + 90;
-    const pageWidgets::CalculateButtons buttons =
+    const formWidgets::CommandButtons buttons =
         pageWidgets::calculateButtons(this, kMargin, buttonTop);
 
     const double resultTop = buttonTop + kButtonHeight + 90;

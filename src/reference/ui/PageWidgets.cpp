@@ -23,9 +23,9 @@ QLabel* title(QWidget* frame, const QString& text) {
     return label;
 }
 
-CalculateButtons calculateButtons(QWidget* parent, double left, double top) {
+formWidgets::CommandButtons calculateButtons(QWidget* parent, double left, double top) {
     constexpr double kWidth = 1155, kHeight = 375, kStep = 1440;
-    const CalculateButtons b = formWidgets::commandButtons(parent);
+    const formWidgets::CommandButtons b = formWidgets::commandButtons(parent);
     setTwipsGeometry(b.calc, left, top, kWidth, kHeight);
     setTwipsGeometry(b.print, left + kStep, top, kWidth, kHeight);
     setTwipsGeometry(b.exit, left + 2 * kStep, top, kWidth, kHeight);

@@ -18,7 +18,6 @@ QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& te
 QLabel* title(QWidget* frame, const QString& text);
 
 // "&Calculate", "&Print" and "E&xit" of a calculating page, side by side from twips left, top.
-using CalculateButtons = formWidgets::CommandButtons;
-CalculateButtons calculateButtons(QWidget* parent, double left, double top);
+formWidgets::CommandButtons calculateButtons(QWidget* parent, double left, double top);
 
 } // namespace pageWidgets

@@ -7,8 +7,8 @@
 #include "Numbers.h"
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
-#include "ResourceIcons.h"
 #include "QuantityBoxes.h"
+#include "ResourceIcons.h"
 #include "TaperAngleRule.h"
 #include "TaperInsertCalc.h"
 
@@ -100,7 +100,7 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : CalculationForm(pa
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The buttons.
-    const pageWidgets::CalculateButtons buttons = pageWidgets::calculateButtons(this, 405, 4830);
+    const formWidgets::CommandButtons buttons = pageWidgets::calculateButtons(this, 405, 4830);
 
     // Results.
     static constexpr Row kResults[] = {
