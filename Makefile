@@ -1,7 +1,8 @@
 # Two commands for users: `make run` and `make test`. Both install the Debian
 # packages the build needs when any is missing, and skip apt when all are present.
 APT_PKGS := build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev \
-            libqt6svg6 xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 libgl-dev
+            libqt6svg6 xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 libgl-dev \
+            libfontconfig-dev
 BENCH_PKGS := libbenchmark-dev openbox
 
 RELEASE_DIR := build/release

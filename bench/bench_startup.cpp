@@ -111,7 +111,7 @@ std::optional<double> firstPaintMs(const QString& path, const QProcessEnvironmen
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int runs = 15;
+    int runs = 31;
     if (argc > 1)
         runs = std::max(1, QByteArray(argv[1]).toInt());
 

@@ -1,5 +1,6 @@
 #include "LibraryWindows.h"
 #include "MainDatabase.h"
+#include "FontConfigWarmUp.h"
 #include "FormingWindows.h"
 #include "ManualInstaller.h"
 #include "MessageService.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const FontConfigWarmUp fonts;
     QApplication::setApplicationName(QStringLiteral("Tolvaster"));
     QApplication::setOrganizationName(QStringLiteral("Tolvaster"));
     QApplication::setWindowIcon(programIcon());

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void secondLockInSameFolderIsNotFirst();
     void lockIsFreeAgainAfterFirstEnds();
     void otherDataFolderHasItsOwnLock();
+    void lockThatCannotBeMadeDoesNotKeepTheProgramOut();
     void secondStartOfProgramEndsAtOnce();
     void programHoldsLockWhileRunningAndCrashDoesNotBlock();
 
@@ -82,6 +84,13 @@ void tst_SingleInstance::otherDataFolderHasItsOwnLock() {
     qputenv("TOLVASTER_HOME", QFile::encodeName(other.path()));
     SingleInstance elsewhere;
     QVERIFY(elsewhere.isFirst());
+}
+
+void tst_SingleInstance::lockThatCannotBeMadeDoesNotKeepTheProgramOut() {
+    const QString name = QStringLiteral("missing-folder/tolvaster.lock");
+    QVERIFY(!QFileInfo::exists(QFileInfo(SingleInstance::lockPath(name)).path()));
+    SingleInstance first(name);
+    QVERIFY(first.isFirst());
 }
 
 void tst_SingleInstance::secondStartOfProgramEndsAtOnce() {

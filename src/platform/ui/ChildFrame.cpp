@@ -37,7 +37,8 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     setWindowIcon(form->windowIcon());
     setWindowTitle(form->windowTitle());
     connect(form, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
-    leaveCloseKeyToArea();
+    const windowMenu::Entries menuEntries = windowMenu::find(this);
+    leaveCloseKeyToArea(menuEntries.close);
     if (!m_fixed)
         return;
 
@@ -50,7 +51,7 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     layout()->setSizeConstraint(QLayout::SetMaximumSize);
     for (QSizeGrip* grip : findChildren<QSizeGrip*>())
         delete grip;
-    removeSizeActions();
+    removeSizeActions(menuEntries);
 }
 
 ChildFrame::~ChildFrame() {
@@ -78,24 +79,24 @@ void ChildFrame::giveFocusBack() {
     control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void ChildFrame::leaveCloseKeyToArea() {
+void ChildFrame::leaveCloseKeyToArea(QAction* close) {
     // Ctrl+F4 belongs to the main window, which closes the active child with it, also one that
     // holds no focus; a second binding of the key here would make the key do nothing at all.
-    if (QAction* close = windowMenu::closeEntry(this)) {
+    if (close) {
         close->setShortcuts({});
         close->setText(close->text() + QStringLiteral("\tCtrl+F4"));
     }
 }
 
-void ChildFrame::removeSizeActions() {
+void ChildFrame::removeSizeActions(const windowMenu::Entries& found) {
     // The window menu's entries are hidden by the flags; they also go from the menu and from
     // the frame's shortcuts, so nothing can reach them.
     QMenu* menu = systemMenu();
     if (!menu)
         return;
-    QList<QAction*> entries = windowMenu::stateEntries(this);
-    if (QAction* size = windowMenu::sizeEntry(this))
-        entries << size;
+    QList<QAction*> entries = found.state;
+    if (found.size)
+        entries << found.size;
     for (QAction* a : entries) {
         menu->removeAction(a);
         removeAction(a);

@@ -6,6 +6,9 @@
 #include <QPointer>
 
 class FocusMemory;
+namespace windowMenu {
+struct Entries;
+}
 
 // The frame of a window inside the main window's MDI area.
 //
@@ -48,8 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void removeSizeActions();
-    void leaveCloseKeyToArea();
+    void removeSizeActions(const windowMenu::Entries& found);
+    void leaveCloseKeyToArea(QAction* close);
     void activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void giveFocusBack();
     void keepFixedSize();

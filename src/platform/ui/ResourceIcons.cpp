@@ -41,9 +41,11 @@ QImage builtRendering(const QString& path, QSize size) {
     std::memcpy(dims, data.constData(), sizeof dims);
     if (dims[0] <= 0 || dims[1] <= 0 || data.size() != qsizetype(sizeof dims) + 4LL * dims[0] * dims[1])
         return {};
-    return QImage(reinterpret_cast<const uchar*>(data.constData()) + sizeof dims, dims[0], dims[1],
-                  dims[0] * 4, QImage::Format_ARGB32_Premultiplied)
-        .copy();
+    const QImage rows(reinterpret_cast<const uchar*>(data.constData()) + sizeof dims, dims[0],
+                      dims[1], dims[0] * 4, QImage::Format_ARGB32_Premultiplied);
+    // An uncompressed resource is read where it lies, for as long as the program runs; a
+    // decompressed one is copied before its bytes go.
+    return data.isDetached() ? rows.copy() : rows;
 }
 
 // Keeps every rendering of an SVG icon. A size rendered when the program was built is taken

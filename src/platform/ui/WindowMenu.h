@@ -9,13 +9,17 @@ class QMdiSubWindow;
 // their text, which a translated Qt changes.
 namespace windowMenu {
 
-// Restore, Minimize and Maximize: they carry the pictures of the title-bar buttons that do
-// the same.
-QList<QAction*> stateEntries(const QMdiSubWindow* frame);
-// Size: of the two plain entries that start moving or sizing the frame from the keyboard,
-// Qt lists Move first.
-QAction* sizeEntry(const QMdiSubWindow* frame);
-// Close: it carries the close button's picture.
-QAction* closeEntry(const QMdiSubWindow* frame);
+struct Entries {
+    // Restore, Minimize and Maximize: they carry the pictures of the title-bar buttons that do
+    // the same.
+    QList<QAction*> state;
+    // Size: of the two plain entries that start moving or sizing the frame from the keyboard,
+    // Qt lists Move first.
+    QAction* size = nullptr;
+    // Close: Qt lists it last, after the separator, with the close button's picture.
+    QAction* close = nullptr;
+};
+
+Entries find(const QMdiSubWindow* frame);
 
 } // namespace windowMenu

@@ -5,21 +5,35 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace manualInstaller {
+
+namespace {
+
+// Compared where they lie, mapped, when both can be: the manual is compared at every start,
+// and copying it into memory twice costs more than the rest of the comparison.
+bool sameBytes(QFile& a, QFile& b) {
+    if (a.size() != b.size())
+        return false;
+    const uchar* mappedA = a.map(0, a.size());
+    const uchar* mappedB = mappedA ? b.map(0, b.size()) : nullptr;
+    if (mappedA && mappedB)
+        return std::memcmp(mappedA, mappedB, size_t(a.size())) == 0;
+    const bool same = a.readAll() == b.readAll();
+    a.seek(0);
+    return same;
+}
+
+} // namespace
 
 Result installFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return Result::Failed;
+    if (QFile existing(target); existing.open(QIODevice::ReadOnly) && sameBytes(in, existing))
+        return Result::Unchanged;
     const QByteArray content = in.readAll();
-
-    QFile existing(target);
-    if (existing.open(QIODevice::ReadOnly)) {
-        const bool same = existing.size() == content.size() && existing.readAll() == content;
-        existing.close();
-        if (same)
-            return Result::Unchanged;
-    }
 
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
