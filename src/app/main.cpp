@@ -1,6 +1,5 @@
 #include "LibraryWindows.h"
 #include "MainDatabase.h"
-#include "FontConfigWarmUp.h"
 #include "FormingWindows.h"
 #include "ManualInstaller.h"
 #include "MessageService.h"
@@ -10,6 +9,7 @@
 #include "QtMessageService.h"
 #include "ResourceIcons.h"
 #include "SingleInstance.h"
+#include "StartupWarmUp.h"
 #include "VolumeWindows.h"
 #include "WindowRegistry.h"
 #include "frmMain.h"
@@ -18,7 +18,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const FontConfigWarmUp fonts;
     QApplication::setApplicationName(QStringLiteral("Tolvaster"));
     QApplication::setOrganizationName(QStringLiteral("Tolvaster"));
     QApplication::setWindowIcon(programIcon());
@@ -28,6 +27,7 @@ int main(int argc, char* argv[]) {
     SingleInstance instance;
     if (!instance.isFirst())
         return 0;
+    const StartupWarmUp warmUp;
 
     QtMessageService messages;
     msg::install(&messages);
