@@ -2,7 +2,7 @@
 # packages the build needs when any is missing, and skip apt when all are present.
 APT_PKGS := build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev \
             libqt6svg6 xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 libgl-dev \
-            libfontconfig-dev
+            libfontconfig-dev libsqlite3-dev
 BENCH_PKGS := libbenchmark-dev openbox
 
 RELEASE_DIR := build/release

@@ -1,6 +1,7 @@
 #include "ShapeRepository.h"
 
 #include "Numbers.h"
+#include "SqliteStatement.h"
 
 using database::exec;
 
@@ -28,12 +29,11 @@ QVariantList fields(const ShapeRow& r) {
 } // namespace
 
 QList<ShapeRow> ShapeRepository::station(const QString& product, int station) const {
-    QSqlQuery q = database::select(
-        m_db,
-        QStringLiteral("SELECT rowid, section_no, cavity, code, d1, d2, height, radius, angle, "
-                       "volume FROM shape_data WHERE name = ? AND station = ? ORDER BY "
-                       "section_no, cavity"),
-        {product, station});
+    database::SqliteStatement q(
+        m_db, QStringLiteral("SELECT rowid, section_no, cavity, code, d1, d2, height, radius, "
+                             "angle, volume FROM shape_data WHERE name = ? AND station = ? ORDER "
+                             "BY section_no, cavity"));
+    q.start({product, station});
     QList<ShapeRow> rows;
     while (q.next()) {
         ShapeRow r;
@@ -59,12 +59,13 @@ void ShapeRepository::save(const QString& product, int station, const QList<Shap
     {
         // Each statement is parsed once and run for every row; all are done with before the
         // commit.
-        database::Statement remove(m_db, QStringLiteral("DELETE FROM shape_data WHERE rowid = ?"));
-        database::Statement insert(
+        database::SqliteStatement remove(m_db,
+                                         QStringLiteral("DELETE FROM shape_data WHERE rowid = ?"));
+        database::SqliteStatement insert(
             m_db, QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, code, "
                                  "d1, d2, height, radius, angle, volume) VALUES "
                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        database::Statement update(
+        database::SqliteStatement update(
             m_db, QStringLiteral("UPDATE shape_data SET section_no = ?, cavity = ?, code = ?, "
                                  "d1 = ?, d2 = ?, height = ?, radius = ?, angle = ?, volume = ? "
                                  "WHERE rowid = ?"));
