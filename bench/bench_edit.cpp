@@ -2,7 +2,7 @@
 // the cell, the section totals and the profile, on stations of 50, 500 and 5000 rows.
 #include "BenchProduct.h"
 #include "VolumeSheet.h"
-#include "frmVolume.h"
+#include "VolumeWindowBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +19,7 @@ void BM_EditHeightAndRepaint(benchmark::State& state) {
     bench::addCurrentProduct(QStringLiteral("Bench edit %1").arg(rows), 1, 1, 1,
                              bench::stationOfRows(rows));
     frmVolume form;
-    form.resize(1400, 900);
-    form.show();
-    QApplication::processEvents();
+    bench::showVolumeWindow(form);
     volume::VolumeSheet* sheet = form.sheet();
     // A solid row in the middle of the station: its volume, its section's totals and the
     // profile change with its height.
@@ -44,20 +42,11 @@ void BM_EditHeightAndRepaint(benchmark::State& state) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QTemporaryDir home;
-    bench::openMainDatabase(home);
+void bench::prepare() {
     benchmark::RegisterBenchmark("BM_EditHeightAndRepaint", BM_EditHeightAndRepaint)
         ->ArgNames({"rows", "pause"})
         ->ArgsProduct({{50, 500, 5000}, {0, 1}})
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    mainDatabase::close();
-    return 0;
 }

@@ -7,12 +7,10 @@
 #include "ProductRepository.h"
 #include "ShapeRepository.h"
 #include "VolumeSheet.h"
-#include "frmVolume.h"
+#include "VolumeWindowBench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -69,9 +67,7 @@ void BM_ReadStation(benchmark::State& state) {
 void BM_WindowSave_500ChangedRows(benchmark::State& state) {
     const QList<volume::ShapeRow> rows[] = {changedRows(500, true), changedRows(500, false)};
     frmVolume form;
-    form.resize(1400, 900);
-    form.show();
-    QApplication::processEvents();
+    bench::showVolumeWindow(form);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,12 +84,8 @@ void BM_WindowSave_500ChangedRows(benchmark::State& state) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QTemporaryDir home;
-    bench::openMainDatabase(home);
-    bench::addCurrentProduct(kProduct, 3, 2, kFilled, bench::stationOf500Rows());
+void bench::prepare() {
+    addCurrentProduct(kProduct, 3, 2, kFilled, stationOf500Rows());
 
     auto measured = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -104,9 +96,4 @@ int main(int argc, char** argv) {
     measured(benchmark::RegisterBenchmark("BM_ReadStation_500Rows", BM_ReadStation));
     measured(
         benchmark::RegisterBenchmark("BM_WindowSave_500ChangedRows", BM_WindowSave_500ChangedRows));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    mainDatabase::close();
-    return 0;
 }
