@@ -88,13 +88,8 @@ void setTabChain(const QList<QWidget*>& chain) {
 }
 
 void focusFirstTabStop(const QList<QWidget*>& chain) {
-    for (QWidget* w : chain) {
-        if (w && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(w->window())) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget* first = keyboardFocus::firstTabStop(chain))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 int checkedIndex(const QList<QRadioButton*>& options) {

@@ -51,12 +51,22 @@ bool canTakeFocus(const QWidget* widget) {
            widget->focusPolicy() != Qt::NoFocus;
 }
 
+bool isTabStop(const QWidget* control) {
+    return control && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) &&
+           control->isVisibleTo(control->window());
+}
+
 QWidget* firstTabStop(QWidget* window) {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (window->isAncestorOf(w) && canTakeFocus(w) && (w->focusPolicy() & Qt::TabFocus))
+        if (window->isAncestorOf(w) && isTabStop(w))
             return w;
     }
     return nullptr;
+}
+
+QWidget* firstTabStop(const QList<QWidget*>& chain) {
+    const auto found = std::find_if(chain.begin(), chain.end(), isTabStop);
+    return found == chain.end() ? nullptr : *found;
 }
 
 void makeOneTabStop(const QList<QAbstractButton*>& options) {

@@ -17,8 +17,12 @@ bool opensContextMenu(const QKeyEvent& event);
 // menu there that the Menu key opens (which the platform turns into a context-menu event).
 void openContextMenuWithShiftF10(QWidget* widget);
 
+// Whether Tab stops at the control once its window is shown (so it can be asked before).
+bool isTabStop(const QWidget* control);
 // The first control inside `window` that Tab stops at, or nullptr.
 QWidget* firstTabStop(QWidget* window);
+// The first control of an explicit tab chain that Tab stops at, or nullptr.
+QWidget* firstTabStop(const QList<QWidget*>& chain);
 
 // A group of options is one tab stop: Tab lands on the selected option, and the arrow keys
 // move between the options.
