@@ -29,7 +29,7 @@ Qt::WindowFlags frameFlags(bool fixed) {
 
 ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder),
-      m_focusMemory(new FocusMemory(this)) {
+      m_focusMemory(FocusMemory::of(form)) {
     setAttribute(Qt::WA_DeleteOnClose);
     m_activation =
         connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
@@ -63,12 +63,16 @@ void ChildFrame::activationChanged(Qt::WindowStates oldState, Qt::WindowStates n
     const bool wasActive = oldState & Qt::WindowActive;
     const bool isActive = newState & Qt::WindowActive;
     if (wasActive && !isActive) {
-        m_focusWhenLeft = m_focusMemory->last();
+        m_focusWhenLeft = lastFocus();
     } else if (!wasActive && isActive && QGuiApplication::mouseButtons() == Qt::NoButton) {
         // After the area has placed the focus by its own rules; a click into the frame
         // places it itself.
         QMetaObject::invokeMethod(this, &ChildFrame::giveFocusBack, Qt::QueuedConnection);
     }
+}
+
+QWidget* ChildFrame::lastFocus() const {
+    return m_focusMemory ? m_focusMemory->last() : nullptr;
 }
 
 void ChildFrame::giveFocusBack() {
@@ -189,7 +193,7 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
                           opener->isVisible() && !opener->isMinimized();
     auto* openerFrame = qobject_cast<ChildFrame*>(opener.data());
     const QPointer<QWidget> focusBack =
-        openerFrame ? openerFrame->m_focusMemory->last() : nullptr;
+        openerFrame ? openerFrame->lastFocus() : nullptr;
     if (handBack) {
         area->setActiveSubWindow(opener);
         if (keyboardFocus::canTakeFocus(focusBack))

@@ -55,13 +55,16 @@ private:
     void leaveCloseKeyToArea(QAction* close);
     void activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void giveFocusBack();
+    // The control inside the form that had the focus last.
+    QWidget* lastFocus() const;
     void keepFixedSize();
     // The form's fixed client area plus the border and title bar.
     QSize fixedFrameSize() const;
 
     bool m_fixed;
     bool m_undoingState = false;
-    FocusMemory* m_focusMemory;
+    // The form's memory, which its FormBase shares; it goes with the form.
+    QPointer<FocusMemory> m_focusMemory;
     QMetaObject::Connection m_activation;
     // The control that had the focus when the frame was last left.
     QPointer<QWidget> m_focusWhenLeft;

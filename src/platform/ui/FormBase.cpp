@@ -9,7 +9,7 @@
 #include <QMdiSubWindow>
 
 FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_focusMemory(new FocusMemory(this)) {}
+    : QWidget(parent, flags), m_focusMemory(FocusMemory::of(this)) {}
 
 void FormBase::setInitialFocus(QWidget* control) {
     m_initialFocus = control;

@@ -86,6 +86,12 @@ void makeOneTabStop(const QList<QAbstractButton*>& options) {
 
 } // namespace keyboardFocus
 
+FocusMemory* FocusMemory::of(QWidget* window) {
+    if (auto* kept = window->findChild<FocusMemory*>(QString(), Qt::FindDirectChildrenOnly))
+        return kept;
+    return new FocusMemory(window);
+}
+
 FocusMemory::FocusMemory(QWidget* window) : QObject(window), m_window(window) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && m_window && m_window->isAncestorOf(now))

@@ -36,13 +36,18 @@ bool canTakeFocus(const QWidget* widget);
 // Remembers which control inside a window had the focus last, so that the window can give it
 // back when it becomes active again.
 class FocusMemory : public QObject {
+    Q_OBJECT
+
 public:
-    explicit FocusMemory(QWidget* window);
+    // The window's memory, made when first asked for: a form and the frame around it share one.
+    static FocusMemory* of(QWidget* window);
 
     // The control that had the focus last, while it is still inside the window.
     QWidget* last() const;
 
 private:
+    explicit FocusMemory(QWidget* window);
+
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_last;
 };
