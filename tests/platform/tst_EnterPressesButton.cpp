@@ -1,5 +1,5 @@
-// Enter on a focused push button presses it in every window, plain forms as well as dialogs,
-// while a window's own meaning of Enter holds everywhere else.
+// Enter on a focused push button or picture button presses it in every window, plain forms as
+// well as dialogs, while a window's own meaning of Enter holds everywhere else.
 #include "FormBase.h"
 #include "ProgramStyle.h"
 
@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -39,7 +40,8 @@ private Q_SLOTS:
 
 void tst_EnterPressesButton::enterOnAFocusedButton_data() {
     QTest::addColumn<bool>("dialog");
-    QTest::addColumn<QString>("focus"); // "button", "other button" or "box"
+    // "button", "picture" (the same as a picture button), "other button" or "box"
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("pressed");      // clicks on the focused button
@@ -62,6 +64,16 @@ void tst_EnterPressesButton::enterOnAFocusedButton_data() {
         << true << "box" << int(Qt::Key_Return) << none << 0 << 1 << 0;
     QTest::newRow("dialog, the default button presses once")
         << true << "other button" << int(Qt::Key_Return) << none << 0 << 1 << 0;
+    QTest::newRow("form, Enter on a picture button")
+        << false << "picture" << int(Qt::Key_Return) << none << 1 << 0 << 0;
+    QTest::newRow("form, keypad Enter on a picture button")
+        << false << "picture" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << 0 << 0;
+    QTest::newRow("form, Space on a picture button")
+        << false << "picture" << int(Qt::Key_Space) << none << 1 << 0 << 0;
+    QTest::newRow("form, Shift+Enter on a picture button passes on")
+        << false << "picture" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0 << 0 << 1;
+    QTest::newRow("dialog, Enter on a picture button, not the default")
+        << true << "picture" << int(Qt::Key_Return) << none << 1 << 0 << 0;
 }
 
 void tst_EnterPressesButton::enterOnAFocusedButton() {
@@ -82,23 +94,31 @@ void tst_EnterPressesButton::enterOnAFocusedButton() {
         window.reset(form);
     }
     auto* box = new QLineEdit(window.get());
-    auto* button = new QPushButton(QStringLiteral("Calculate"), window.get());
-    button->setAutoDefault(false);
+    QAbstractButton* button = nullptr;
+    if (focus == QLatin1String("picture")) {
+        auto* picture = new QToolButton(window.get());
+        picture->setText(QStringLiteral("Design Factors"));
+        button = picture;
+    } else {
+        auto* push = new QPushButton(QStringLiteral("Calculate"), window.get());
+        push->setAutoDefault(false);
+        button = push;
+    }
     button->move(0, 30);
     auto* other = new QPushButton(QStringLiteral("OK"), window.get());
     other->setDefault(true);
     other->move(0, 60);
     int buttonClicks = 0;
     int otherClicks = 0;
-    connect(button, &QPushButton::clicked, this, [&buttonClicks] { ++buttonClicks; });
+    connect(button, &QAbstractButton::clicked, this, [&buttonClicks] { ++buttonClicks; });
     connect(other, &QPushButton::clicked, this, [&otherClicks] { ++otherClicks; });
 
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QWidget* target = focus == QLatin1String("box") ? static_cast<QWidget*>(box)
-                      : focus == QLatin1String("button") ? button
-                                                         : other;
+    QWidget* target = focus == QLatin1String("box")            ? static_cast<QWidget*>(box)
+                      : focus == QLatin1String("other button") ? other
+                                                               : button;
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 void EnterPressesButton::install() {
     static const QLatin1String kName("EnterPressesButton");
@@ -20,9 +21,13 @@ bool EnterPressesButton::eventFilter(QObject* watched, QEvent* event) {
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (!button || !button->hasFocus() || !button->isEnabled() || button->autoDefault() ||
-        button->isDefault())
+    // A picture button takes Enter as it takes Space.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    auto* push = qobject_cast<QPushButton*>(watched);
+    if (!push && !qobject_cast<QToolButton*>(watched))
+        return false;
+    if (!button->hasFocus() || !button->isEnabled() ||
+        (push && (push->autoDefault() || push->isDefault())))
         return false;
     button->click();
     return true;

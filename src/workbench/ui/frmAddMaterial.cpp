@@ -4,6 +4,7 @@
 #include "MaterialChecks.h"
 #include "MessageService.h"
 #include "Numbers.h"
+#include "OpenerFocus.h"
 #include "ResourceIcons.h"
 #include "Twips.h"
 #include "WindowFrame.h"
@@ -81,6 +82,7 @@ frmAddMaterial::frmAddMaterial(FormBase* editor, const std::optional<MaterialRec
     connect(m_butAdd, &QPushButton::clicked, this, &frmAddMaterial::butAdd_Click);
     connect(m_butCancel, &QPushButton::clicked, this, &frmAddMaterial::butCancel_Click);
 
+    openerFocus::returnAfter(this, m_editor);
     if (m_editor)
         m_editor->frame()->setEnabled(false);
 }

@@ -12,7 +12,8 @@ class FormBase;
 
 // The material dialog of the editor: edits a copy of one material (or a new, empty one) and
 // writes it in one step with "&Add"/"&Update"; "&Cancel", Esc and the close box write nothing.
-// While it is open the editor that opened it is disabled.
+// While it is open the editor that opened it is disabled; when it closes, the control of the
+// editor that opened it has the focus again.
 class frmAddMaterial : public QDialog {
     Q_OBJECT
 public:

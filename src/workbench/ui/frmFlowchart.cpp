@@ -3,6 +3,7 @@
 #include "CurrentProduct.h"
 #include "KeyboardFocus.h"
 #include "MessageService.h"
+#include "OpenerFocus.h"
 #include "ProductRepository.h"
 #include "ResourceIcons.h"
 #include "WindowNames.h"
@@ -259,11 +260,12 @@ void frmFlowchart::openModule(Option option) {
     m_main->showModule(module, option == FormingLoad);
 }
 
+// The combo has the focus again with its text selected, so that typing replaces it.
 void frmFlowchart::afterProductDialog() {
     fillProducts();
-    m_dcbName->setFocus();
     if (currentProduct().isOpen())
         m_dcbName->setEditText(currentProduct().gProdName);
+    openerFocus::giveTo(m_dcbName);
 }
 
 void frmFlowchart::editProduct(const QString& text) {
@@ -356,7 +358,7 @@ void frmFlowchart::cloneProduct(const QString& text) {
         products.clone(product->name, newName);
         fillProducts();
         m_dcbName->setEditText(newName);
-        m_dcbName->setFocus();
+        openerFocus::giveTo(m_dcbName);
     } catch (const AppError& e) {
         showWriteError(e);
     }

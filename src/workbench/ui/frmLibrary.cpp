@@ -25,6 +25,13 @@
 
 namespace {
 
+// Enter, the keypad's Enter or Space, without Ctrl, Alt or Shift.
+bool opensPicture(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+            key.key() == Qt::Key_Space) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // The product's row id travels with its list entry.
 constexpr int kIdRole = Qt::UserRole;
 
@@ -133,6 +140,8 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
     m_Image1->setScaledContents(true);
     m_Image1->setToolTip(QStringLiteral("Double Click Image to open in default viewer"));
     setTwipsGeometry(m_Image1, 240, 240, 6000, 6000);
+    // A tab stop: Enter or Space opens the picture as a click does.
+    m_Image1->setFocusPolicy(Qt::TabFocus);
     m_Image1->installEventFilter(this);
 
     m_butBrowse = new QPushButton(QStringLiteral("Bro&wse"), right);
@@ -325,6 +334,14 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
             lvCategory_KeyUp(key->key());
+    } else if (watched == m_Image1 && event->type() == QEvent::KeyPress) {
+        if (opensPicture(*static_cast<QKeyEvent*>(event))) {
+            Image1_Click();
+            return true;
+        }
+    } else if (watched == m_Image1 &&
+               (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        showPictureFocus(event->type() == QEvent::FocusIn);
     } else if (watched == m_Image1) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonDblClick) {
@@ -508,6 +525,16 @@ void frmLibrary::butBrowse_Click() {
         return;
     }
     showPicture(stored);
+}
+
+// The picture's border shows the focus: wider, in the highlight colour.
+void frmLibrary::showPictureFocus(bool focused) {
+    QPalette palette = m_Image1->palette();
+    palette.setColor(QPalette::WindowText,
+                     focused ? palette.color(QPalette::Highlight)
+                             : this->palette().color(QPalette::WindowText));
+    m_Image1->setPalette(palette);
+    m_Image1->setLineWidth(focused ? 2 : 1);
 }
 
 void frmLibrary::Image1_Click() {

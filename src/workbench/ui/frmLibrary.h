@@ -53,6 +53,7 @@ private:
 
     void clearPicture();
     void showPicture(const QString& image);
+    void showPictureFocus(bool focused);
     QTreeWidgetItem* rightClicked(const QTreeWidget* list) const;
     QTreeWidgetItem* selectedItem(const QTreeWidget* list) const;
     static void selectOnly(QTreeWidget* list, QTreeWidgetItem* item);

@@ -32,18 +32,20 @@ struct ToolbarButton {
     const char* caption;
     const char* key;
     const char* image;
+    QKeyCombination shortcut;
 };
 
-// Captions as the designers know them, blanks included.
+// Captions as the designers know them, blanks included. The shortcuts are free in every window:
+// no control takes Ctrl+Shift with these letters, nor Ctrl+Q.
 constexpr ToolbarButton kButtons[] = {
-    {"     Menu    ", "menu", "menu"},
-    {"Volume", "volume", "volume"},
-    {" Load/Pressure ", "load_press", "load"},
-    {"Library", "library", "library"},
-    {"Design Factors", "accuracy", "design"},
-    {"Tool Design", "tool", "volume1"},
-    {"Calculator", "calculator", "calculator"},
-    {"Exit", "exit", "exit"},
+    {"     Menu    ", "menu", "menu", Qt::CTRL | Qt::SHIFT | Qt::Key_M},
+    {"Volume", "volume", "volume", Qt::CTRL | Qt::SHIFT | Qt::Key_V},
+    {" Load/Pressure ", "load_press", "load", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+    {"Library", "library", "library", Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+    {"Design Factors", "accuracy", "design", Qt::CTRL | Qt::SHIFT | Qt::Key_D},
+    {"Tool Design", "tool", "volume1", Qt::CTRL | Qt::SHIFT | Qt::Key_T},
+    {"Calculator", "calculator", "calculator", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+    {"Exit", "exit", "exit", Qt::CTRL | Qt::Key_Q},
 };
 
 QIcon resourceIcon(const QString& key) {
@@ -163,6 +165,11 @@ void frmMain::buildChildKeys() {
     addKey("nextChild", Qt::CTRL | Qt::Key_F6, [this] { m_area->activateNextSubWindow(); });
     addKey("previousChild", Qt::CTRL | Qt::SHIFT | Qt::Key_F6,
            [this] { m_area->activatePreviousSubWindow(); });
+    // F10 opens the first menu of the menu bar, as on the desktops around the program.
+    addKey("openMenuBar", QKeyCombination(Qt::Key_F10), [this] {
+        if (!menuBar()->actions().isEmpty())
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
 }
 
 void frmMain::buildToolbar() {
@@ -180,6 +187,11 @@ void frmMain::buildToolbar() {
         // A tool button shows the icon text, which by default is the text without its
         // surrounding blanks.
         a->setIconText(QString::fromLatin1(b.caption));
+        a->setShortcut(b.shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setToolTip(QStringLiteral("%1 (%2)").arg(
+            QString::fromLatin1(b.caption).trimmed(),
+            QKeySequence(b.shortcut).toString(QKeySequence::NativeText)));
         connect(a, &QAction::triggered, this, [this, key] { toolbarClicked(key); });
     }
     toolbarButton(QStringLiteral("library"))->setEnabled(registry.has(windowNames::frmLibrary));

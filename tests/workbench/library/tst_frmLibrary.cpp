@@ -119,6 +119,8 @@ private Q_SLOTS:
     void browseFailureIsReported();
     void altWPressesBrowseInsideTheLibrary();
     void pictureOpensInTheViewer();
+    void pictureOpensFromTheKeyboard_data();
+    void pictureOpensFromTheKeyboard();
     void filesDeletedBehindTheProgramsBack();
 
 private:
@@ -725,6 +727,40 @@ void tst_frmLibrary::pictureOpensInTheViewer() {
     QCOMPARE(shownPicture(image()), QStringLiteral("none"));
     QTest::mouseClick(image(), Qt::LeftButton);
     QCOMPARE(m_opened.size(), 2);
+}
+
+void tst_frmLibrary::pictureOpensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+}
+
+// The picture is the tab stop after the product list; Enter or Space there opens it as a click
+// does.
+void tst_frmLibrary::pictureOpensFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QVERIFY(openLibrary());
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    click(products(), QStringLiteral("Hex M10"));
+    QTRY_VERIFY(products()->hasFocus());
+    QTest::keyClick(products(), Qt::Key_Tab);
+    QTRY_VERIFY(image()->hasFocus());
+
+    QTest::keyClick(image(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_opened, opens ? QStringList{inLibrary("hex.png")} : QStringList());
+    QVERIFY(image()->hasFocus());
+
+    // Past the picture, Tab goes on to the buttons.
+    QTest::keyClick(image(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), browse());
 }
 
 void tst_frmLibrary::filesDeletedBehindTheProgramsBack() {

@@ -1,6 +1,6 @@
 // The program's windows used with the keyboard alone, inside the real main window: the focus
-// when a window opens and when it becomes active again, leaving the volume calculator's grid,
-// and closing child windows.
+// when a window opens, when it becomes active again and when a dialog closes, leaving the volume
+// calculator's grid, closing child windows, and the keys of the toolbar and the menu bar.
 #include "CurrentProduct.h"
 #include "Database.h"
 #include "LibraryWindows.h"
@@ -12,14 +12,28 @@
 #include "VolumeSheet.h"
 #include "VolumeWindows.h"
 #include "WindowRegistry.h"
+#include "frmAddMaterial.h"
+#include "frmAddProd.h"
+#include "frmFlowchart.h"
 #include "frmMain.h"
+#include "frmMaterial.h"
 #include "frmVolume.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -64,6 +78,16 @@ void settle() {
     }
 }
 
+// Windows of other modules, which only need to be shown here.
+const QStringList kStandIns{QStringLiteral("frmPressure_Load"), QStringLiteral("frmLimits"),
+                            QStringLiteral("frmColdForgingToolsMenu")};
+
+void pressKey(QKeyCombination key) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
 } // namespace
 
 class tst_KeyboardWalk : public QObject {
@@ -75,6 +99,12 @@ private Q_SLOTS:
         registerLibraryWindows(WindowRegistry::instance());
         registerVolumeWindows(WindowRegistry::instance());
         registerPrintingWindows(WindowRegistry::instance());
+        for (const QString& name : kStandIns)
+            WindowRegistry::instance().add(name, WindowRegistry::Kind::MdiChild, [name] {
+                auto* w = new QWidget;
+                w->setObjectName(name);
+                return w;
+            });
     }
 
     void init() {
@@ -93,6 +123,11 @@ private Q_SLOTS:
         // Only the windows a test opens are in the area.
         WindowRegistry::instance().close(QStringLiteral("frmFlowchart"));
         settle();
+    }
+
+    void cleanupTestCase() {
+        for (const QString& name : kStandIns)
+            WindowRegistry::instance().remove(name);
     }
 
     void cleanup() {
@@ -276,6 +311,208 @@ private Q_SLOTS:
         QTRY_COMPARE(focusName(), QStringLiteral("dgData"));
         QVERIFY(!totals->isActiveWindow());
         VERIFY_MESSAGES(boxes);
+    }
+
+    // Every toolbar button has a key that works from inside a child window, and its tooltip
+    // names the key.
+    void toolbarKeys_data() {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("window"); // the window it shows; "" for the two others
+        const int ctrlShift = Qt::CTRL | Qt::SHIFT;
+        QTest::newRow("Menu") << "menu" << (ctrlShift | Qt::Key_M) << "Menu (Ctrl+Shift+M)"
+                              << "frmFlowchart";
+        QTest::newRow("Volume") << "volume" << (ctrlShift | Qt::Key_V)
+                                << "Volume (Ctrl+Shift+V)" << "frmVolume";
+        QTest::newRow("Load/Pressure") << "load_press" << (ctrlShift | Qt::Key_P)
+                                       << "Load/Pressure (Ctrl+Shift+P)" << "frmPressure_Load";
+        QTest::newRow("Library") << "library" << (ctrlShift | Qt::Key_L)
+                                 << "Library (Ctrl+Shift+L)" << "frmLibrary";
+        QTest::newRow("Design Factors") << "accuracy" << (ctrlShift | Qt::Key_D)
+                                        << "Design Factors (Ctrl+Shift+D)" << "frmLimits";
+        QTest::newRow("Tool Design") << "tool" << (ctrlShift | Qt::Key_T)
+                                     << "Tool Design (Ctrl+Shift+T)"
+                                     << "frmColdForgingToolsMenu";
+        QTest::newRow("Calculator") << "calculator" << (ctrlShift | Qt::Key_C)
+                                    << "Calculator (Ctrl+Shift+C)" << "";
+        QTest::newRow("Exit") << "exit" << int(Qt::CTRL | Qt::Key_Q) << "Exit (Ctrl+Q)" << "";
+    }
+
+    void toolbarKeys() {
+        QFETCH(QString, door);
+        QFETCH(int, key);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, window);
+        ScriptedMessages boxes;
+        QAction* action = m_main->toolbarButton(door);
+        QVERIFY(action);
+        auto* button = qobject_cast<QToolButton*>(
+            m_main->findChild<QToolBar*>(QStringLiteral("tbMyToolbar"))->widgetForAction(action));
+        QCOMPARE(button->toolTip(), tooltip);
+
+        // With no calculator on the path the key ends in the message that says so.
+        QTemporaryDir emptyPath;
+        const QByteArray path = qgetenv("PATH");
+        if (door == QLatin1String("calculator")) {
+            qputenv("PATH", emptyPath.path().toLocal8Bit());
+            boxes.expect(QStringLiteral("No desktop calculator is installed. Install one of "
+                                        "these programs: gnome-calculator, kcalc, galculator, "
+                                        "mate-calc, qalculate-gtk, xcalc."));
+        }
+        m_main->setProductCaption(kProduct);
+        m_main->findChild<QAction*>(QStringLiteral("mnuMaterial"))->trigger();
+        QTRY_COMPARE(focusName(), QStringLiteral("dlstMaterial"));
+        pressKey(QKeyCombination::fromCombined(key));
+        qputenv("PATH", path);
+        VERIFY_MESSAGES(boxes);
+
+        if (door == QLatin1String("exit")) {
+            QVERIFY(!m_main->isVisible());
+            QVERIFY(WindowRegistry::instance().loadedNames().isEmpty());
+            return;
+        }
+        QVERIFY(m_main->isVisible());
+        if (window.isEmpty())
+            return;
+        QWidget* shown = WindowRegistry::instance().loaded(window);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(m_main->mdiArea()->activeSubWindow(), WindowRegistry::instance().frameOf(shown));
+        // Only "menu" sets the caption back; a maximised child adds its own title.
+        if (door == QLatin1String("menu"))
+            QCOMPARE(m_main->windowTitle(), QStringLiteral("Tolvaster"));
+        else
+            QVERIFY2(m_main->windowTitle().startsWith(QStringLiteral("Tolvaster - ") + kProduct),
+                     qPrintable(m_main->windowTitle()));
+    }
+
+    // F10 opens the first menu of the menu bar, also from inside a child window; Esc closes it.
+    void f10OpensTheMenuBar() {
+        m_main->findChild<QAction*>(QStringLiteral("mnuMaterial"))->trigger();
+        QTRY_COMPARE(focusName(), QStringLiteral("dlstMaterial"));
+        pressKey(QKeyCombination(Qt::Key_F10));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuFile"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The material dialog, closed with Esc or stored with Alt+A, gives the focus back to the
+    // editor's button that opened it, also with the volume calculator maximised behind the
+    // editor: what is typed next goes to the editor, not into the sheet.
+    void materialDialogGivesTheFocusBack_data() {
+        QTest::addColumn<bool>("store");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("Add") << true;
+    }
+
+    void materialDialogGivesTheFocusBack() {
+        QFETCH(bool, store);
+        ScriptedMessages boxes;
+        frmVolume* volume = openVolume();
+        QVERIFY(volume);
+        m_main->mdiArea()->activeSubWindow()->showMaximized();
+        const QStringList before = sheetRows(volume->sheet());
+
+        m_main->findChild<QAction*>(QStringLiteral("mnuMaterial"))->trigger();
+        QTRY_COMPARE(focusName(), QStringLiteral("dlstMaterial"));
+        QMdiSubWindow* editorFrame = m_main->mdiArea()->activeSubWindow();
+        auto* editor = qobject_cast<frmMaterial*>(editorFrame->widget());
+        QVERIFY(editor);
+        auto* cmdAdd = editor->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+        cmdAdd->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cmdAdd, Qt::Key_Return);
+        const QPointer<frmAddMaterial> dialog = editor->addMaterialDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isActiveWindow());
+
+        if (store) {
+            const QStringList typed{QStringLiteral("X5"), QStringLiteral("500"),
+                                    QStringLiteral("0.2"), QStringLiteral("400"),
+                                    QStringLiteral("0.8")};
+            for (const QString& text : typed) {
+                QTest::keyClicks(QApplication::focusWidget(), text);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!dialog);
+        QTRY_COMPARE(focusName(), QStringLiteral("cmdAdd"));
+        QCOMPARE(m_main->mdiArea()->activeSubWindow(), editorFrame);
+        QVERIFY(m_main->isActiveWindow());
+        QCOMPARE(editor->currentName(),
+                 store ? QStringLiteral("X5") : editor->dlstMaterial()->item(0)->text());
+
+        for (Qt::Key key : {Qt::Key_5, Qt::Key_Down, Qt::Key_Return})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        settle();
+        QCOMPARE(m_main->mdiArea()->activeSubWindow(), editorFrame);
+        QCOMPARE(sheetRows(volume->sheet()), before);
+        QVERIFY(!volume->sheet()->hasUnsavedChanges());
+        VERIFY_MESSAGES(boxes);
+    }
+
+    // After the product dialog the product name has the focus again with its text selected, so
+    // that typing replaces it.
+    void productDialogGivesTheFocusBackToTheName() {
+        m_main->findChild<QAction*>(QStringLiteral("mnuMenu"))->trigger();
+        auto* flow = WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
+        QVERIFY(flow);
+        QTRY_COMPARE(QApplication::focusWidget(), flow->dcbName());
+        flow->selectOption(frmFlowchart::AddProduct);
+        QStringList seen;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&seen] {
+            auto* dialog = qobject_cast<frmAddProd*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || seen.contains(dialog->tag()))
+                return;
+            seen << dialog->tag();
+            // The dialog leaves by its "E&xit".
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_X,
+                            Qt::AltModifier);
+        });
+        closer.start(20);
+        QTest::keyClick(flow->dcbName(), Qt::Key_Return);
+        closer.stop();
+        QCOMPARE(seen, QStringList{QStringLiteral("new")});
+
+        QTRY_COMPARE(QApplication::focusWidget(), flow->dcbName());
+        QCOMPARE(m_main->mdiArea()->activeSubWindow(),
+                 WindowRegistry::instance().frameOf(flow));
+        QCOMPARE(flow->dcbName()->currentText(), kProduct);
+        QCOMPARE(flow->dcbName()->lineEdit()->selectedText(), kProduct);
+        QTest::keyClicks(flow->dcbName(), QStringLiteral("Zeta"));
+        QCOMPARE(flow->dcbName()->currentText(), QStringLiteral("Zeta"));
+    }
+
+    // Enter on the focused "Design Factors" picture does what Space does: it shows the limits
+    // window, and does not press the design-flow window's OK.
+    void enterOnTheDesignFactorsPicture_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterOnTheDesignFactorsPicture() {
+        QFETCH(int, key);
+        ScriptedMessages none;
+        m_main->findChild<QAction*>(QStringLiteral("mnuMenu"))->trigger();
+        auto* flow = WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
+        QVERIFY(flow);
+        auto* picture = flow->findChild<QToolButton*>(QStringLiteral("picLimits"));
+        QVERIFY(picture && picture->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), flow->dcbName());
+        // The picture is the last tab stop.
+        QTest::keyClick(flow->dcbName(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), picture);
+
+        QTest::keyClick(picture, Qt::Key(key));
+        settle();
+        QCOMPARE(WindowRegistry::instance().loadedNames(),
+                 QStringList({QStringLiteral("frmFlowchart"), QStringLiteral("frmLimits")}));
+        VERIFY_MESSAGES(none);
     }
 
 private:

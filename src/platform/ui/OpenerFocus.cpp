@@ -1,0 +1,62 @@
+#include "OpenerFocus.h"
+
+#include "FormBase.h"
+#include "KeyboardFocus.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace openerFocus {
+
+namespace {
+
+QMdiSubWindow* frameAround(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w))
+            return frame;
+    return nullptr;
+}
+
+void selectText(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+} // namespace
+
+void giveTo(QWidget* control) {
+    if (!keyboardFocus::canTakeFocus(control))
+        return;
+    // The frame first: the area would otherwise activate the frame that held the focus last.
+    if (QMdiSubWindow* frame = frameAround(control); frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
+    control->setFocus(Qt::OtherFocusReason);
+    selectText(control);
+    if (QWidget* window = control->window(); !window->isActiveWindow())
+        window->activateWindow();
+}
+
+void returnAfter(QDialog* dialog, FormBase* opener) {
+    if (!dialog || !opener)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    const QPointer<QWidget> control =
+        opener->isAncestorOf(focus) ? focus : opener->focusToGiveBack();
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, control] {
+        // A dialog closed while another window is active (its opener closing, say) leaves the
+        // focus where the user has put it.
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != dialog)
+            return;
+        giveTo(control);
+    });
+}
+
+} // namespace openerFocus
