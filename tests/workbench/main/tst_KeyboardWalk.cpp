@@ -336,7 +336,7 @@ private Q_SLOTS:
                                      << "frmColdForgingToolsMenu";
         QTest::newRow("Calculator") << "calculator" << (ctrlShift | Qt::Key_C)
                                     << "Calculator (Ctrl+Shift+C)" << "";
-        QTest::newRow("Exit") << "exit" << int(Qt::CTRL | Qt::Key_Q) << "Exit (Ctrl+Q)" << "";
+        QTest::newRow("Exit") << "exit" << (Qt::CTRL | Qt::Key_Q).toCombined() << "Exit (Ctrl+Q)" << "";
     }
 
     void toolbarKeys() {
