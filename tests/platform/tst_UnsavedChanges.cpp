@@ -12,7 +12,7 @@ namespace {
 
 const QString kSubject = QStringLiteral("the list of \"P\"");
 
-QSqlDatabase connect(const QString& name, const QString& path, bool readOnly = false) {
+QSqlDatabase openConnection(const QString& name, const QString& path, bool readOnly = false) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     if (readOnly)
@@ -34,7 +34,7 @@ private Q_SLOTS:
     void init() {
         m_path = m_dir.filePath(QStringLiteral("%1.db").arg(QTest::currentDataTag()));
         QFile::remove(m_path);
-        QSqlDatabase db = connect(QStringLiteral("writer"), m_path);
+        QSqlDatabase db = openConnection(QStringLiteral("writer"), m_path);
         database::exec(db, QStringLiteral("CREATE TABLE t (v)"));
         database::exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
     }
@@ -69,7 +69,7 @@ private Q_SLOTS:
         const QString insert = QStringLiteral("INSERT INTO t VALUES (randomblob(100000))");
         switch (WriteFailure::Reason(reason)) {
         case WriteFailure::Reason::Locked: {
-            QSqlQuery hold(connect(QStringLiteral("holder"), m_path));
+            QSqlQuery hold(openConnection(QStringLiteral("holder"), m_path));
             QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
             break;
         }
@@ -81,7 +81,7 @@ private Q_SLOTS:
             break;
         }
         case WriteFailure::Reason::ReadOnly:
-            writer = connect(QStringLiteral("reader"), m_path, true);
+            writer = openConnection(QStringLiteral("reader"), m_path, true);
             break;
         case WriteFailure::Reason::Other:
             database::exec(writer, QStringLiteral("CREATE TRIGGER no BEFORE INSERT ON t BEGIN "
