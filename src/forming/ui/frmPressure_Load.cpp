@@ -319,7 +319,7 @@ std::optional<WriteFailure> frmPressure_Load::writeList() {
     try {
         repository.writeList(m_product, m_list.rows());
     } catch (const AppError& e) {
-        return WriteFailure{!repository.isWritable(), e.boxText()};
+        return WriteFailure::of(e, [&repository] { return repository.isWritable(); });
     }
     m_list.markSaved();
     m_unsaved.saved();

@@ -4,24 +4,38 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 // A write of the user's changes that failed.
 struct WriteFailure {
-    bool readOnly = false; // the database cannot be written at all
-    QString error;         // the "Error:" text
+    enum class Reason {
+        Other,    // told with its "Error:" text
+        ReadOnly, // the database cannot be written at all
+        Locked,   // another program holds the database
+        DiskFull, // no room left for the database to grow
+    };
+    Reason reason = Reason::Other;
+    QString error; // the "Error:" text
 
-    // The failure e of a write to db: read-only when db refuses every write.
+    // The failure e of a write to db. A locked or full database is known from e alone; any
+    // other failure is read-only when db refuses every write.
     static WriteFailure of(const AppError& e, QSqlDatabase db);
+    // As above, where isWritable() tells whether the database takes writes at all.
+    static WriteFailure of(const AppError& e, const std::function<bool()>& isWritable);
 };
 
 // What a window says when its changes could not be written. The changes are named by a subject
-// that fits in a sentence, such as `the calculation list of the product "P"`. A read-only
-// database is told in plain words, any other failure with its "Error:" text; the reason is told
-// at most once until a write succeeds again, and the window asks before it closes without them.
+// that fits in a sentence, such as `the calculation list of the product "P"`. A read-only,
+// locked or full database is told in plain words that say what to do, any other failure with
+// its "Error:" text; the reason is told at most once until a write succeeds again, and the
+// window asks before it closes without them.
 class UnsavedChanges {
 public:
-    // Tells the reason once; goOn follows the plain words of a read-only database.
+    // Tells the reason once; goOn follows the plain words of a read-only, locked or full
+    // database.
     void tell(const WriteFailure& failure, const QString& subject, const QString& goOn = {});
+    // Tells the reason now, even when it was told before: for a save the user asked for.
+    void tellAgain(const WriteFailure& failure, const QString& subject, const QString& goOn = {});
     // Asks, with the reason, whether to close and give the changes up; No is the button that
     // Enter presses. True when the answer is Yes.
     bool confirmDiscard(const WriteFailure& failure, const QString& subject,
@@ -29,6 +43,8 @@ public:
     // A write has succeeded: a later failure is told again.
     void saved() { m_told = false; }
 
+    // The plain words for a failure, or an empty text for one told by its "Error:" text.
+    static QString plainWords(const WriteFailure& failure, const QString& subject);
     static QString readOnlyText(const QString& subject);
 
 private:

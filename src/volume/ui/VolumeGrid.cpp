@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 
 using namespace volume;
@@ -79,6 +81,20 @@ void VolumeGrid::selectCurrentCell() {
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
+void VolumeGrid::takeFocusBack() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
+            if (QMdiArea* area = frame->mdiArea(); area && area->activeSubWindow() != frame)
+                area->setActiveSubWindow(frame);
+            break;
+        }
+    }
+    if (!isActiveWindow())
+        activateWindow();
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}
+
 void VolumeGrid::setSheet(VolumeSheet* sheet) {
     m_sheet = sheet;
     setModel(sheet);
@@ -135,13 +151,16 @@ void VolumeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
         m_refused = QPersistentModelIndex();
         if (currentIndex() != edited)
             moveTo(edited.row(), edited.column(), false);
+        takeFocusBack();
         // A click elsewhere ends the edit (by taking the focus) before it moves the cursor:
-        // the cursor comes back once the click is done.
+        // the cursor comes back once the click is done. The window system may also hand the
+        // activation on only after the box has gone.
         QMetaObject::invokeMethod(
             this,
             [this, cell = QPersistentModelIndex(edited)] {
                 if (cell.isValid() && currentIndex() != cell)
                     moveTo(cell.row(), cell.column(), false);
+                takeFocusBack();
             },
             Qt::QueuedConnection);
         return;
@@ -214,4 +233,7 @@ void VolumeGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     if (m_cursorMovedByRule)
         selectCurrentCell();
+    // A click on the cell the cursor already stands on puts the user on its row too.
+    if (indexAt(event->position().toPoint()).isValid() && currentIndex().isValid())
+        m_userCell = currentIndex();
 }

@@ -28,6 +28,8 @@ public:
     // The row the user has put the cursor on (by key, click or edit) since the station was
     // read; -1 while the cursor only stands where reading the rows left it.
     int userRow() const;
+    // The rows were read again: the cursor stands where reading left it until the user moves it.
+    void forgetUserRow() { m_userCell = QPersistentModelIndex(); }
 
 Q_SIGNALS:
     // The row under the cursor has this shape code (empty: none); the code list is shown
@@ -50,6 +52,9 @@ private:
     // The entry-order rule may have moved the cursor away from the cell the view selected:
     // the highlight goes with the cursor, to the cell that takes the typing.
     void selectCurrentCell();
+    // The message box that refused a value may have left the focus elsewhere, even in another
+    // window: the grid's window becomes the active one again and the grid takes the focus.
+    void takeFocusBack();
 
     volume::VolumeSheet* m_sheet = nullptr;
     // The cell whose editor is open, and the cell whose typed value the sheet refused.

@@ -3,6 +3,7 @@
 #include "ColumnFitter.h"
 #include "CurrentProduct.h"
 #include "DataFolder.h"
+#include "Database.h"
 #include "FittingNumberDelegate.h"
 #include "FloatTotals.h"
 #include "MessageService.h"
@@ -338,26 +339,38 @@ void frmVolume::loadStation(int station, bool afterSave) {
         m_sheet->load(station, {});
         msg::showError(e, QStringLiteral("Load"));
     }
+    // Rows read again take no code from the shape lists until the user puts the cursor on one.
+    m_dgData->forgetUserRow();
 }
 
 bool frmVolume::Save() {
+    const std::optional<WriteFailure> failure = writeStation();
+    if (failure)
+        m_unsaved.tellAgain(*failure, changesSubject());
+    return !failure;
+}
+
+std::optional<WriteFailure> frmVolume::writeStation() {
     try {
         m_repository.save(m_product, m_curStation, m_sheet->rows(), m_sheet->deletedRowids());
     } catch (const AppError& e) {
-        msg::showError(e, QStringLiteral("Save"));
-        return false;
+        return WriteFailure::of(e, database::main());
     }
+    m_unsaved.saved();
     loadStation(m_curStation, true);
     m_dgData->setFocus();
-    return true;
+    return std::nullopt;
 }
 
-bool frmVolume::discardUnsaved() const {
-    return msg::confirmLoss(
-        QStringLiteral("The changes to station %1 of the product \"%2\" could not be saved.\n\n"
-                       "Close the volume calculations and discard them?")
-            .arg(QString::number(m_curStation), m_product),
-        QStringLiteral("Volume Calculations"), msg::Icon::Exclamation);
+QString frmVolume::changesSubject() const {
+    return QStringLiteral("the changes to station %1 of the product \"%2\"")
+        .arg(QString::number(m_curStation), m_product);
+}
+
+bool frmVolume::discardUnsaved(const WriteFailure& failure) {
+    return m_unsaved.confirmDiscard(failure, changesSubject(),
+                                    QStringLiteral("Close the volume calculations and discard them?"),
+                                    QStringLiteral("Volume Calculations"));
 }
 
 void frmVolume::selectStation(int station) { m_tsVol->setCurrentIndex(station - 1); }
@@ -490,6 +503,7 @@ const std::optional<ProfileDrawing>& frmVolume::profileDrawing() const {
 void frmVolume::refresh() {
     // Asked for by the user: a problem still there is told again.
     m_drawProblemShown.clear();
+    m_dgData->forgetUserRow();
     Draw_Prod();
 }
 
@@ -564,18 +578,30 @@ void frmVolume::pickFromList(QTreeWidgetItem* item) {
     if (!item || !current.isValid() || m_dgData->userRow() != current.row() ||
         !m_sheet->row(current.row()))
         return;
-    const int column = current.column();
     m_sheet->pickCode(current.row(), item->text(0));
-    m_dgData->moveTo(current.row(), column == Code ? int(Diameter1) : column, true);
+    moveOnAfterPick(current.row(), current.column());
+}
+
+void frmVolume::moveOnAfterPick(int row, int column) {
+    m_dgData->moveTo(row, column == Code ? int(Diameter1) : column, true);
     m_dgData->setFocus();
 }
 
-void frmVolume::ltShapesDoubleClicked() {
+bool frmVolume::ltShapesDoubleClicked() {
     QListWidgetItem* item = m_ltShapes->currentItem();
     const QModelIndex current = m_dgData->currentIndex();
     if (!item || !current.isValid() || m_dgData->userRow() != current.row())
-        return;
-    m_sheet->setData(current, item->text().section(QLatin1Char('\t'), 0, 0));
+        return false;
+    return m_sheet->setData(current, item->text().section(QLatin1Char('\t'), 0, 0));
+}
+
+void frmVolume::chooseFromCodeList() {
+    const QModelIndex current = m_dgData->currentIndex();
+    // A code refused, or none taken, leaves the cursor in its cell.
+    if (ltShapesDoubleClicked())
+        moveOnAfterPick(current.row(), current.column());
+    else
+        m_dgData->setFocus();
 }
 
 void frmVolume::calcMissing() {
@@ -600,12 +626,15 @@ bool frmVolume::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == m_lvShapes || watched == m_ltShapes) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_lvShapes) {
+            if (watched == m_lvShapes)
                 pickFromList(m_lvShapes->currentItem());
-            } else {
-                ltShapesDoubleClicked();
-                m_dgData->setFocus();
-            }
+            else
+                chooseFromCodeList();
+            return true;
+        }
+        // Esc leaves the code list for the grid without a choice.
+        if (key == Qt::Key_Escape && watched == m_ltShapes) {
+            m_dgData->setFocus();
             return true;
         }
     }
@@ -622,9 +651,12 @@ void frmVolume::closeEvent(QCloseEvent* event) {
     WindowRegistry::instance().close(kFloat);
     // Closing drops unsaved work only when the user says so: when it cannot be written (a
     // read-only database) the window stays open unless the edits are to be thrown away.
-    if (m_sheet->hasUnsavedChanges() && !Save() && !discardUnsaved()) {
-        event->ignore();
-        return;
+    if (m_sheet->hasUnsavedChanges()) {
+        const std::optional<WriteFailure> failure = writeStation();
+        if (failure && !discardUnsaved(*failure)) {
+            event->ignore();
+            return;
+        }
     }
     FormBase::closeEvent(event);
 }

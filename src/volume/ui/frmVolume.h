@@ -3,6 +3,7 @@
 #include "FormBase.h"
 #include "ProfileDrawing.h"
 #include "ShapeRepository.h"
+#include "UnsavedChanges.h"
 
 #include <optional>
 
@@ -66,8 +67,13 @@ private:
     void buildLower(QWidget* sheetArea);
     // After a save the rows read back are usually those shown: the grid then keeps its rows.
     void loadStation(int station, bool afterSave = false);
+    // Writes the station's changes and reads its rows back; the failure when they could not be
+    // written (nothing said yet).
+    std::optional<WriteFailure> writeStation();
+    // The station's changes, as a sentence names them.
+    QString changesSubject() const;
     // Asks, after a failed save, whether the window may close and drop the station's edits.
-    bool discardUnsaved() const;
+    bool discardUnsaved(const WriteFailure& failure);
     void tabClicked(int index);
     void equalizingTotalsStep();
     void Update_Total();
@@ -78,7 +84,14 @@ private:
     void selectShapeInList(const QString& code);
     void shapeInFocus(const QString& code, bool showCodeList);
     void pickFromList(QTreeWidgetItem* item);
-    void ltShapesDoubleClicked();
+    // Puts the code list's line into the current cell; true when the sheet took it.
+    bool ltShapesDoubleClicked();
+    // Enter in the code list: the code goes into the cell, and the cursor moves on as after
+    // a pick from the shape list.
+    void chooseFromCodeList();
+    // After a code was put into the row: from the Code column the cursor moves on to
+    // Diameter 1, and the grid has the focus.
+    void moveOnAfterPick(int row, int column);
     void calcMissing();
 
     volume::VolumeSheet* m_sheet;
@@ -87,6 +100,7 @@ private:
     int m_eqStation;
     int m_curStation;
     std::optional<double> m_density;
+    UnsavedChanges m_unsaved;
     bool m_noticeShown = false;
     // The drawing problem last shown, so that the next redraws do not show it again.
     QString m_drawProblemShown;

@@ -23,14 +23,19 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSqlError>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace volume;
 
@@ -84,6 +89,38 @@ double storedVolume(int station, int section) {
         {kProduct, station, section});
     return q.next() ? q.value(0).toDouble() : -1;
 }
+
+// Answers boxes as ScriptedMessages does, and leaves the focus where a real box can leave it:
+// on another control or in another window, with the grid's cell editor gone.
+class BoxThatMovesTheFocus : public ScriptedMessages {
+public:
+    explicit BoxThatMovesTheFocus(std::function<void()> move) : m_move(std::move(move)) {}
+    msg::Answer show(const msg::Message& m) override {
+        m_move();
+        return ScriptedMessages::show(m);
+    }
+
+private:
+    std::function<void()> m_move;
+};
+
+// A second connection to the main database file, for holding a lock on it.
+class SecondConnection {
+public:
+    SecondConnection() {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(database::main().databaseName());
+        QVERIFY(db.open());
+    }
+    ~SecondConnection() { QSqlDatabase::removeDatabase(kName); }
+    void exec(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(kName));
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("second");
+};
 
 } // namespace
 
@@ -228,6 +265,152 @@ private Q_SLOTS:
         VERIFY_MESSAGES(messages);
     }
 
+    // After the box that refused a value, the focus is back in the refused cell of the window
+    // that was active, wherever the box left it: the correction typed next goes into that cell.
+    void aRefusedValueGetsTheFocusBack_data() {
+        QTest::addColumn<bool>("otherWindow");
+        QTest::newRow("the box left the focus on Save") << false;
+        QTest::newRow("the box left another window active") << true;
+    }
+    void aRefusedValueGetsTheFocusBack() {
+        QFETCH(bool, otherWindow);
+        QMdiArea area;
+        auto* form = new frmVolume;
+        QMdiSubWindow* frame = area.addSubWindow(form);
+        QMdiSubWindow* other = area.addSubWindow(new QLineEdit);
+        area.resize(1400, 1000);
+        area.show();
+        frame->resize(1200, 800);
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        area.setActiveSubWindow(frame);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("dgData"));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        BoxThatMovesTheFocus messages([&] {
+            if (otherWindow)
+                area.setActiveSubWindow(other);
+            else
+                save->setFocus();
+        });
+        grid->setFocus();
+        const QModelIndex cell = form->sheet()->index(0, Diameter1);
+        grid->setCurrentIndex(cell);
+        QTest::keyClicks(grid, QStringLiteral("-"));
+        messages.expect(QStringLiteral("Diameter 1 must be a number"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        VERIFY_MESSAGES(messages);
+
+        QCOMPARE(area.activeSubWindow(), frame);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->currentIndex(), cell);
+        QTest::keyClicks(grid, QStringLiteral("1"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->sheet()->rows().at(0).d1, std::optional<double>(12));
+        QCOMPARE(storedVolume(2, 1), 1000.0); // Save was not pressed
+        VERIFY_MESSAGES(messages);
+    }
+
+    // Rows read again by Save, or drawn again by Refresh, take no shape from the list until
+    // the user has put the cursor on a row.
+    void theShapeListWaitsForTheUserAfterSaveAndRefresh_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "cmdSave";
+        QTest::newRow("Refresh") << "cmdRefresh";
+    }
+    void theShapeListWaitsForTheUserAfterSaveAndRefresh() {
+        QFETCH(QString, button);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        auto* shapes = form.findChild<QTreeWidget*>(QStringLiteral("lvShapes"));
+        auto pickC = [&] {
+            shapes->setFocus();
+            shapes->setCurrentItem(shapes->findItems(QStringLiteral("C"), Qt::MatchExactly).front());
+            QTest::keyClick(shapes, Qt::Key_Return);
+        };
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentIndex(), form.sheet()->index(0, Diameter1));
+        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+        const ShapeRow before = form.sheet()->rows().at(0);
+
+        pickC();
+        QCOMPARE(form.sheet()->rows().at(0), before);
+        QCOMPARE(before.code, std::optional<QString>(QStringLiteral("S")));
+
+        // A click on the cell the cursor stands on makes the row the user's.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->currentIndex()).center());
+        pickC();
+        QCOMPARE(form.sheet()->rows().at(0).code, std::optional<QString>(QStringLiteral("C")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        VERIFY_MESSAGES(messages);
+    }
+
+    // A save that the database refuses for a reason the user can act on says so in plain words,
+    // in the Save box and in the question on closing; the edits stay, and the next save writes them.
+    void aLockedOrFullDatabaseIsToldInPlainWords_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("locked by another program")
+            << true
+            << "The database is being used by another program, so the changes to station 2 of "
+               "the product \"O'Neil\" could not be saved; your changes are still here. Close the "
+               "other program and save again.";
+        QTest::newRow("disk full")
+            << false
+            << "The disk is full, so the changes to station 2 of the product \"O'Neil\" could not "
+               "be saved; your changes are still here. Make room on the disk and save again.";
+    }
+    void aLockedOrFullDatabaseIsToldInPlainWords() {
+        QFETCH(bool, locked);
+        QFETCH(QString, words);
+        SecondConnection holder;
+        ScriptedMessages messages;
+        frmVolume form;
+        QVERIFY(form.sheet()->userEdit(0, Height, QStringLiteral("20")));
+        // A part mark long enough to need new pages of the file.
+        QVERIFY(form.sheet()->userEdit(1, Part, QString(200000, QLatin1Char('A'))));
+        if (locked) {
+            database::exec(database::main(), QStringLiteral("PRAGMA busy_timeout = 0"));
+            holder.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        } else {
+            QSqlQuery pages = database::exec(database::main(), QStringLiteral("PRAGMA page_count"));
+            QVERIFY(pages.next());
+            database::exec(database::main(),
+                           QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
+        }
+
+        messages.expect(words);
+        click(form, "cmdSave");
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.last().text, words);
+        QCOMPARE(messages.shown.last().icon, msg::Icon::Exclamation);
+        QVERIFY(form.sheet()->hasUnsavedChanges());
+        QCOMPARE(form.sheet()->rows().at(0).volume, std::optional<double>(2000));
+
+        // Closing asks with the same words; No keeps the window and the edits.
+        messages.expect(words + QStringLiteral("\n\nClose the volume calculations and discard them?"),
+                        msg::Answer::No);
+        QVERIFY(!form.close());
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(storedVolume(2, 1), 1000.0);
+
+        if (locked)
+            holder.exec(QStringLiteral("ROLLBACK"));
+        else
+            database::exec(database::main(), QStringLiteral("PRAGMA max_page_count = 1000000"));
+        click(form, "cmdSave");
+        VERIFY_MESSAGES(messages);
+        QVERIFY(!form.sheet()->hasUnsavedChanges());
+        QCOMPARE(storedVolume(2, 1), 2000.0);
+    }
+
     void aStationChangeShowsTheFirstRows() {
         for (int station : {1, 2})
             for (int section = 3; section <= 40; ++section)
@@ -274,13 +457,12 @@ private Q_SLOTS:
         QCOMPARE(form.findChild<QTabBar*>(QStringLiteral("tsVol"))->currentIndex(), 1);
         QCOMPARE(form.sheet()->rows().at(0).volume, std::optional<double>(2000));
         QVERIFY(form.sheet()->hasUnsavedChanges());
-        QCOMPARE(messages.shown.last().title, QStringLiteral("Save"));
         QCOMPARE(messages.shown.last().icon, msg::Icon::Critical);
 
-        // Closing does not drop the edits either, unless the user says so.
-        messages.expect(QStringLiteral("Error: "));
+        // Closing does not drop the edits either, unless the user says so; the question
+        // carries the error.
         messages.expect(QStringLiteral("The changes to station 2 of the product \"O'Neil\" "
-                                       "could not be saved."),
+                                       "could not be saved.\nError: "),
                         msg::Answer::No);
         QVERIFY(!form.close());
         QVERIFY(form.sheet()->hasUnsavedChanges());
@@ -440,6 +622,18 @@ private Q_SLOTS:
         QTest::keyClick(codes, Qt::Key_Return);
         QCOMPARE(form.sheet()->rows().at(0).code, std::optional<QString>(chosen));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->currentIndex(), form.sheet()->index(0, Diameter1));
+
+        // Esc in the code list goes back to the grid without a choice.
+        grid->setCurrentIndex(form.sheet()->index(1, Code));
+        QVERIFY(codes->isVisible());
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(codes));
+        QTest::keyClick(codes, Qt::Key_Down);
+        QTest::keyClick(codes, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->currentIndex(), form.sheet()->index(1, Code));
+        QCOMPARE(form.sheet()->rows().at(1).code, std::optional<QString>(QStringLiteral("S")));
         VERIFY_MESSAGES(messages);
     }
 

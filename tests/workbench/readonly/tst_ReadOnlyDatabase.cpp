@@ -128,16 +128,15 @@ void tst_ReadOnlyDatabase::everyWayOutCloses() {
         else
             QTest::mouseClick(volume->findChild<QPushButton*>(way), Qt::LeftButton);
     };
-    const QString question = QStringLiteral("The changes to station 2 of the product \"O'Neil\" "
-                                            "could not be saved.");
+    const QString question = QStringLiteral("The database is read-only, so the changes to "
+                                            "station 2 of the product \"O'Neil\" cannot be saved.");
 
     // No: nothing closes, and the edit is still there.
     ScriptedMessages boxes;
-    boxes.expect(QStringLiteral("Error: "));
     boxes.expect(question, msg::Answer::No);
     leave();
     VERIFY_MESSAGES(boxes);
-    QCOMPARE(boxes.shown.first().title, QStringLiteral("Save"));
+    QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(int(boxes.shown.last().buttons), int(msg::Buttons::YesNo));
     QVERIFY(m_main->isVisible());
     QCOMPARE(WindowRegistry::instance().loaded(windowNames::frmVolume), volume);
@@ -145,11 +144,10 @@ void tst_ReadOnlyDatabase::everyWayOutCloses() {
     QCOMPARE(volume->sheet()->rows().at(0).volume, std::optional<double>(2000));
 
     // Yes: the edit is given up and the way out is taken.
-    boxes.expect(QStringLiteral("Error: "));
     boxes.expect(question, msg::Answer::Yes);
     leave();
     VERIFY_MESSAGES(boxes);
-    QCOMPARE(boxes.shown.size(), 4);
+    QCOMPARE(boxes.shown.size(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(WindowRegistry::instance().loaded(windowNames::frmVolume), nullptr);
     QCOMPARE(m_main->isVisible(), !programEnds);
