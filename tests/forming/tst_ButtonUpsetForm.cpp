@@ -4,6 +4,7 @@
 #include "CurrentProduct.h"
 #include "Database.h"
 #include "NumberBox.h"
+#include "QuantityBoxes.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -247,7 +248,7 @@ private Q_SLOTS:
         const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(form->windowTitle()));
         QVERIFY(drawn.contains(QStringLiteral("Product: O'Neil")));
-        QVERIFY(drawn.contains(computedText(box(*form, "txtE_R"))));
+        QVERIFY(drawn.contains(quantityBoxes::sheetText(box(*form, "txtE_R"))));
         QCOMPARE(drawn.contains(QStringLiteral("Constrained Height")), HcPrinted);
         QCOMPARE(drawn.contains(QStringLiteral("Hex")), typePrinted);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));

@@ -5,6 +5,7 @@
 #include "ExtrusionRow.h"
 #include "FormBase.h"
 #include "NumberBox.h"
+#include "QuantityBoxes.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(drawn.contains(QStringLiteral("Hex"))); // the section chosen
         // The results were calculated for the inputs as typed before printing.
         QVERIFY(!box(*form, "txtE_R")->text().isEmpty());
-        QVERIFY(drawn.contains(computedText(box(*form, "txtE_R"))));
+        QVERIFY(drawn.contains(quantityBoxes::sheetText(box(*form, "txtE_R"))));
         QCOMPARE(formingTest::pictureCount(*preview), 1);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
     }

@@ -63,6 +63,39 @@ private Q_SLOTS:
                  qPrintable(QString::number(volume)));
     }
 
+    // The preform has the same shape at every size: the results for a blank of any diameter
+    // are those of the blank 1 across, scaled; ratio, rate and angle stay as they are. Typed
+    // sizes are kept in single precision, so h / d is 3 to about 7 digits.
+    void scaleFree_data() {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<double>("scale");
+        const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0'));
+        const QString huge = QString(30, QLatin1Char('0'));
+        QTest::newRow("d 1e-30") << tiny + "1" << tiny + "3" << 1e-30;
+        QTest::newRow("d 1e-9") << "0.000000001" << "0.000000003" << 1e-9;
+        QTest::newRow("d 0.001") << "0.001" << "0.003" << 1e-3;
+        QTest::newRow("d 1e30") << "1" + huge << "3" + huge << 1e30;
+    }
+    void scaleFree() {
+        QFETCH(QString, d);
+        QFETCH(QString, h);
+        QFETCH(double, scale);
+        const MidUpsetResult unit = calculateMidUpset({QStringLiteral("1"), QStringLiteral("3")});
+        const MidUpsetResult r = calculateMidUpset({d, h});
+        QVERIFY(r.taper && r.rate && r.ratio && r.largeDiameter && r.straight && r.smallDiameter);
+        // The shortening of h/d 3: 33.08 %, not the 33.33 % of a taper of h/2.
+        QVERIFY2(std::abs(*r.rate - 33.08) < 0.005, qPrintable(QString::number(*r.rate)));
+        const auto close = [](double a, double b) { return std::abs(a / b - 1) < 1e-6; };
+        QVERIFY2(close(*r.rate, *unit.rate), qPrintable(QString::number(*r.rate, 'g', 17)));
+        QVERIFY(close(*r.ratio, *unit.ratio));
+        QVERIFY2(close(*r.taper / scale, *unit.taper),
+                 qPrintable(QString::number(*r.taper / scale, 'g', 17)));
+        QVERIFY(close(*r.largeDiameter / scale, *unit.largeDiameter));
+        QVERIFY(close(*r.straight / scale, *unit.straight));
+        QVERIFY(close(*r.smallDiameter / scale, *unit.smallDiameter));
+    }
+
     void guards_data() {
         QTest::addColumn<QString>("d");
         QTest::addColumn<QString>("h");

@@ -3,6 +3,7 @@
 #include "CurrentProduct.h"
 #include "Database.h"
 #include "NumberBox.h"
+#include "QuantityBoxes.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(drawn.contains(form->windowTitle()));
         QVERIFY(drawn.contains(QStringLiteral("Forging Station Number")));
         QVERIFY(drawn.contains(QStringLiteral("Hex"))); // the die section chosen
-        QVERIFY(drawn.contains(computedText(box(*form, "txtLoad"))));
+        QVERIFY(drawn.contains(quantityBoxes::sheetText(box(*form, "txtLoad"))));
         QVERIFY(!box(*form, "txtLoad")->text().isEmpty());
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
     }

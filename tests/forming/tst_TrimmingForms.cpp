@@ -3,6 +3,7 @@
 #include "CurrentProduct.h"
 #include "Database.h"
 #include "NumberBox.h"
+#include "QuantityBoxes.h"
 #include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
 #include "PreviewPages.h"
@@ -232,7 +233,7 @@ private Q_SLOTS:
         const QStringList drawn = formingTest::drawnTexts(*preview);
         QVERIFY(drawn.contains(QStringLiteral("Product: O'Neil")));
         QVERIFY(drawn.contains(QStringLiteral("Hex")));
-        QVERIFY(drawn.contains(computedText(box(*form, "txtLoad"))));
+        QVERIFY(drawn.contains(quantityBoxes::sheetText(box(*form, "txtLoad"))));
         QVERIFY(!drawn.contains(QStringLiteral("Flat Size ( for D-Shape )"))); // F out of use
         QVERIFY(std::any_of(drawn.cbegin(), drawn.cend(), [](const QString& t) {
             return t.contains(QStringLiteral("ef = 0.8"));

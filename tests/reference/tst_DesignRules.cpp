@@ -7,6 +7,7 @@
 #include "DesignRules.h"
 #include "DesignSheet.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -462,6 +463,54 @@ private Q_SLOTS:
         QVERIFY(sd.notes.join(' ').contains("The sliding die helps to minimize the overall load"));
         // A page not calculated prints its rows empty.
         QCOMPARE(sd.results.value(0), (forming::SheetRow{"Reduction in Area", "%Ra", "", "%"}));
+    }
+
+    // Every description and note of a page stands once on its sheet, whole: a label the page
+    // repeats in both frames once, a label ending in a dash among the rows it leads into.
+    void sheetHoldsEveryPageTextOnce_data() {
+        QTest::addColumn<QString>("form");
+        for (const DesignPage& page : designPages())
+            QTest::newRow(qPrintable(page.formName)) << page.formName;
+    }
+    void sheetHoldsEveryPageTextOnce() {
+        QFETCH(QString, form);
+        const DesignPage* page = findDesignPage(form);
+        QVERIFY(page);
+        const forming::CalculationSheet sheet = designSheet(*page, {});
+        QStringList parts;
+        for (const auto* rows : {&sheet.inputs, &sheet.results})
+            for (const forming::SheetRow& row : *rows)
+                parts << row.name << row.unit;
+        parts << sheet.notes.join(' ');
+        const QString printed = parts.join('\n');
+        for (const DesignRow& row : page->rows) {
+            const QString text = row.kind == DesignRow::Kind::Input ? bareDescription(row)
+                                                                     : row.text.simplified();
+            if (text.isEmpty())
+                continue;
+            // The text as a whole, not the end of a longer one ("H =" in "LENGTH =").
+            const QRegularExpression whole(QStringLiteral("(?<!\\S)") +
+                                           QRegularExpression::escape(text) +
+                                           QStringLiteral("(?!\\S)"));
+            QVERIFY2(printed.count(whole) == 1, qPrintable(text + " in " + printed));
+        }
+    }
+
+    // The cutter-and-quill results carry a name beside their letters; the label that leads
+    // into Lc and Lb stands among the inputs, before them.
+    void cutterAndQuillSheet() {
+        const DesignPage* page = findDesignPage("frmCutterQuill");
+        QVERIFY(page);
+        const forming::CalculationSheet sheet = designSheet(*page, {});
+        QCOMPARE(sheet.results.size(), 9);
+        for (const forming::SheetRow& row : sheet.results)
+            QVERIFY2(!row.name.isEmpty() && !row.letter.isEmpty(), qPrintable(row.letter));
+        QCOMPARE(sheet.inputs.value(1),
+                 (forming::SheetRow{"For Blank (Cut-Off) Length less than Cutter length -", "",
+                                    "", ""}));
+        QCOMPARE(sheet.inputs.value(2).letter, QStringLiteral("Lc"));
+        for (const QString& line : sheet.notes)
+            QVERIFY2(!line.endsWith(QLatin1String(" -")), qPrintable(line));
     }
 };
 

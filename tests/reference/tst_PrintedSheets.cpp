@@ -6,8 +6,10 @@
 #include "DesignPages.h"
 #include "FormingWindows.h"
 #include "OperationForm.h"
+#include "NumberBox.h"
 #include "OperationForms.h"
 #include "ProgramStyle.h"
+#include "QuantityBoxes.h"
 #include "RecordingTarget.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -190,6 +192,32 @@ private Q_SLOTS:
         QVERIFY2(huge.size() >= 4, qPrintable(huge.join(" | ")));
         const QStringList cut = cutTexts(target);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
+    // A result box's value as the sheet prints it: without the digits single precision does
+    // not carry, in the box's fixed format, and never shorter than the box shows it.
+    void boxValueOnTheSheet_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("width"); // of the box, pixels
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("a float's 39.84") << 39.8400000035763 << -1 << 60 << "39.84";
+        QTest::newRow("a double shown whole in a wide box")
+            << 1234.56789012 << -1 << 400 << "1234.56789012";
+        QTest::newRow("a float's 1E+29") << 1.00000001504747E+29 << -1 << 60 << "1E+29";
+        QTest::newRow("fixed 0.00") << 12.5 << 2 << 80 << "12.50";
+        QTest::newRow("fixed 0.0000 with 9 digits") << 12345.6789 << 4 << 400 << "12345.6789";
+        QTest::newRow("small") << 0.000123456791043 << -1 << 80 << "0.0001234568";
+    }
+    void boxValueOnTheSheet() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(int, width);
+        QFETCH(QString, printed);
+        QLineEdit box;
+        box.resize(width, 20);
+        showNumberFitting(&box, value, decimals);
+        QCOMPARE(quantityBoxes::sheetText(&box), printed);
     }
 
 private:

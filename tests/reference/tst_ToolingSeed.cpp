@@ -54,7 +54,10 @@ private Q_SLOTS:
     void gradeReadsAlikeInEveryRow();
     void compositionsAgreeWithSources_data();
     void compositionsAgreeWithSources();
+    void unsNumbers_data();
+    void unsNumbers();
     void newerDataReplacesOlderFile();
+    void previousReleaseFileGetsTheFilledValues();
 
 private:
     QList<Record> m_records;
@@ -164,8 +167,18 @@ void tst_ToolingSeed::compositionsAgreeWithSources_data() {
     QTest::newRow("H13") << "3" << QStringList{"0.32–0.45", "0.80–1.20", "0.20–0.50",
                                                "4.75–5.50", "1.10–1.75", "",
                                                "0.80–1.20", "",          ""};
-    QTest::newRow("4340") << "2"
-                          << QStringList{"0.40", "", "0.70", "0.80", "0.25", "1.80", "", "", ""};
+    QTest::newRow("4340, Si set") << "2" << QStringList{"0.40", "0.15–0.35", "0.70", "0.80",
+                                                        "0.25", "1.80",      "",     "",
+                                                        ""};
+    QTest::newRow("S5, Cr and V maxima")
+        << "4" << QStringList{"0.55", "2.0", "0.8", "≤0.35", "0.4", "", "≤0.35", "", ""};
+    QTest::newRow("L6, Si and Mn set") << "13" << QStringList{"0.70", "0.10–0.50", "0.25–0.80",
+                                                              "0.75", "0.25",      "1.5",
+                                                              "",     "",          ""};
+    QTest::newRow("52100, Si and Mn set")
+        << "14" << QStringList{"1.00", "0.15–0.35", "0.25–0.45", "1.45", "", "", "", "", ""};
+    QTest::newRow("O1, Si set") << "15" << QStringList{"0.90", "0.10–0.50", "1.2", "0.5", "",
+                                                       "",     "0.2",       "0.5", ""};
     QTest::newRow("M2") << "7" << QStringList{"0.78–1.05", "0.20–0.45", "0.15–0.40",
                                               "3.75–4.50", "4.5–5.5",   "",
                                               "1.75–2.20", "5.5–6.75",  ""};
@@ -210,6 +223,25 @@ void tst_ToolingSeed::compositionsAgreeWithSources() {
                                 .arg(i)
                                 .arg(stored, expected.at(i))));
     }
+}
+
+void tst_ToolingSeed::unsNumbers_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("M35") << "16" << "T11335";
+    QTest::newRow("M2") << "7" << "T11302";
+    QTest::newRow("4340") << "2" << "G43400";
+}
+
+// The grade's own row names its UNS number.
+void tst_ToolingSeed::unsNumbers() {
+    QFETCH(QString, id);
+    QFETCH(QString, number);
+    QSqlQuery q = database::exec(
+        toolingDatabase::connection(),
+        QStringLiteral("SELECT number FROM material_composition WHERE id = ? ORDER BY seq"), {id});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), number);
 }
 
 void tst_ToolingSeed::newerDataReplacesOlderFile() {
@@ -258,6 +290,44 @@ void tst_ToolingSeed::newerDataReplacesOlderFile() {
     toolingDatabase::prepare(tooling, toolingDatabase::schema(newer));
     QCOMPARE(rows(), std::pair(kRows, newer));
     QCOMPARE(fileHash(main), mainBefore);
+}
+
+// A file written by the previous release (data version 2, L6's Si and M35's UNS number blank)
+// is brought up to date on the next start.
+void tst_ToolingSeed::previousReleaseFileGetsTheFilledValues() {
+    QTemporaryDir dir;
+    const QString tooling = dir.filePath(QStringLiteral("material.db"));
+    const QString connection = QStringLiteral("previous");
+    const auto query = [&](const QString& sql) {
+        QStringList values;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(tooling);
+            if (!db.open())
+                return values;
+            QSqlQuery q = database::exec(db, sql);
+            while (q.next())
+                values << q.value(0).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return values;
+    };
+    toolingDatabase::prepare(tooling, toolingDatabase::schema(2));
+    query(QStringLiteral("UPDATE material_composition SET si = NULL WHERE id = '13' AND seq = 1"));
+    query(QStringLiteral("UPDATE material_composition SET number = ' ' WHERE id = '16' AND seq = 1"));
+    QCOMPARE(query(QStringLiteral("SELECT si FROM material_composition WHERE id = '13'")).value(0),
+             QString());
+
+    toolingDatabase::prepare(tooling);
+    QCOMPARE(query(QStringLiteral("PRAGMA user_version")),
+             QStringList{QString::number(toolingDatabase::kDataVersion)});
+    QCOMPARE(query(QStringLiteral("SELECT si FROM material_composition WHERE id = '13' "
+                                  "ORDER BY seq")).value(0),
+             QStringLiteral("0.1-0.5"));
+    QCOMPARE(query(QStringLiteral("SELECT number FROM material_composition WHERE id = '16' "
+                                  "ORDER BY seq")).value(0),
+             QStringLiteral("T11335"));
 }
 
 QTEST_MAIN(tst_ToolingSeed)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,12 @@ double drawTable(DrawingTarget& target, const Fonts& fonts, const QString& headi
     for (const SheetRow& row : rows) {
         if (y + step > bottom)
             break;
+        // A row of a name alone is a label leading into the rows below it: it spans the table.
+        if (row.letter.trimmed().isEmpty() && row.value.isEmpty() && row.unit.isEmpty()) {
+            write(target, fonts.body, c.name, y, c.right, row.name);
+            y += step;
+            continue;
+        }
         write(target, fonts.body, c.name, y, c.letter, row.name);
         write(target, fonts.body, c.letter, y, c.valueLeft, row.letter.trimmed());
         // A value wider than its cell is rounded to the digits that fit, never cut.
@@ -115,7 +122,66 @@ double drawLines(DrawingTarget& target, const Fonts& fonts, const QString& headi
     return y + kGap;
 }
 
+// The numbers of a value's text: plain, with a sign, a point or an exponent; a dash between two
+// numbers ("3.75-4.75") joins them and is no sign.
+const QRegularExpression& numberPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"((?<![\w.])[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)"));
+    return pattern;
+}
+
+// The significant digits a number is written with, trailing zeros included: "12.50" 4,
+// "0.0040" 2, "1.5E+29" 2, "1200" 4, "0" 1.
+int writtenDigits(const QString& number) {
+    QString digits = number;
+    const qsizetype e = digits.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e >= 0)
+        digits.truncate(e);
+    digits.remove(QLatin1Char('.')).remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    return std::max<int>(1, int(digits.size() - first));
+}
+
+QString sheetNumber(const QString& computed, const QString& shown) {
+    if (writtenDigits(computed) <= kSheetDigits)
+        return computed;
+    const std::optional<double> value = numbers::parse(computed);
+    if (!value)
+        return computed;
+    const QString rounded = numbers::significant(*value, kSheetDigits);
+    return !shown.isEmpty() && writtenDigits(shown) > writtenDigits(rounded) ? shown : rounded;
+}
+
+QStringList numbersOf(const QString& text) {
+    QStringList found;
+    QRegularExpressionMatchIterator it = numberPattern().globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured();
+    return found;
+}
+
 } // namespace
+
+QString sheetValue(const QString& computed, const QString& shown) {
+    // The box's numbers pair with the computed ones only when the box shows as many.
+    QStringList shownNumbers = numbersOf(shown);
+    QString text;
+    qsizetype at = 0;
+    qsizetype index = 0;
+    QRegularExpressionMatchIterator it = numberPattern().globalMatch(computed);
+    const qsizetype count = numbersOf(computed).size();
+    if (shownNumbers.size() != count)
+        shownNumbers.clear();
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        text += computed.mid(at, m.capturedStart() - at);
+        text += sheetNumber(m.captured(), shownNumbers.value(index++));
+        at = m.capturedEnd();
+    }
+    return text + computed.mid(at);
+}
 
 QString sheetDocumentName(const CalculationSheet& sheet) {
     return sheet.product.isEmpty() ? sheet.title

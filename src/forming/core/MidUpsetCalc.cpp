@@ -21,12 +21,16 @@ double preformVolume(double B, double A, double d2, double halfAngleTan) {
 }
 
 // The taper length whose preform holds the blank's volume: the preform's volume grows with B,
-// so bisection on [0, h] finds the one root (rule 3 puts it inside the interval).
+// so bisection on [0, h] finds the one root (rule 3 puts it inside the interval). The interval
+// shrinks to a fixed fraction of h, so the answer scales with the sizes however small they are.
 double taperLength(double volume, double h, double A, double d2, double halfAngleTan) {
+    constexpr double kRelativeTolerance = 1e-12;
     double low = 0;
     double high = h;
-    while (high - low > 1e-9 * std::max(1.0, h)) {
+    while (high - low > kRelativeTolerance * h) {
         const double mid = (low + high) / 2;
+        if (mid <= low || mid >= high)
+            break;
         if (preformVolume(mid, A, d2, halfAngleTan) < volume)
             low = mid;
         else
@@ -77,8 +81,11 @@ MidUpsetResult calculateMidUpset(const MidUpsetInput& input) {
         return r;
 
     const double halfAngleTan = std::tan(kConeAngleDeg / 2 * std::numbers::pi / 180);
-    const double volume = std::numbers::pi * d.value * d.value * h.value / 4;
-    const double B = taperLength(volume, h.value, A, d2, halfAngleTan);
+    // Solved in units of d, where the blank is 1 across: the shape depends on h / d alone, and
+    // the volumes of very small or very large sizes stay far from under- and overflow.
+    const double hd = h.value / d.value;
+    const double volume = std::numbers::pi * hd / 4;
+    const double B = taperLength(volume, hd, kConeStraight, kConeSmall, halfAngleTan) * d.value;
     r.ratio = finite(h.value / d.value);
     r.taper = finite(B);
     r.largeDiameter = finite(d2 + 2 * B * halfAngleTan);

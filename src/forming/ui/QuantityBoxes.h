@@ -36,8 +36,12 @@ QuantityBox add(QWidget* group, const QString& objectName, const QString& name,
 void showComputed(QLineEdit* box, const std::optional<double>& value,
                   int decimals = numbers::kGeneral);
 
+// A box's value as a sheet prints it: the number as computed, without the digits a
+// single-precision value does not carry, never with fewer digits than the box shows.
+QString sheetText(const QLineEdit* box);
+
 // The sheet's row of a box: the label's name (without a closing colon), its letter, the value as
-// computed and the unit.
+// the sheet prints it (sheetText) and the unit.
 forming::SheetRow sheetRow(const QuantityLabel* label, const QLineEdit* box, const QString& unit);
 
 } // namespace quantityBoxes

@@ -28,7 +28,7 @@ DesignPage makePage(const QString& formName, const QString& title, double client
 
 DesignRow input(const QString& letter, const QString& description, const QString& box,
                 const QString& unit) {
-    return {Kind::Input, letter, description, box, {}, {}, {}, unit};
+    return {Kind::Input, letter, description, box, {}, {}, {}, unit, {}};
 }
 
 // An input whose description carries its letter after a run of blanks.
@@ -38,12 +38,18 @@ DesignRow inputWithLetter(const QString& description, const QString& box, const 
 
 DesignRow result(const QString& letter, const QString& box, const QString& unit,
                  const QString& prefix = {}) {
-    return {Kind::Result, letter, {}, box, prefix, {}, {}, unit};
+    return {Kind::Result, letter, {}, box, prefix, {}, {}, unit, {}};
 }
 
 DesignRow range(const QString& letter, const QString& minBox, const QStringList& joining,
                 const QString& maxBox, const QString& unit) {
-    return {Kind::Result, letter, {}, minBox, {}, joining, maxBox, unit};
+    return {Kind::Result, letter, {}, minBox, {}, joining, maxBox, unit, {}};
+}
+
+// A result row with the name the printed sheet gives it.
+DesignRow named(DesignRow row, const QString& sheetName) {
+    row.sheetName = sheetName;
+    return row;
 }
 
 const QString mm = QStringLiteral("mm");
@@ -68,24 +74,33 @@ DesignPage cutterQuill() {
         input(QStringLiteral("'Lc'"), QStringLiteral("Cutter Length"), QStringLiteral("txtLc"), mm),
         input(QStringLiteral("'Lb'"), QStringLiteral("Blank Height (Cut-Off) Length"),
               QStringLiteral("txtLb"), mm),
-        range(QStringLiteral(" 'A'"), QStringLiteral("txtAmin"), {mm, QStringLiteral("to")},
-              QStringLiteral("txtAmax"), mm),
+        named(range(QStringLiteral(" 'A'"), QStringLiteral("txtAmin"), {mm, QStringLiteral("to")},
+                    QStringLiteral("txtAmax"), mm),
+              QStringLiteral("Gap between cutter and quill faces")),
         note(QStringLiteral("Clearance between Cutter and Quill.")),
         note(QStringLiteral("It varies with hardness of wire, usally requiring large amount for "
                             "soft wire and smaller amont for hard wire. ")),
-        result(QStringLiteral(" 'B'"), QStringLiteral("txtB"), mm),
-        result(QStringLiteral("'C'"), QStringLiteral("txtC"), mm),
+        named(result(QStringLiteral(" 'B'"), QStringLiteral("txtB"), mm),
+              QStringLiteral("Width of the cutting land")),
+        named(result(QStringLiteral("'C'"), QStringLiteral("txtC"), mm),
+              QStringLiteral("Depth of the face relief")),
         note(QStringLiteral("This may increase for soft wire and decrease for hard wire and at a "
                             "time be eliminated completely. This value is same for Cutter and "
                             "Quill")),
-        result(QStringLiteral("'Dq'"), QStringLiteral("txtDq"), mm),
-        result(QStringLiteral("'Dc'"), QStringLiteral("txtDc"), mm),
-        result(QStringLiteral("'E'"), QStringLiteral("txtE"), mm),
-        result(QStringLiteral("'R'"), QStringLiteral("txtR"), mm),
+        named(result(QStringLiteral("'Dq'"), QStringLiteral("txtDq"), mm),
+              QStringLiteral("Quill bore")),
+        named(result(QStringLiteral("'Dc'"), QStringLiteral("txtDc"), mm),
+              QStringLiteral("Cutter bore")),
+        named(result(QStringLiteral("'E'"), QStringLiteral("txtE"), mm),
+              QStringLiteral("Outside diameter of the inserts")),
+        named(result(QStringLiteral("'R'"), QStringLiteral("txtR"), mm),
+              QStringLiteral("Radius on the back of the bores")),
         note(QStringLiteral("This value is same for Cutter Quill")),
         note(bladeNote),
-        result(QStringLiteral("'H'"), QStringLiteral("txtH"), mm),
-        result(QStringLiteral("'J'"), QStringLiteral("txtJ"), mm),
+        named(result(QStringLiteral("'H'"), QStringLiteral("txtH"), mm),
+              QStringLiteral("Depth of the stock-stopper slot")),
+        named(result(QStringLiteral("'J'"), QStringLiteral("txtJ"), mm),
+              QStringLiteral("Width of the stock-stopper slot")),
     };
     return page;
 }

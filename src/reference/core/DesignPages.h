@@ -21,6 +21,8 @@ struct DesignRow {
     QStringList joining; // the labels between the two boxes of a range
     QString secondBox;   // the maximum of a range, or the second alternative
     QString unit;        // the text after the last box (may be empty)
+    QString sheetName;   // a result's name on the printed sheet where the page shows its
+                         // letter alone and no other text names it
 };
 
 struct DesignPage {

@@ -1,6 +1,7 @@
 #include "DesignSheet.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace reference::design {
 namespace {
@@ -44,7 +45,7 @@ forming::SheetRow resultRow(const DesignRow& row, const QHash<QString, QString>&
                                  : row.unit;
     const QString letter = bareLetter(row);
     const auto [name, unit] = splitUnit(unitText, letter);
-    return {name, letter, value, unit};
+    return {name.isEmpty() ? row.sheetName : name, letter, value, unit};
 }
 
 } // namespace
@@ -69,7 +70,22 @@ forming::CalculationSheet designSheet(const DesignPage& page,
     forming::CalculationSheet sheet;
     sheet.title = page.title;
     sheet.drawingPath = page.drawingPath();
+    // A label the page repeats in both frames is printed once, where it first stands.
+    QSet<QString> printed;
+    bool inResults = false;
     for (const DesignRow& row : page.rows) {
+        inResults = inResults || row.kind == DesignRow::Kind::Result;
+        if (row.kind == DesignRow::Kind::Note) {
+            const QString text = row.text.trimmed();
+            if (printed.contains(text))
+                continue;
+            printed.insert(text);
+            // A label ending in a dash leads into the rows below it, so it stands among them.
+            if (text.endsWith(QStringLiteral(" -"))) {
+                (inResults ? sheet.results : sheet.inputs).append({text, {}, {}, {}});
+                continue;
+            }
+        }
         switch (row.kind) {
         case DesignRow::Kind::Input:
             sheet.inputs.append(

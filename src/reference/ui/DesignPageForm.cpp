@@ -8,6 +8,7 @@
 #include "NumberBox.h"
 #include "NumericTextBox.h"
 #include "PageWidgets.h"
+#include "QuantityBoxes.h"
 #include "ResourceIcons.h"
 #include "Twips.h"
 
@@ -255,7 +256,7 @@ void DesignPageForm::Calculate(bool showMessages) {
 forming::CalculationSheet DesignPageForm::calculationSheet() const {
     QHash<QString, QString> texts;
     for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it)
-        texts.insert(it.key(), computedText(it.value()));
+        texts.insert(it.key(), quantityBoxes::sheetText(it.value()));
     forming::CalculationSheet sheet = designSheet(m_page, texts);
     sheet.date = QDate::currentDate().toString(Qt::ISODate);
     return sheet;

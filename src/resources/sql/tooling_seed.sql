@@ -7,6 +7,10 @@
 --          collected in the engineering notes; these rows hold the nominal value, not a
 --          range, because the notes give only that). The Si and Mn limits of the high-speed
 --          steels and the Mo limits of T4, T5 and T15 are A600's ranges.
+--   [A681 ranges] the Si and Mn ranges of L6, the Si range of O1 and the Cr and V maxima of
+--          S5 from ASTM A681's composition table, beside those rows' nominal values.
+--   [A295] ASTM A295, high-carbon anti-friction bearing steel (Si and Mn ranges of 52100);
+--          [J404 range] SAE J404 (Si range of 4340).
 --   [HTG]  ASM Heat Treater's Guide: Practices and Procedures for Irons and Steels, and
 --          ASM Handbook Vol. 4, Heat Treating (hardening and tempering ranges; the D2, A2, M2,
 --          M4 and H13 figures are those of the engineering notes).
@@ -107,16 +111,16 @@ INSERT INTO tooling_main (seq, tool_type, hardness, grade_1, grade_2, grade_3, g
 INSERT INTO material_composition VALUES ('1', 'AISI', 'T4', 'T12004', '0.75', '0.2-0.4', '0.1-0.4', '4', '0.4-1.0', NULL, '1', '18', '5', 1);
 INSERT INTO material_composition VALUES ('1', 'EN', 'HS18-1-1-5', '1.3255', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('1', 'JIS', 'SKH3', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 2 4340 [SAE J404 nominal]
-INSERT INTO material_composition VALUES ('2', 'AISI/SAE', '4340', 'G43400', '0.40', NULL, '0.70', '0.80', '0.25', '1.80', NULL, NULL, NULL, 1);
+-- 2 4340 [SAE J404 nominal; Si: J404 range]
+INSERT INTO material_composition VALUES ('2', 'AISI/SAE', '4340', 'G43400', '0.40', '0.15-0.35', '0.70', '0.80', '0.25', '1.80', NULL, NULL, NULL, 1);
 INSERT INTO material_composition VALUES ('2', 'EN', '34CrNiMo6', '1.6582', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('2', 'JIS', 'SNCM439', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 3 H13 [A681]
 INSERT INTO material_composition VALUES ('3', 'AISI', 'H13', 'T20813', '0.32-0.45', '0.8-1.2', '0.2-0.5', '4.75-5.5', '1.1-1.75', NULL, '0.8-1.2', NULL, NULL, 1);
 INSERT INTO material_composition VALUES ('3', 'EN', 'X40CrMoV5-1', '1.2344', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('3', 'JIS', 'SKD61', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 4 S5 [A681 nominal]
-INSERT INTO material_composition VALUES ('4', 'AISI', 'S5', 'T41905', '0.55', '2.0', '0.8', NULL, '0.4', NULL, NULL, NULL, NULL, 1);
+-- 4 S5 [A681 nominal; Cr and V: A681 maxima]
+INSERT INTO material_composition VALUES ('4', 'AISI', 'S5', 'T41905', '0.55', '2.0', '0.8', '<=0.35', '0.4', NULL, '<=0.35', NULL, NULL, 1);
 -- 5 D2 [A681]
 INSERT INTO material_composition VALUES ('5', 'AISI', 'D2', 'T30402', '1.4-1.6', '<=0.6', '<=0.6', '11-13', '0.7-1.2', NULL, '<=1.1', NULL, NULL, 1);
 INSERT INTO material_composition VALUES ('5', 'EN', 'X153CrMoV12', '1.2379', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
@@ -147,18 +151,18 @@ INSERT INTO material_composition VALUES ('11', 'JIS', 'SKH57', ' ', NULL, NULL, 
 INSERT INTO material_composition VALUES ('12', 'AISI', 'T15', 'T12015', '1.50', '0.15-0.4', '0.15-0.4', '4', '<=1.0', NULL, '5', '12', '5', 1);
 INSERT INTO material_composition VALUES ('12', 'EN', 'HS12-1-5-5', '1.3202', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('12', 'JIS', 'SKH10', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 13 L6 [A681 nominal]
-INSERT INTO material_composition VALUES ('13', 'AISI', 'L6', 'T61206', '0.70', NULL, NULL, '0.75', '0.25', '1.5', NULL, NULL, NULL, 1);
--- 14 52100 [SAE J404 nominal]
-INSERT INTO material_composition VALUES ('14', 'AISI/SAE', '52100', 'G52986', '1.00', NULL, NULL, '1.45', NULL, NULL, NULL, NULL, NULL, 1);
+-- 13 L6 [A681 nominal; Si and Mn: A681 ranges]
+INSERT INTO material_composition VALUES ('13', 'AISI', 'L6', 'T61206', '0.70', '0.1-0.5', '0.25-0.8', '0.75', '0.25', '1.5', NULL, NULL, NULL, 1);
+-- 14 52100 [SAE J404 nominal; Si and Mn: A295 ranges]
+INSERT INTO material_composition VALUES ('14', 'AISI/SAE', '52100', 'G52986', '1.00', '0.15-0.35', '0.25-0.45', '1.45', NULL, NULL, NULL, NULL, NULL, 1);
 INSERT INTO material_composition VALUES ('14', 'EN', '100Cr6', '1.3505', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('14', 'JIS', 'SUJ2', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 15 O1 [A681 nominal]
-INSERT INTO material_composition VALUES ('15', 'AISI', 'O1', 'T31501', '0.90', NULL, '1.2', '0.5', NULL, NULL, '0.2', '0.5', NULL, 1);
+-- 15 O1 [A681 nominal; Si: A681 range]
+INSERT INTO material_composition VALUES ('15', 'AISI', 'O1', 'T31501', '0.90', '0.1-0.5', '1.2', '0.5', NULL, NULL, '0.2', '0.5', NULL, 1);
 INSERT INTO material_composition VALUES ('15', 'EN', '100MnCrW4', '1.2510', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('15', 'JIS', 'SKS3', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 16 M35 [A600 nominal; no UNS number at hand; Si and Mn: A600 limits]
-INSERT INTO material_composition VALUES ('16', 'AISI', 'M35', ' ', '0.92', '0.2-0.45', '0.15-0.4', '4.1', '5', NULL, '1.9', '6.4', '4.8', 1);
+-- 16 M35 [A600 nominal; Si and Mn: A600 limits; UNS number: A600]
+INSERT INTO material_composition VALUES ('16', 'AISI', 'M35', 'T11335', '0.92', '0.2-0.45', '0.15-0.4', '4.1', '5', NULL, '1.9', '6.4', '4.8', 1);
 INSERT INTO material_composition VALUES ('16', 'EN', 'HS6-5-2-5', '1.3243', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('16', 'JIS', 'SKH55', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 17 1045 [SAE J403 nominal]
