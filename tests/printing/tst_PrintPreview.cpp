@@ -6,6 +6,7 @@
 #include "DrawingTarget.h"
 #include "EnterPressesButton.h"
 #include "PreviewPages.h"
+#include "PrintJob.h"
 #include "Printers.h"
 #include "PrintingWindows.h"
 #include "ReportPreview.h"
@@ -420,7 +421,7 @@ void tst_PrintPreview::focusGoesBackToTheWindowThatAsked() {
     QFETCH(QString, asking);
     QFETCH(QString, focused);
     WindowRegistry& registry = WindowRegistry::instance();
-    for (const QString name : {QStringLiteral("frmVolume"), QStringLiteral("frmCutOff")})
+    for (const QString& name : {QStringLiteral("frmVolume"), QStringLiteral("frmCutOff")})
         registry.add(name, WindowRegistry::Kind::TopLevel, [name] { return standIn(name); });
     registry.show(QStringLiteral("frmVolume"));
     QWidget* asker = registry.show(asking);
