@@ -508,6 +508,28 @@ private Q_SLOTS:
         VERIFY_MESSAGES(none);
     }
 
+    // A linked die's sheet, and the PDF name made of it, say which row and operation the die
+    // is for: the operation is the row's, also when the die selection showed the form.
+    void sheetNamesTheRowAndOperation() {
+        storeRow(1, QStringLiteral("oe"), kDcColumns, {"10", "17", "29", "50", "", "", ""});
+        storeRow(2, QStringLiteral("te"), kDcColumns, {"8", "14", "24", "40", "1", "1", "1"});
+        ScriptedMessages none;
+        QVERIFY(openList());
+        CasedDieForm* die = showDie(kDouble, QStringLiteral("1,oe"));
+        QCOMPARE(die->calculationSheet().title,
+                 QStringLiteral("Double Case Die - Row 1, Open Extrusion (Forward)"));
+        QCOMPARE(sheetDocumentName(die->calculationSheet()),
+                 kProduct + QStringLiteral(" - Double Case Die - Row 1, Open Extrusion (Forward)"));
+
+        showDie(kDouble, QStringLiteral("2,8")); // the die selection's Tag for row 2
+        QCOMPARE(die->calculationSheet().title,
+                 QStringLiteral("Double Case Die - Row 2, Trapped Extrusion (Forward)"));
+
+        showDie(kDouble, QStringLiteral("0,mu"));
+        QCOMPARE(die->calculationSheet().title, QStringLiteral("Double Case Die - Mid Upset"));
+        VERIFY_MESSAGES(none);
+    }
+
     // The results as the forms show them, and the first broken rule on a click only.
     void calculateShowsResultsAndTheFirstBrokenRule_data() {
         QTest::addColumn<QString>("form");

@@ -1,10 +1,12 @@
 // The print preview: its layout and scroll ranges, the printer list, printing to PDF and the
 // ways a print can fail or be cancelled.
 #include "AppError.h"
+#include "AppSettings.h"
 #include "DataFolder.h"
 #include "DrawingTarget.h"
 #include "EnterPressesButton.h"
 #include "PreviewPages.h"
+#include "PrintJob.h"
 #include "Printers.h"
 #include "PrintingWindows.h"
 #include "ReportPreview.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -65,6 +68,9 @@ private Q_SLOTS:
     void escOrEnterOnCancelClosesWithoutPrinting_data();
     void escOrEnterOnCancelClosesWithoutPrinting();
     void printingDoesNotOpenAClosedVolumeWindow();
+    void focusGoesBackToTheWindowThatAsked_data();
+    void focusGoesBackToTheWindowThatAsked();
+    void pdfDialogOpensInTheFolderLastUsed();
     void aReportReplacesWhatThePreviewShowed();
     void aReportThatFailsToPrepareLeavesThePreviewAlone();
 
@@ -76,6 +82,7 @@ private:
 void tst_PrintPreview::init() {
     printers::installSystemPrinters({[] { return QStringList(); }, [] { return QString(); }});
     printers::resetCurrent();
+    AppSettings::savePdfFolder(QString());
     registerPrintingWindows(WindowRegistry::instance());
 }
 
@@ -281,6 +288,8 @@ void tst_PrintPreview::pdfDialogProposesTheDocumentsName() {
     const QFileInfo offered(messages.fileRequests.front().directory);
     QCOMPARE(offered.fileName(), proposed);
     QCOMPARE(offered.absolutePath(), QDir(dataFolder::path()).absolutePath());
+    // The dialog stays above the preview, not above whichever window is active.
+    QCOMPARE(messages.fileRequests.front().owner, w);
 
     // A new report starts without the name of the last one.
     w->clearPages();
@@ -380,6 +389,86 @@ void tst_PrintPreview::printingDoesNotOpenAClosedVolumeWindow() {
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
     VERIFY_MESSAGES(messages);
     QCOMPARE(created, 0);
+}
+
+namespace {
+
+// A stand-in window with a control that asks for a report; the volume calculator's has its
+// sections grid beside it.
+QWidget* standIn(const QString& name) {
+    auto* w = new QWidget();
+    w->setObjectName(name);
+    auto* control = new QLineEdit(w);
+    control->setObjectName(QStringLiteral("asker"));
+    auto* grid = new QLineEdit(w);
+    grid->setObjectName(QStringLiteral("dgData"));
+    grid->move(0, 40);
+    return w;
+}
+
+} // namespace
+
+// After a print the focus goes back to the control that asked for the report; to the sections
+// grid only when the volume calculator asked, not whenever it is open.
+void tst_PrintPreview::focusGoesBackToTheWindowThatAsked_data() {
+    QTest::addColumn<QString>("asking");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("an operation form, the calculator open") << "frmCutOff" << "frmCutOff/asker";
+    QTest::newRow("the volume calculator") << "frmVolume" << "frmVolume/dgData";
+}
+
+void tst_PrintPreview::focusGoesBackToTheWindowThatAsked() {
+    QFETCH(QString, asking);
+    QFETCH(QString, focused);
+    WindowRegistry& registry = WindowRegistry::instance();
+    for (const QString& name : {QStringLiteral("frmVolume"), QStringLiteral("frmCutOff")})
+        registry.add(name, WindowRegistry::Kind::TopLevel, [name] { return standIn(name); });
+    registry.show(QStringLiteral("frmVolume"));
+    QWidget* asker = registry.show(asking);
+    QVERIFY(QTest::qWaitForWindowActive(asker));
+    asker->findChild<QWidget*>(QStringLiteral("asker"))->setFocus();
+
+    printing::showReportInPreview(
+        [] {
+            return printing::PreviewReport{
+                QStringLiteral("Sheet"),
+                [](printing::DrawingTarget& page, const auto&) { page.Print(QStringLiteral("1")); }};
+        },
+        QStringLiteral("Print"));
+    auto* w = registry.loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ScriptedMessages messages;
+    messages.expectFile(printers::kPrintToPdf, m_dir.filePath(QStringLiteral("sheet.pdf")));
+    QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::Key_Return);
+    VERIFY_MESSAGES(messages);
+    const QString window = focused.section('/', 0, 0);
+    const QString control = focused.section('/', 1);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->window()->objectName(), window);
+    QCOMPARE(QApplication::focusWidget()->objectName(), control);
+    registry.close(QStringLiteral("frmCutOff"));
+    registry.remove(QStringLiteral("frmCutOff"));
+}
+
+// The PDF dialog opens where the last PDF went, while that folder is there.
+void tst_PrintPreview::pdfDialogOpensInTheFolderLastUsed() {
+    const QString folder = m_dir.filePath(QStringLiteral("reports"));
+    QVERIFY(QDir().mkpath(folder));
+    ScriptedMessages messages;
+    messages.expectFile(printers::kPrintToPdf, folder + QStringLiteral("/first"));
+    QCOMPARE(printing::askPdfPath(QStringLiteral("First")), folder + QStringLiteral("/first.pdf"));
+    messages.expectFile(printers::kPrintToPdf, std::nullopt);
+    QVERIFY(!printing::askPdfPath(QStringLiteral("Bolt M8 - Volume - Station 2")));
+    QCOMPARE(messages.fileRequests.back().directory,
+             folder + QStringLiteral("/Bolt M8 - Volume - Station 2.pdf"));
+    // A cancelled dialog keeps the folder; a folder that has gone gives way to the data folder.
+    QCOMPARE(AppSettings::pdfFolder(), folder);
+    QVERIFY(QDir(folder).removeRecursively());
+    messages.expectFile(printers::kPrintToPdf, std::nullopt);
+    printing::askPdfPath(QStringLiteral("Second"));
+    QCOMPARE(QFileInfo(messages.fileRequests.back().directory).absolutePath(),
+             QDir(dataFolder::path()).absolutePath());
+    VERIFY_MESSAGES(messages);
 }
 
 namespace {

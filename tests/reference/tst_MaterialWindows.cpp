@@ -9,8 +9,8 @@
 #include "ScriptedMessages.h"
 #include "ToolMatId.h"
 #include "ToolingDatabase.h"
+#include "TopLevelWindow.h"
 #include "Twips.h"
-#include "WindowFrame.h"
 #include "WindowRegistry.h"
 #include "frmMaterialCarbide.h"
 #include "frmMaterialView.h"
@@ -303,7 +303,7 @@ void tst_MaterialWindows::printButtonAsksForThePrinter() {
             if (!dialog)
                 return;
             offered = dialog->comboBoxItems();
-            closeBoxOnly = windowFrame::hasCloseBoxOnly(dialog, Qt::Dialog);
+            closeBoxOnly = topLevelWindow::hasCloseBoxOnly(dialog, Qt::Dialog);
             dialog->setTextValue(printers::kPrintToPdf);
             accept ? dialog->accept() : dialog->reject();
         });

@@ -1,5 +1,6 @@
 #include "DieFormTag.h"
 
+#include "CalcTypes.h"
 #include "RowNumber.h"
 
 namespace forming {
@@ -12,6 +13,16 @@ std::optional<DieFormTag> DieFormTag::parse(const QString& tag) {
     if (!row)
         return std::nullopt;
     return DieFormTag{*row, tag.mid(comma + 1)};
+}
+
+QString dieOperationText(int row, const QString& code) {
+    QString operation = code == QLatin1String("mu") ? QStringLiteral("Mid Upset") : captionOf(code);
+    if (operation.isEmpty())
+        operation = code.trimmed();
+    if (row < 1)
+        return operation;
+    const QString rowText = QStringLiteral("Row %1").arg(row);
+    return operation.isEmpty() ? rowText : rowText + QStringLiteral(", ") + operation;
 }
 
 } // namespace forming

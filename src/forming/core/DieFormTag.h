@@ -20,4 +20,9 @@ struct DieFormTag {
     bool operator==(const DieFormTag&) const = default;
 };
 
+// Which operation a cased die is for, as its sheet's title and PDF name say it: "Row 3, Open
+// Extrusion (Forward)" for a row of the calculation list, the operation alone ("Mid Upset") for
+// the product's own row (row 0). A code of no known operation is shown as it is.
+QString dieOperationText(int row, const QString& code);
+
 } // namespace forming

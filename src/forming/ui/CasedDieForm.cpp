@@ -532,6 +532,9 @@ void CasedDieForm::restore() {
         if (!row)
             throw AppError::subscriptOutOfRange();
     }
+    // The row names its operation; the product's own row belongs to the mid upset. (The tag's
+    // text is the d input when the die selection shows the form.)
+    m_operationCode = row ? row->at(0) : m_rowNumber < 1 ? QStringLiteral("mu") : QString();
     QStringList unreadable;
     if (row) {
         unreadable = showRow(*row);
@@ -593,6 +596,8 @@ void CasedDieForm::closeEvent(QCloseEvent* event) {
 
 CalculationSheet CasedDieForm::calculationSheet() const {
     CalculationSheet sheet = sheetHeading(m_mode == Mode::Linked ? m_product : QString());
+    if (m_mode == Mode::Linked)
+        sheet.title += QStringLiteral(" - ") + dieOperationText(m_rowNumber, m_operationCode);
     for (DiePart part : m_parts) {
         const std::optional<DieMaterial> m = dieMaterial(part, chosen(part));
         if (!m)

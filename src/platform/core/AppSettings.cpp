@@ -10,9 +10,15 @@ namespace {
     QSettings var(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tolvaster"),    \
                   QStringLiteral("Tolvaster"))
 
-QString fullKey(AppSettings::Key key) {
-    return QStringLiteral("Settings/") + AppSettings::name(key);
+QString fullKey(const QString& name) {
+    return QStringLiteral("Settings/") + name;
 }
+
+QString fullKey(AppSettings::Key key) {
+    return fullKey(AppSettings::name(key));
+}
+
+const QString kPdfFolder = QStringLiteral("PdfFolder");
 
 } // namespace
 
@@ -50,5 +56,16 @@ float AppSettings::read(Key key) {
 void AppSettings::save(Key key, float value) {
     TOLVASTER_SETTINGS(s);
     s.setValue(fullKey(key), numbers::generalSingle(value));
+    s.sync();
+}
+
+QString AppSettings::pdfFolder() {
+    TOLVASTER_SETTINGS(s);
+    return s.value(fullKey(kPdfFolder)).toString();
+}
+
+void AppSettings::savePdfFolder(const QString& folder) {
+    TOLVASTER_SETTINGS(s);
+    s.setValue(fullKey(kPdfFolder), folder);
     s.sync();
 }

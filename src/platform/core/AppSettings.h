@@ -14,4 +14,8 @@ public:
     // A missing key, or a stored text that is not a number, reads as the key's default.
     static float read(Key key);
     static void save(Key key, float value);
+
+    // The folder "Print to PDF" wrote to last ("PdfFolder"); empty when none was kept.
+    static QString pdfFolder();
+    static void savePdfFolder(const QString& folder);
 };

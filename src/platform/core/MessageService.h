@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 // Message boxes and input boxes go through this interface, so that tests can answer them.
 // A box given no title of its own carries the program's title, "Tolvaster".
 namespace msg {
@@ -31,6 +33,7 @@ struct FileRequest {
     QString title;
     QString directory;   // where the dialog opens (may name a suggested file)
     QString filter;      // e.g. "PDF files (*.pdf)"
+    QWidget* owner = nullptr; // the window the dialog stays above; none: the active window
 };
 
 class Service {

@@ -1,6 +1,6 @@
 #include "QtMessageService.h"
 
-#include "WindowFrame.h"
+#include "TopLevelWindow.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -49,7 +49,7 @@ void keepTitleReadable(QDialog& box) {
 // A box has a title and a close button only: window managers otherwise add minimise and
 // maximise buttons, which a message box has no use for.
 void frameAsBox(QDialog& box) {
-    windowFrame::setCloseBoxOnly(&box, Qt::Dialog);
+    topLevelWindow::prepareDialog(&box);
 }
 
 QMessageBox::Icon toQt(msg::Icon icon) {
@@ -104,10 +104,11 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
 
 std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& request) {
     const bool save = request.mode == msg::FileRequest::Mode::Save;
-    QFileDialog dialog(boxParent(), request.title.isEmpty() ? msg::kAppTitle : request.title,
+    QFileDialog dialog(request.owner ? request.owner : boxParent(), request.title.isEmpty() ? msg::kAppTitle : request.title,
                        request.directory, request.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    topLevelWindow::prepareDialog(&dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // A file name typed and confirmed with Enter can leave the name completer's list open
     // after the dialog has gone.

@@ -1,7 +1,7 @@
 #include "WindowRegistry.h"
 
 #include "ChildFrame.h"
-#include "WindowFrame.h"
+#include "TopLevelWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -81,14 +81,14 @@ QWidget* WindowRegistry::load(const QString& name) {
         break;
     case Kind::Owned:
         w->setParent(m_owner, Qt::Tool);
-        windowFrame::setCloseBoxOnly(w, Qt::Tool);
+        topLevelWindow::setCloseBoxOnly(w, Qt::Tool);
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
     case Kind::TopLevel:
         // setParent resets the window flags; a window that chose its own frame keeps it.
         w->setParent(nullptr, w->windowFlags() | Qt::Window);
         if (it->options.fixedBorder)
-            windowFrame::setCloseBoxOnly(w, Qt::Window);
+            topLevelWindow::setCloseBoxOnly(w, Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
     }

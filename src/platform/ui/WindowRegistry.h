@@ -35,6 +35,8 @@ public:
     void add(const QString& name, Kind kind, Factory factory, Options options = {});
     void remove(const QString& name);
     bool has(const QString& name) const { return m_entries.contains(name); }
+    // Every registered window's name, loaded or not.
+    QStringList registeredNames() const { return m_entries.keys(); }
 
     // The loaded window, or nullptr.
     QWidget* loaded(const QString& name) const;

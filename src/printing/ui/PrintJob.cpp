@@ -1,11 +1,13 @@
 #include "PrintJob.h"
 
+#include "AppSettings.h"
 #include "DataFolder.h"
 #include "MessageService.h"
 #include "Printers.h"
 #include "RecordingTarget.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -41,15 +43,26 @@ QString pdfFileName(const QString& documentName) {
     return (name.isEmpty() ? QStringLiteral("Report") : name) + QStringLiteral(".pdf");
 }
 
-std::optional<QString> askPdfPath(const QString& documentName) {
+QString pdfFolder() {
+    const QString last = AppSettings::pdfFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return dataFolder::path();
+}
+
+std::optional<QString> askPdfPath(const QString& documentName, QWidget* owner) {
     msg::FileRequest request;
     request.mode = msg::FileRequest::Mode::Save;
     request.title = printers::kPrintToPdf;
-    request.directory = dataFolder::filePath(pdfFileName(documentName));
+    request.directory = QDir(pdfFolder()).filePath(pdfFileName(documentName));
     request.filter = QStringLiteral("PDF files (*.pdf)");
+    request.owner = owner;
     std::optional<QString> path = msg::chooseFile(request);
-    if (path && !path->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    if (!path)
+        return path;
+    if (!path->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         *path += QStringLiteral(".pdf");
+    AppSettings::savePdfFolder(QFileInfo(*path).absolutePath());
     return path;
 }
 
@@ -78,9 +91,9 @@ PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt) 
 }
 
 PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt,
-                        const QString& documentName) {
+                        const QString& documentName, QWidget* owner) {
     if (printers::isPdf(deviceName)) {
-        const std::optional<QString> path = askPdfPath(documentName);
+        const std::optional<QString> path = askPdfPath(documentName, owner);
         if (!path)
             return {PrintOutcome::Status::Cancelled, {}};
         return writePdf(*path, pageCount, pageAt);

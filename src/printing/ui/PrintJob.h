@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace printing {
 
 class RecordingTarget;
@@ -15,19 +17,24 @@ struct PrintOutcome {
 };
 
 // Sends recorded pages, in order, as A4 landscape sheets whose top-left corner is the page's.
-// "Print to PDF" asks for a file name first, offering one made of `documentName`; a cancelled
-// dialog prints nothing.
+// "Print to PDF" asks for a file name first, offering one made of `documentName`, in a dialog
+// that stays above `owner`; a cancelled dialog prints nothing.
 using PageAt = std::function<const RecordingTarget&(int)>;
 PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt,
-                        const QString& documentName = {});
+                        const QString& documentName = {}, QWidget* owner = nullptr);
 
 // The file name "Print to PDF" offers for a document: its name as a plain file name with ".pdf"
 // ("Bolt M8 - Cut-Off.pdf"); "Report.pdf" for a document without a usable name.
 QString pdfFileName(const QString& documentName);
 
-// Asks where "Print to PDF" writes, offering the PDF file name of `documentName` in the data
-// folder; the path returned ends in ".pdf". Nullopt when the dialog is cancelled.
-std::optional<QString> askPdfPath(const QString& documentName);
+// The folder the PDF dialog opens in: the one a PDF was last written to, while it is there;
+// otherwise the data folder.
+QString pdfFolder();
+
+// Asks where "Print to PDF" writes, in a dialog that stays above `owner` (none: the active
+// window), offering the PDF file name of `documentName` in pdfFolder(). The path returned ends
+// in ".pdf", and its folder is kept for the next time. Nullopt when the dialog is cancelled.
+std::optional<QString> askPdfPath(const QString& documentName, QWidget* owner = nullptr);
 
 // Writes the pages to a PDF file; the file is replaced only when the whole document was written.
 PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt);

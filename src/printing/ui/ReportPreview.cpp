@@ -5,9 +5,13 @@
 #include "WindowRegistry.h"
 #include "frmPrintPrev.h"
 
+#include <QApplication>
+
 namespace printing {
 
 void showReportInPreview(const std::function<PreviewReport()>& prepare, const QString& errorTitle) {
+    // Asked for before the preview can take the focus.
+    QWidget* requester = QApplication::focusWidget();
     WindowRegistry& registry = WindowRegistry::instance();
     const QString name = QStringLiteral("frmPrintPrev");
     auto* preview = qobject_cast<frmPrintPrev*>(registry.load(name));
@@ -17,6 +21,7 @@ void showReportInPreview(const std::function<PreviewReport()>& prepare, const QS
         const PreviewReport report = prepare();
         preview->clearPages();
         preview->setDocumentName(report.documentName);
+        preview->setRequester(requester);
         registry.show(name);
         report.draw(preview->picTarget(),
                     [preview]() -> DrawingTarget& { return preview->addPage(); });

@@ -1,5 +1,6 @@
 #include "frmPrintPrev.h"
 
+#include "FocusReturn.h"
 #include "MessageService.h"
 #include "PreviewPages.h"
 #include "PrintJob.h"
@@ -33,15 +34,14 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
     return button;
 }
 
-// After printing the focus goes back to the volume calculator's grid, when it is open.
-void focusVolumeGrid() {
+// Where the focus goes after printing: back to the control that asked for the report, or to
+// the sections grid when the volume calculator asked.
+FocusReturn focusAfterPrinting(QWidget* requester) {
     QWidget* volume = WindowRegistry::instance().loaded(QStringLiteral("frmVolume"));
-    if (!volume)
-        return;
-    if (auto* grid = volume->findChild<QWidget*>(QStringLiteral("dgData"))) {
-        volume->activateWindow();
-        grid->setFocus(Qt::OtherFocusReason);
-    }
+    if (volume && requester && (requester == volume || volume->isAncestorOf(requester)))
+        if (auto* grid = volume->findChild<QWidget*>(QStringLiteral("dgData")))
+            return FocusReturn(grid);
+    return FocusReturn(requester);
 }
 
 } // namespace
@@ -148,6 +148,7 @@ printing::DrawingTarget& frmPrintPrev::addPage() { return m_pages->addPage(); }
 void frmPrintPrev::clearPages() {
     m_pages->clear();
     m_documentName.clear();
+    m_requester = nullptr;
 }
 
 void frmPrintPrev::PlaceScrollBars() {
@@ -176,7 +177,7 @@ void frmPrintPrev::cmdPrint_Click() {
     const printing::PrintOutcome outcome = printing::printPages(
         printers::currentName(), m_pages->pageCount(),
         [this](int i) -> const printing::RecordingTarget& { return m_pages->page(i); },
-        m_documentName);
+        m_documentName, this);
     printers::setCurrentOrientation(remembered);
 
     switch (outcome.status) {
@@ -186,7 +187,7 @@ void frmPrintPrev::cmdPrint_Click() {
         msg::show(outcome.error, windowTitle(), msg::Icon::Critical);
         return;
     case printing::PrintOutcome::Status::Printed:
-        focusVolumeGrid();
+        focusAfterPrinting(m_requester).giveBack();
         closeWindow();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "FormBase.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QFrame;
 class QPushButton;
@@ -30,6 +32,10 @@ public:
     // offers it as the file name.
     void setDocumentName(const QString& name) { m_documentName = name; }
     const QString& documentName() const { return m_documentName; }
+    // The control that asked for the report: it gets the focus back after printing (the
+    // volume calculator's sections grid, when the calculator asked). Cleared with the pages.
+    void setRequester(QWidget* control) { m_requester = control; }
+    QWidget* requester() const { return m_requester; }
     printing::PreviewPages& pages() { return *m_pages; }
 
     void cmdPrint_Click();
@@ -50,4 +56,5 @@ private:
     SheetScroller* m_scroller = nullptr;
     QComboBox* m_cmbPrinter;
     QString m_documentName;
+    QPointer<QWidget> m_requester;
 };

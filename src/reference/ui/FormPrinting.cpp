@@ -2,8 +2,8 @@
 
 #include "MessageService.h"
 #include "Printers.h"
+#include "TopLevelWindow.h"
 #include "Twips.h"
-#include "WindowFrame.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -58,7 +58,7 @@ private:
 std::optional<QString> choosePrinter(QWidget* parent) {
     const QStringList names = printers::available();
     QInputDialog dialog(parent);
-    windowFrame::setCloseBoxOnly(&dialog, Qt::Dialog);
+    topLevelWindow::prepareDialog(&dialog);
     dialog.setWindowTitle(QStringLiteral("Print"));
     dialog.setLabelText(QStringLiteral("Select Printer:"));
     dialog.setComboBoxItems(names);
@@ -98,7 +98,7 @@ printing::PrintOutcome writeWindowPdf(QWidget* window, QPageLayout::Orientation 
 printing::PrintOutcome printWindow(QWidget* window, QPageLayout::Orientation orientation,
                                    const QString& deviceName) {
     if (printers::isPdf(deviceName)) {
-        const std::optional<QString> path = printing::askPdfPath(window->windowTitle());
+        const std::optional<QString> path = printing::askPdfPath(window->windowTitle(), window);
         if (!path)
             return {printing::PrintOutcome::Status::Cancelled, {}};
         return writeWindowPdf(window, orientation, *path);

@@ -1,9 +1,10 @@
 #include "MaterialWindow.h"
 
+#include "FocusReturn.h"
 #include "FormPrinting.h"
 #include "MessageService.h"
-#include "WindowFrame.h"
 #include "ResourceIcons.h"
+#include "TopLevelWindow.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 MaterialWindow::MaterialWindow(const QString& title, double clientWidthTwips,
                                double clientHeightTwips, QPageLayout::Orientation printOrientation)
     : m_printOrientation(printOrientation) {
-    windowFrame::setCloseBoxOnly(this, Qt::Window);
+    topLevelWindow::setCloseBoxOnly(this, Qt::Window);
     setWindowTitle(title);
     setWindowIcon(programIcon());
     setClientSizeTwips(clientWidthTwips, clientHeightTwips);
@@ -62,8 +63,11 @@ void MaterialWindow::butExit_Click() {
 }
 
 void MaterialWindow::butPrint_Click() {
+    // The printer choice and the PDF dialog give the focus back to the control that had it.
+    const FocusReturn back;
     if (const auto device = formPrinting::choosePrinter(this))
         printTo(*device);
+    back.giveBack();
 }
 
 void MaterialWindow::printTo(const QString& deviceName) {

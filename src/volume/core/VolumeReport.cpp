@@ -193,4 +193,9 @@ void Print_Product(const VolumeReportInput& input, DrawingTarget& firstPage,
     drawTitleLine(input, firstPage);
 }
 
+QString reportDocumentName(const QString& productName, int station) {
+    const QString name = QStringLiteral("Volume - Station %1").arg(station);
+    return productName.isEmpty() ? name : productName + QStringLiteral(" - ") + name;
+}
+
 } // namespace volume

@@ -49,6 +49,10 @@ inline constexpr double kBottomMargin = 567; // keeps rows off the paper's unpri
 inline constexpr double kTitleX[4] = {567, 3402, 6237, 9639};
 } // namespace reportLayout
 
+// The report's name, which "Print to PDF" offers as the file name: "<product> - Volume -
+// Station 2", or "Volume - Station 2" without a product.
+QString reportDocumentName(const QString& productName, int station);
+
 // Draws the report: the title line, the sections table, the totals table below it and the
 // drawing beside it. A table that does not fit continues on the page `addPage` gives.
 // Errors of the table (AppError) reach the caller.

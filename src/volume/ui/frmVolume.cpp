@@ -512,8 +512,7 @@ void frmVolume::Print_Product() {
         [this] {
             const volume::VolumeReportInput input = reportInputOf(*m_sheet, *m_dgData, *m_lvTotal, profileDrawing());
             return printing::PreviewReport{
-                m_product.isEmpty() ? QStringLiteral("Volume")
-                                    : m_product + QStringLiteral(" - Volume"),
+                volume::reportDocumentName(m_product, m_curStation),
                 [input](printing::DrawingTarget& firstPage, const auto& addPage) {
                     volume::Print_Product(input, firstPage, addPage);
                 }};

@@ -4,8 +4,8 @@
 #include "FormBase.h"
 #include "MessageService.h"
 #include "ResourceIcons.h"
+#include "TopLevelWindow.h"
 #include "Twips.h"
-#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,7 +29,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tolvaster"));
     setWindowIcon(programIcon());
-    windowFrame::setCloseBoxOnly(this, Qt::Dialog);
+    topLevelWindow::prepareDialog(this);
     setFixedSize(twips::toPixels(5865), twips::toPixels(2670));
 
     auto* picIcon = addLabel(this, {}, 240, 180, 540, 540, "picIcon");

@@ -6,8 +6,8 @@
 #include "Numbers.h"
 #include "OpenerFocus.h"
 #include "ResourceIcons.h"
+#include "TopLevelWindow.h"
 #include "Twips.h"
-#include "WindowFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ frmAddMaterial::frmAddMaterial(FormBase* editor, const std::optional<MaterialRec
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(programIcon());
-    windowFrame::setCloseBoxOnly(this, Qt::Dialog);
+    topLevelWindow::prepareDialog(this);
     setFixedSize(twips::toPixels(4275), twips::toPixels(3690));
 
     if (row) {

@@ -7,8 +7,8 @@
 #include "NumericTextBox.h"
 #include "ProductChecks.h"
 #include "ResourceIcons.h"
+#include "TopLevelWindow.h"
 #include "Twips.h"
-#include "WindowFrame.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -45,7 +45,7 @@ frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAddProd"));
     setWindowTitle(QStringLiteral("Add Product"));
     setWindowIcon(programIcon());
-    windowFrame::setCloseBoxOnly(this, Qt::Dialog);
+    topLevelWindow::prepareDialog(this);
     setFixedSize(twips::toPixels(5355), twips::toPixels(6000));
 
     int row = 0;

@@ -852,6 +852,8 @@ private Q_SLOTS:
         QVERIFY(preview);
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->pages().pageCount(), 1);
+        QCOMPARE(preview->documentName(),
+                 QStringLiteral("O'Neil - Volume - Station %1").arg(form.curStation()));
 
         auto contents = [&] {
             QStringList out;

@@ -5,7 +5,7 @@
 #include "QtMessageService.h"
 #include "TestDatabase.h"
 #include "ToolingDatabase.h"
-#include "WindowFrame.h"
+#include "TopLevelWindow.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
 #include "frmAddMaterial.h"
@@ -103,7 +103,7 @@ void tst_WindowFrames::closeBoxOnly() {
     window->show();
     QCoreApplication::processEvents();
     QVERIFY(window);
-    QVERIFY2(windowFrame::hasCloseBoxOnly(window, Qt::WindowType(type)),
+    QVERIFY2(topLevelWindow::hasCloseBoxOnly(window, Qt::WindowType(type)),
              qPrintable(QStringLiteral("flags 0x%1").arg(int(window->windowFlags()), 0, 16)));
     if (window)
         window->close();
@@ -119,7 +119,7 @@ void tst_WindowFrames::messageBoxesCloseBoxOnly() {
             if (!box)
                 return;
             ++boxes;
-            framed = windowFrame::hasCloseBoxOnly(box, Qt::Dialog);
+            framed = topLevelWindow::hasCloseBoxOnly(box, Qt::Dialog);
             box->close();
         });
     };
@@ -154,7 +154,7 @@ void tst_WindowFrames::sizableWindowKeepsItsButtons() {
     registry.add(QStringLiteral("sizable"), WindowRegistry::Kind::TopLevel,
                  [] { return new QWidget(nullptr, Qt::Window); }, sizable);
     QWidget* w = registry.load(QStringLiteral("sizable"));
-    QVERIFY(!windowFrame::hasCloseBoxOnly(w, Qt::Window));
+    QVERIFY(!topLevelWindow::hasCloseBoxOnly(w, Qt::Window));
     QVERIFY(!w->windowFlags().testFlag(Qt::CustomizeWindowHint));
     registry.close(QStringLiteral("sizable"));
     registry.remove(QStringLiteral("sizable"));

@@ -1,10 +1,12 @@
-#include "WindowFrame.h"
+#include "TopLevelWindow.h"
 
+#include <QDialog>
+#include <QFileDialog>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
-namespace windowFrame {
+namespace topLevelWindow {
 
 namespace {
 
@@ -24,6 +26,12 @@ void setCloseBoxOnly(QWidget* window, Qt::WindowType type) {
     handle->destroy();
 }
 
+void prepareDialog(QDialog* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        files->setOption(QFileDialog::DontUseNativeDialog);
+    setCloseBoxOnly(dialog, Qt::Dialog);
+}
+
 bool hasCloseBoxOnly(const QWidget* window, Qt::WindowType type) {
     const Qt::WindowFlags flags = window->windowFlags();
     const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -34,4 +42,4 @@ bool hasCloseBoxOnly(const QWidget* window, Qt::WindowType type) {
            handle->property(kX11WindowTypes).toInt() == kX11Toolbar;
 }
 
-} // namespace windowFrame
+} // namespace topLevelWindow
