@@ -1,6 +1,7 @@
 #include "VolumeGrid.h"
 
 #include "FittingNumberDelegate.h"
+#include "OpenerFocus.h"
 #include "SheetRules.h"
 #include "Twips.h"
 #include "VolumeSheet.h"
@@ -8,8 +9,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScrollBar>
 
 using namespace volume;
@@ -82,17 +81,7 @@ void VolumeGrid::selectCurrentCell() {
 }
 
 void VolumeGrid::takeFocusBack() {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
-            if (QMdiArea* area = frame->mdiArea(); area && area->activeSubWindow() != frame)
-                area->setActiveSubWindow(frame);
-            break;
-        }
-    }
-    if (!isActiveWindow())
-        activateWindow();
-    if (!hasFocus())
-        setFocus(Qt::OtherFocusReason);
+    openerFocus::giveTo(this);
 }
 
 void VolumeGrid::setSheet(VolumeSheet* sheet) {
