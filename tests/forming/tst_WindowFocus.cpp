@@ -180,6 +180,33 @@ private Q_SLOTS:
         VERIFY_MESSAGES(none);
     }
 
+    // A die form opened by its operation form's button has its first box's restored text
+    // selected: what the user types replaces it.
+    void dieFormOpensWithItsFirstTextSelected_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("double-cased die") << "butDCD";
+        QTest::newRow("single-cased die") << "butSCD";
+    }
+    void dieFormOpensWithItsFirstTextSelected() {
+        QFETCH(QString, button);
+        ScriptedMessages none;
+        database::exec(database::main(),
+                       QStringLiteral("UPDATE LOAD_PRESS SET dc1 = '10', sc1 = '10' "
+                                      "WHERE name = ? AND srno = 1"),
+                       {kProduct});
+        QWidget* operation = openRow(openList(), QStringLiteral("oe"));
+        QVERIFY(operation);
+        pressByKeys(operation->findChild<QPushButton*>(button));
+        settle();
+        auto* d1 = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(d1, qPrintable(focusName()));
+        QCOMPARE(d1->objectName(), QStringLiteral("txtD1"));
+        QCOMPARE(d1->selectedText(), QStringLiteral("10"));
+        QTest::keyClicks(d1, QStringLiteral("77"));
+        QCOMPARE(d1->text(), QStringLiteral("77"));
+        VERIFY_MESSAGES(none);
+    }
+
     // Tab into an option group lands on its chosen option; the arrow keys choose another.
     void tabEntersAnOptionGroupOnItsChoice() {
         ScriptedMessages none;
