@@ -181,14 +181,19 @@ private Q_SLOTS:
     }
 
     // A die form opened by its operation form's button has its first box's restored text
-    // selected: what the user types replaces it.
+    // selected: what the user types replaces it. On a real display the form fills its boxes
+    // after the focus has come; run it there too (QT_QPA_PLATFORM=xcb).
     void dieFormOpensWithItsFirstTextSelected_data() {
         QTest::addColumn<QString>("button");
-        QTest::newRow("double-cased die") << "butDCD";
-        QTest::newRow("single-cased die") << "butSCD";
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("double-cased die, keys") << "butDCD" << false;
+        QTest::newRow("single-cased die, keys") << "butSCD" << false;
+        QTest::newRow("double-cased die, click") << "butDCD" << true;
+        QTest::newRow("single-cased die, click") << "butSCD" << true;
     }
     void dieFormOpensWithItsFirstTextSelected() {
         QFETCH(QString, button);
+        QFETCH(bool, byMouse);
         ScriptedMessages none;
         database::exec(database::main(),
                        QStringLiteral("UPDATE LOAD_PRESS SET dc1 = '10', sc1 = '10' "
@@ -196,7 +201,11 @@ private Q_SLOTS:
                        {kProduct});
         QWidget* operation = openRow(openList(), QStringLiteral("oe"));
         QVERIFY(operation);
-        pressByKeys(operation->findChild<QPushButton*>(button));
+        auto* die = operation->findChild<QPushButton*>(button);
+        if (byMouse)
+            QTest::mouseClick(die, Qt::LeftButton);
+        else
+            pressByKeys(die);
         settle();
         auto* d1 = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY2(d1, qPrintable(focusName()));
