@@ -180,6 +180,42 @@ private Q_SLOTS:
         VERIFY_MESSAGES(none);
     }
 
+    // A die form opened by its operation form's button has its first box's restored text
+    // selected: what the user types replaces it. On a real display the form fills its boxes
+    // after the focus has come; run it there too (QT_QPA_PLATFORM=xcb).
+    void dieFormOpensWithItsFirstTextSelected_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("double-cased die, keys") << "butDCD" << false;
+        QTest::newRow("single-cased die, keys") << "butSCD" << false;
+        QTest::newRow("double-cased die, click") << "butDCD" << true;
+        QTest::newRow("single-cased die, click") << "butSCD" << true;
+    }
+    void dieFormOpensWithItsFirstTextSelected() {
+        QFETCH(QString, button);
+        QFETCH(bool, byMouse);
+        ScriptedMessages none;
+        database::exec(database::main(),
+                       QStringLiteral("UPDATE LOAD_PRESS SET dc1 = '10', sc1 = '10' "
+                                      "WHERE name = ? AND srno = 1"),
+                       {kProduct});
+        QWidget* operation = openRow(openList(), QStringLiteral("oe"));
+        QVERIFY(operation);
+        auto* die = operation->findChild<QPushButton*>(button);
+        if (byMouse)
+            QTest::mouseClick(die, Qt::LeftButton);
+        else
+            pressByKeys(die);
+        settle();
+        auto* d1 = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(d1, qPrintable(focusName()));
+        QCOMPARE(d1->objectName(), QStringLiteral("txtD1"));
+        QCOMPARE(d1->selectedText(), QStringLiteral("10"));
+        QTest::keyClicks(d1, QStringLiteral("77"));
+        QCOMPARE(d1->text(), QStringLiteral("77"));
+        VERIFY_MESSAGES(none);
+    }
+
     // Tab into an option group lands on its chosen option; the arrow keys choose another.
     void tabEntersAnOptionGroupOnItsChoice() {
         ScriptedMessages none;

@@ -1,7 +1,8 @@
-// The numeric input boxes: which typed keys reach the text, the clipboard keys and the filtered
-// paste, and select-all on focus.
+// The numeric input boxes: which typed keys reach the text, the clipboard keys, pastes and drops
+// judged as a whole, and select-all on focus.
 #include "NumericTextBox.h"
 #include "ProgramStyle.h"
+#include "ScriptedMessages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,28 @@ void type(QWidget* w, const Key& key) {
 
 const QString kUsual = QStringLiteral("1234567890.");
 const QString kDigitsOnly = QStringLiteral("123456789");
+const QString kWholeNumbers = QStringLiteral("1234567890");
+
+// A window of two boxes; the second holds `text` with the cursor at its end.
+struct TwoBoxes {
+    QWidget window;
+    NumericTextBox* first = new NumericTextBox(&window);
+    NumericTextBox* box = new NumericTextBox(&window);
+
+    explicit TwoBoxes(const QString& text = {}) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(box);
+        box->setText(text);
+    }
+    bool showWithFocusOnFirst() {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        first->setFocus();
+        return QTest::qWaitFor([this] { return first->hasFocus(); });
+    }
+};
 
 } // namespace
 
@@ -54,11 +77,20 @@ private Q_SLOTS:
     void keyRule();
     void clipboardKeys_data();
     void clipboardKeys();
-    void pasteIsFiltered_data();
-    void pasteIsFiltered();
+    void pasteIsJudgedWhole_data();
+    void pasteIsJudgedWhole();
+    void pasteReplacesTheSelection_data();
+    void pasteReplacesTheSelection();
+    void refusalMessage_data();
+    void refusalMessage();
     void lockedBoxCopiesButTakesNothing();
     void selectAllOnFocus_data();
     void selectAllOnFocus();
+    void selectAllForEveryFocusReason_data();
+    void selectAllForEveryFocusReason();
+    void selectAllWhenItsWindowComesBack();
+    void textFilledAfterTheFocusStaysSelected_data();
+    void textFilledAfterTheFocusStaysSelected();
 };
 
 void tst_NumericTextBox::keyRule_data() {
@@ -170,49 +202,16 @@ void tst_NumericTextBox::clipboardKeys() {
     QCOMPARE(clipboard->text(), clipboardAfter);
 }
 
-void tst_NumericTextBox::pasteIsFiltered_data() {
-    QTest::addColumn<QString>("allowed");
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("after"); // the box held "5" with the cursor at its end
-
-    const QString mixed = QStringLiteral("-1,5e+3 mm\t\n");
-    for (const char* how : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
-        const QString h = QString::fromLatin1(how);
-        QTest::addRow("%s: a number with sign, comma and unit", how)
-            << kUsual << h << mixed << "5153";
-        QTest::addRow("%s: nothing passes, nothing changes", how)
-            << kUsual << h << "abc" << "5";
-        QTest::addRow("%s: digits and points pass whole", how)
-            << kUsual << h << "21.5443.2" << "521.5443.2";
-    }
-    QTest::newRow("Ctrl+V: a narrower set keeps its own")
-        << kDigitsOnly << "Ctrl+V" << "10.5" << "515";
-    QTest::newRow("Ctrl+V: non-ASCII digits are dropped")
-        << kUsual << "Ctrl+V" << QString(QChar(0x663)) + "7" << "57";
-}
-
-void tst_NumericTextBox::pasteIsFiltered() {
-    QFETCH(QString, allowed);
-    QFETCH(QString, how);
-    QFETCH(QString, pasted);
-    QFETCH(QString, after);
-
-    QGuiApplication::clipboard()->setText(pasted);
-    NumericTextBox box(nullptr, allowed);
-    box.setText(QStringLiteral("5"));
-    box.show();
-    QVERIFY(QTest::qWaitForWindowActive(&box));
-    box.setCursorPosition(1);
-
+// How text that is more than a key reaches the box.
+static void insertBy(NumericTextBox* box, const QString& how, const QString& text) {
     if (how == QLatin1String("Ctrl+V")) {
-        type(&box, ctrl(Qt::Key_V, 'v'));
+        type(box, ctrl(Qt::Key_V, 'v'));
     } else if (how == QLatin1String("Shift+Insert")) {
-        type(&box, Key{Qt::Key_Insert, Qt::ShiftModifier, {}});
+        type(box, Key{Qt::Key_Insert, Qt::ShiftModifier, {}});
     } else if (how == QLatin1String("menu")) {
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                                box.mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(&box, &event);
+                                box->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(box, &event);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QAction* paste = nullptr;
@@ -223,16 +222,148 @@ void tst_NumericTextBox::pasteIsFiltered() {
         QVERIFY(paste->isEnabled());
         paste->trigger();
         menu->close();
+    } else if (how == QLatin1String("input method")) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(box, &event);
     } else {
+        // Dropped at the end of the text.
         QMimeData data;
-        data.setText(pasted);
-        const QPointF at(box.width() - 2, box.height() / 2);
+        data.setText(text);
+        const QPointF at(box->width() - 2, box->height() / 2);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(&box, &enter);
+        QCoreApplication::sendEvent(box, &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(&box, &drop);
+        QCoreApplication::sendEvent(box, &drop);
+        QCOMPARE(drop.isAccepted(), box->text() != QLatin1String("5"));
     }
+}
+
+void tst_NumericTextBox::pasteIsJudgedWhole_data() {
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after"); // the box held "5" with the cursor at its end
+
+    const QString refused = QStringLiteral("5");
+    for (const char* how : {"Ctrl+V", "Shift+Insert", "menu", "drop", "input method"}) {
+        const QString h = QString::fromLatin1(how);
+        auto row = [&](const char* name, const QString& allowed, const QString& pasted,
+                       const QString& after) {
+            QTest::addRow("%s: %s", how, name) << allowed << h << pasted << after;
+        };
+        // Each of these would read as another number if only its digits were kept.
+        row("decimal comma", kUsual, "2,5", refused);
+        row("exponent", kUsual, "2e1", refused);
+        row("a result in exponent form", kUsual, "8.0230245E+20", refused);
+        row("sign", kUsual, "-1.5", refused);
+        row("unit", kUsual, "1.5 mm", refused);
+        row("nothing that passes", kUsual, "abc", refused);
+        row("non-ASCII digit", kUsual, QString(QChar(0x663)) + "7", refused);
+        // The whole text must be a number: "5" and "2.5" make "52.5", ".5.2" makes "5.5.2".
+        row("digits and a point", kUsual, "2.5", "52.5");
+        row("a second point in the whole", kUsual, ".5.2", refused);
+        row("a point of its own", kUsual, ".", "5.");
+        row("blanks and a line end around it", kUsual, " 21.54\n", "521.54");
+        row("whole number box: digits", kWholeNumbers, "10", "510");
+        row("whole number box: a point", kWholeNumbers, "0.5", refused);
+        row("no-zero box: a zero", kDigitsOnly, "10", refused);
+    }
+}
+
+void tst_NumericTextBox::pasteIsJudgedWhole() {
+    QFETCH(QString, allowed);
+    QFETCH(QString, how);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    ScriptedMessages messages;
+    const bool refused = after == QLatin1String("5");
+    if (refused)
+        messages.expect(QStringLiteral("cannot be pasted here"));
+    QGuiApplication::clipboard()->setText(pasted);
+    NumericTextBox box(nullptr, allowed);
+    box.setText(QStringLiteral("5"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setCursorPosition(1);
+
+    insertBy(&box, how, pasted);
     QCOMPARE(box.text(), after);
+    // A drop is told once it has ended.
+    QTRY_COMPARE(messages.shown.size(), refused ? 1 : 0);
+    VERIFY_MESSAGES(messages);
+    if (refused)
+        QCOMPARE(messages.shown.first().icon, msg::Icon::Exclamation);
+}
+
+// A paste takes the place of the selection; what counts is the text the box then holds.
+void tst_NumericTextBox::pasteReplacesTheSelection_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after"); // empty: refused, the box unchanged
+
+    QTest::newRow("over the whole text") << "12.5" << 0 << 4 << "7.25" << "7.25";
+    QTest::newRow("over the whole text, exponent refused") << "12.5" << 0 << 4 << "1E+30" << "";
+    QTest::newRow("over the point") << "12.5" << 2 << 1 << "0.7" << "120.75";
+    QTest::newRow("a point beside the one kept") << "12.5" << 0 << 1 << "3." << "";
+    QTest::newRow("over the digits around the point") << "12.5" << 1 << 3 << "9" << "19";
+    QTest::newRow("a lone point for the whole") << "12.5" << 0 << 4 << "." << "";
+    QTest::newRow("only blanks: nothing happens") << "12.5" << 0 << 4 << " \n" << "12.5";
+}
+
+void tst_NumericTextBox::pasteReplacesTheSelection() {
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    ScriptedMessages messages;
+    if (after.isEmpty())
+        messages.expect(QStringLiteral("\"%1\" cannot be pasted here. This box takes a plain "
+                                       "number")
+                            .arg(pasted.trimmed()));
+    QGuiApplication::clipboard()->setText(pasted);
+    NumericTextBox box;
+    box.setText(before);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setSelection(start, length);
+
+    type(&box, ctrl(Qt::Key_V, 'v'));
+    QCOMPARE(box.text(), after.isEmpty() ? before : after);
+    VERIFY_MESSAGES(messages);
+}
+
+// The message says what the box takes, in words that fit its set.
+void tst_NumericTextBox::refusalMessage_data() {
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("usual set") << kUsual << "12,5"
+                               << "\"12,5\" cannot be pasted here. This box takes a plain "
+                                  "number: digits with at most one decimal point, such as 12.5.";
+    QTest::newRow("whole numbers") << kWholeNumbers << "2.5"
+                                   << "\"2.5\" cannot be pasted here. This box takes a whole "
+                                      "number: digits only, such as 12.";
+    QTest::newRow("no zero") << kDigitsOnly << "10"
+                             << "\"10\" cannot be pasted here. This box takes a number of the "
+                                "digits 123456789 only.";
+    QTest::newRow("a long text on one line")
+        << kUsual << "first line\nsecond line of a long text copied from a document"
+        << "\"first line second line of a long text...\" cannot be pasted here. This box takes a "
+           "plain number: digits with at most one decimal point, such as 12.5.";
+}
+
+void tst_NumericTextBox::refusalMessage() {
+    QFETCH(QString, allowed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    QCOMPARE(NumericTextBox::refusalMessage(pasted, allowed), message);
 }
 
 void tst_NumericTextBox::lockedBoxCopiesButTakesNothing() {
@@ -313,6 +444,83 @@ void tst_NumericTextBox::selectAllOnFocus() {
         QTest::keyClick(box, '4');
         QCOMPARE(box->text(), QStringLiteral("4"));
     }
+}
+
+void tst_NumericTextBox::selectAllForEveryFocusReason_data() {
+    QTest::addColumn<int>("reason");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason);
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason);
+    QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason);
+    QTest::newRow("popup closed") << int(Qt::PopupFocusReason);
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason);
+    QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason);
+    QTest::newRow("other: given by the program") << int(Qt::OtherFocusReason);
+}
+
+void tst_NumericTextBox::selectAllForEveryFocusReason() {
+    QFETCH(int, reason);
+    TwoBoxes boxes(QStringLiteral("10"));
+    QVERIFY(boxes.showWithFocusOnFirst());
+    NumericTextBox* box = boxes.box;
+
+    box->setFocus(static_cast<Qt::FocusReason>(reason));
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), QStringLiteral("10"));
+    QTest::keyClicks(box, QStringLiteral("77"));
+    QCOMPARE(box->text(), QStringLiteral("77"));
+}
+
+// The box keeps the focus of its window while another window is active; when its window comes
+// back, the whole text is selected again, also after the user had placed the cursor.
+void tst_NumericTextBox::selectAllWhenItsWindowComesBack() {
+    QWidget window;
+    auto* box = new NumericTextBox(&window);
+    box->setText(QStringLiteral("10"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    type(box, Key{Qt::Key_End, {}, {}});
+    QVERIFY(!box->hasSelectedText());
+
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!box->hasFocus());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), QStringLiteral("10"));
+}
+
+// A form gives a box the focus and fills it afterwards: the text it fills in is selected, until
+// the user has started on the box.
+void tst_NumericTextBox::textFilledAfterTheFocusStaysSelected_data() {
+    QTest::addColumn<QString>("before"); // what the user does between the focus and the fill
+    QTest::addColumn<QString>("after"); // "77" typed
+    QTest::newRow("nothing: the typed text replaces it") << "" << "77";
+    QTest::newRow("a key: the user's cursor stays") << "End" << "1077";
+    QTest::newRow("a click: the user's cursor stays") << "click" << "1077";
+}
+
+void tst_NumericTextBox::textFilledAfterTheFocusStaysSelected() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TwoBoxes boxes;
+    QVERIFY(boxes.showWithFocusOnFirst());
+    NumericTextBox* box = boxes.box;
+    box->setFocus(Qt::OtherFocusReason);
+    QVERIFY(box->hasFocus());
+    if (before == QLatin1String("End"))
+        type(box, Key{Qt::Key_End, {}, {}});
+    else if (before == QLatin1String("click"))
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+
+    box->setText(QStringLiteral("10"));
+    QTest::keyClicks(box, QStringLiteral("77"));
+    QCOMPARE(box->text(), after);
 }
 
 QTEST_MAIN(tst_NumericTextBox)

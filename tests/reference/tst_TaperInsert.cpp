@@ -81,27 +81,33 @@ private Q_SLOTS:
         QTest::addColumn<double>("D21");
         QTest::addColumn<double>("D22");
         QTest::addColumn<double>("H");
+        QTest::addColumn<QString>("rule"); // a design check that the values do not stop
         // The insert widens from D2 at its front towards the back.
         QTest::newRow("D2 40, L 40, A 5, Z 0.16")
-            << TaperInsertInput{{}, "40", {}, "40", "5", "0.16"} << 46.999093 << 39.84 << 0.914404;
+            << TaperInsertInput{{}, "40", {}, "40", "5", "0.16"} << 46.999093 << 39.84 << 0.914404 << "";
         QTest::newRow("D2 30, L 60, A 1, Z 0.12")
-            << TaperInsertInput{{}, "30", {}, "60", "1", "0.12"} << 32.094608 << 29.88 << 3.437398;
+            << TaperInsertInput{{}, "30", {}, "60", "1", "0.12"} << 32.094608 << 29.88 << 3.437398 << "";
         // D1 35 leaves a wall at the insert's front; D4 47.5 lies just above D21.
         QTest::newRow("with D1 and D4 that hold")
             << TaperInsertInput{"35", "40", "47.5", "40", "5", "0.16"} << 46.999093 << 39.84
-            << 0.914404;
+            << 0.914404 << "";
+        // At a very small angle the set-off is longer than the insert: told, still shown.
+        QTest::newRow("A 0.1: H 45.8 beyond L 40")
+            << TaperInsertInput{{}, "40", {}, "40", "0.1", "0.16"} << 40.1396263 << 39.84
+            << 45.8366 << "H < L is required";
     }
     void examples() {
         QFETCH(TaperInsertInput, input);
         QFETCH(double, D21);
         QFETCH(double, D22);
         QFETCH(double, H);
+        QFETCH(QString, rule);
         const TaperInsertResult r = calculateTaperInsert(input);
         QVERIFY(r.D21 && r.D22 && r.H);
         QVERIFY2(std::abs(*r.D21 / D21 - 1) < 1e-4, qPrintable(shown(r.D21)));
         QVERIFY2(std::abs(*r.D22 / D22 - 1) < 1e-4, qPrintable(shown(r.D22)));
         QVERIFY2(std::abs(*r.H / H - 1) < 1e-4, qPrintable(shown(r.H)));
-        QCOMPARE(r.firstBrokenRule, QString());
+        QCOMPARE(r.firstBrokenRule, rule);
     }
 
     // Which results are filled and which rule a click shows.
@@ -114,10 +120,11 @@ private Q_SLOTS:
         const QString a = QStringLiteral("0 < A\u00b0 < 45 is required");
         QTest::newRow("all empty")
             << TaperInsertInput{} << "D2 > 0 is required" << false << false << false;
-        QTest::newRow("D2 zero: H only") << TaperInsertInput{{}, "0", {}, "40", "5", "0.16"}
-                                         << "D2 > 0 is required" << false << false << true;
+        // Without a valid D2, Z < D2 cannot hold, and every result reads D2 or Z.
+        QTest::newRow("D2 zero: nothing") << TaperInsertInput{{}, "0", {}, "40", "5", "0.16"}
+                                          << "D2 > 0 is required" << false << false << false;
         QTest::newRow("D2 lone point") << TaperInsertInput{{}, ".", {}, "40", "5", "0.16"}
-                                       << "D2 > 0 is required" << false << false << true;
+                                       << "D2 > 0 is required" << false << false << false;
         QTest::newRow("L empty: D22 and H") << TaperInsertInput{{}, "40", {}, "", "5", "0.16"}
                                             << "L > 0 is required" << false << true << true;
         QTest::newRow("A 45: D22 only")
@@ -126,10 +133,31 @@ private Q_SLOTS:
             << TaperInsertInput{{}, "40", {}, "40", "0", "0.16"} << a << false << true << false;
         QTest::newRow("A 1.2.3") << TaperInsertInput{{}, "40", {}, "40", "1.2.3", "0.16"} << a
                                  << false << true << false;
-        QTest::newRow("Z empty: D21 only") << TaperInsertInput{{}, "40", {}, "40", "5", ""}
-                                           << "Z > 0 is required" << true << false << false;
-        QTest::newRow("Z zero: D21 only") << TaperInsertInput{{}, "40", {}, "40", "5", "0"}
-                                          << "Z > 0 is required" << true << false << false;
+        QTest::newRow("Z empty: nothing") << TaperInsertInput{{}, "40", {}, "40", "5", ""}
+                                          << "Z > 0 is required" << false << false << false;
+        QTest::newRow("Z zero: nothing") << TaperInsertInput{{}, "40", {}, "40", "5", "0"}
+                                         << "Z > 0 is required" << false << false << false;
+        // An interference typed in the wrong unit ("12" for "0.12") leaves no case bore.
+        const QString bore = QStringLiteral("Z < D2 is required");
+        QTest::newRow("Z above D2: page empty")
+            << TaperInsertInput{{}, "10", {}, "20", "5", "12"} << bore << false << false << false;
+        QTest::newRow("Z equal to D2: page empty")
+            << TaperInsertInput{{}, "12", {}, "20", "5", "12"} << bore << false << false << false;
+        QTest::newRow("Z just below D2: shown")
+            << TaperInsertInput{{}, "12", {}, "200", "5", "11.9"} << QString() << true << true
+            << true;
+        QTest::newRow("Z < D2 before the walls")
+            << TaperInsertInput{"50", "40", "30", "40", "5", "40"} << bore << false << false
+            << false;
+        QTest::newRow("H beyond L, L empty: the length is told")
+            << TaperInsertInput{{}, "40", {}, "", "0.1", "0.16"} << "L > 0 is required" << false
+            << true << true;
+        QTest::newRow("H beyond L after the back wall")
+            << TaperInsertInput{{}, "40", "40.1", "40", "0.1", "0.16"} << "D21 < D4 is required"
+            << true << true << true;
+        QTest::newRow("H beyond L: results stay")
+            << TaperInsertInput{{}, "12", {}, "40", "5", "11.9"} << "H < L is required" << true
+            << true << true;
         QTest::newRow("D2 not above D1: results stay")
             << TaperInsertInput{"40", "40", {}, "40", "5", "0.16"} << "D2 > D1 is required" << true
             << true << true;

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void shortAndLongTables();
     void damagedDatabase();
     void dataFolderCannotBeWritten();
+    void oldFileInAFolderThatCannotBeWritten();
     void dataDamagedWhileTheTableIsOpen();
 
 private:
@@ -269,6 +270,51 @@ void tst_ToolingWindow::dataFolderCannotBeWritten() {
     QVERIFY(!opened);
     QCOMPARE(m_messages->shown.size(), 1);
     QVERIFY(!QFile::exists(folder + QStringLiteral("/material.db")));
+}
+
+// A file of older data in a folder that cannot be written: the message says to open the table
+// again once the folder can be written, and that is indeed enough, without a new start.
+void tst_ToolingWindow::oldFileInAFolderThatCannotBeWritten() {
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/material.db");
+    toolingDatabase::prepare(path, toolingDatabase::schema(1));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(folder).isWritable()) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("file modes do not bind this user");
+    }
+    const QByteArray before = qgetenv("TOLVASTER_HOME");
+    qputenv("TOLVASTER_HOME", QFile::encodeName(folder));
+    m_messages->expect(QStringLiteral("\"%1\" cannot be opened: it was written by an older "
+                                      "version of Tolvaster and must be upgraded, but it cannot "
+                                      "be written. Make the file and its folder writable, then "
+                                      "open the table again.")
+                           .arg(path));
+    const bool openedReadOnly = WindowRegistry::instance().show(kTable);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool startAgain = !m_messages->shown.isEmpty() &&
+                            m_messages->shown.first().text.contains(QStringLiteral("start"));
+
+    frmToolingMaterials* table = openTable();
+    const bool hasData = table && table->cell(1, 18)->text() != QStringLiteral("row19");
+    int version = 0;
+    if (table) {
+        QSqlQuery q = database::exec(toolingDatabase::connection(),
+                                     QStringLiteral("PRAGMA user_version"));
+        version = q.next() ? q.value(0).toInt() : -1;
+    }
+    WindowRegistry::instance().close(kTable);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qputenv("TOLVASTER_HOME", before);
+
+    QVERIFY(!openedReadOnly);
+    QVERIFY(!startAgain);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(table);
+    QVERIFY(hasData);
+    QCOMPARE(version, toolingDatabase::kDataVersion);
 }
 
 // The file is damaged under the open table: a view says once, for each grade, that the data

@@ -72,7 +72,8 @@ void upgrade(QSqlDatabase db, const QString& filePath, const Schema& schema, int
         throw fileError(filePath,
                         QStringLiteral("it was written by an older version of Tolvaster and must "
                                        "be upgraded, but it cannot be written. Make the file and "
-                                       "its folder writable, then start Tolvaster again."));
+                                       "its folder writable, then %1.")
+                            .arg(schema.retryAdvice));
     // A step may rebuild a table; with foreign keys on, dropping the old table would delete
     // the rows that refer to it. They are checked as a whole before the commit instead.
     exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));

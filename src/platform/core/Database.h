@@ -22,6 +22,8 @@ struct Schema {
     int version = 0;         // stored in PRAGMA user_version
     QStringList createFiles; // resource paths of SQL scripts run on a new file, in order
     QList<Upgrade> upgrades; // one per version above 1, up to version
+    // What the user does once a file that must be upgraded has been made writable.
+    QString retryAdvice = QStringLiteral("start Tolvaster again");
 };
 
 // Opens (and on first start creates) the database file. A file that exists but is not a

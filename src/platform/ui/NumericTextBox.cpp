@@ -1,19 +1,46 @@
 #include "NumericTextBox.h"
 
+#include "MessageService.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
+
+#include <algorithm>
 
 void SelectAllText(QLineEdit* box) {
     box->setSelection(0, static_cast<int>(box->text().size()));
 }
 
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A pasted text as the message quotes it: on one line, and not longer than a message line.
+QString quoted(const QString& pasted) {
+    constexpr int kLongest = 40;
+    QString text = pasted.simplified();
+    if (text.size() > kLongest)
+        text = text.left(kLongest - 3) + QStringLiteral("...");
+    return text;
+}
+
+} // namespace
+
 NumericTextBox::NumericTextBox(QWidget* parent, const QString& allowed, bool selectOnFocus)
-    : QLineEdit(parent), m_allowed(allowed), m_selectOnFocus(selectOnFocus) {}
+    : QLineEdit(parent), m_allowed(allowed), m_selectOnFocus(selectOnFocus) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // The program filled the box after the focus came: the next key still replaces all.
+        if (m_untouchedSinceFocus && hasFocus())
+            SelectAllText(this);
+    });
+}
 
 bool NumericTextBox::keyPasses(const QString& keyText, const QString& allowed) {
     if (keyText.isEmpty())
@@ -25,26 +52,65 @@ bool NumericTextBox::keyPasses(const QString& keyText, const QString& allowed) {
     return allowed.contains(keyText.front(), Qt::CaseSensitive);
 }
 
-QString NumericTextBox::passingCharacters(const QString& text, const QString& allowed) {
-    QString passing;
-    for (const QChar c : text)
-        if (allowed.contains(c, Qt::CaseSensitive))
-            passing += c;
-    return passing;
+bool NumericTextBox::holdsPlainNumber(const QString& text, const QString& allowed) {
+    bool digit = false;
+    int points = 0;
+    for (const QChar c : text) {
+        if (!allowed.contains(c, Qt::CaseSensitive))
+            return false;
+        if (c == QLatin1Char('.'))
+            ++points;
+        else if (isDigit(c))
+            digit = true;
+    }
+    return digit && points <= 1;
 }
 
-void NumericTextBox::pasteFiltered(QClipboard::Mode mode) {
+QString NumericTextBox::refusalMessage(const QString& pasted, const QString& allowed) {
+    QString takes;
+    if (allowed.contains(QLatin1Char('.')))
+        takes = QStringLiteral("a plain number: digits with at most one decimal point, such as "
+                               "12.5");
+    else if (std::all_of(allowed.begin(), allowed.end(), isDigit) && allowed.size() == 10)
+        takes = QStringLiteral("a whole number: digits only, such as 12");
+    else
+        takes = QStringLiteral("a number of the digits %1 only").arg(allowed);
+    return QStringLiteral("\"%1\" cannot be pasted here. This box takes %2.")
+        .arg(quoted(pasted), takes);
+}
+
+QString NumericTextBox::textWith(const QString& inserted) const {
+    QString whole = text();
+    if (hasSelectedText())
+        return whole.replace(selectionStart(), selectedText().size(), inserted);
+    return whole.insert(cursorPosition(), inserted);
+}
+
+bool NumericTextBox::insertWhole(const QString& text) {
+    m_untouchedSinceFocus = false;
     if (isReadOnly())
-        return;
-    const QString text = passingCharacters(QGuiApplication::clipboard()->text(mode), m_allowed);
-    if (!text.isEmpty())
-        insert(text);
+        return false;
+    // Blanks and line ends around a copied number are not part of it.
+    const QString number = text.trimmed();
+    if (number.isEmpty())
+        return false;
+    if (!holdsPlainNumber(textWith(number), m_allowed)) {
+        msg::show(refusalMessage(text, m_allowed), {}, msg::Icon::Exclamation);
+        return false;
+    }
+    insert(number);
+    return true;
+}
+
+bool NumericTextBox::pasteWhole(QClipboard::Mode mode) {
+    return insertWhole(QGuiApplication::clipboard()->text(mode));
 }
 
 void NumericTextBox::keyPressEvent(QKeyEvent* event) {
+    m_untouchedSinceFocus = false;
     // The clipboard keys carry control characters, which the rule below would drop.
     if (event->matches(QKeySequence::Paste)) {
-        pasteFiltered();
+        pasteWhole();
         event->accept();
         return;
     }
@@ -71,18 +137,49 @@ void NumericTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     default: break;
     }
-    if (!keyPasses(event->text(), m_allowed)) {
+    const QString keyText = event->text();
+    // One event that carries several characters is text, not a key.
+    if (keyText.size() > 1 && !keyText.front().isNull() && keyText.front().isPrint()) {
+        insertWhole(keyText);
+        event->accept();
+        return;
+    }
+    if (!keyPasses(keyText, m_allowed)) {
         event->accept(); // dropped
         return;
     }
     QLineEdit::keyPressEvent(event);
 }
 
+void NumericTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || (commit.size() == 1 && keyPasses(commit, m_allowed) &&
+                             event->replacementLength() == 0)) {
+        if (!commit.isEmpty())
+            m_untouchedSinceFocus = false;
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition goes on without the committed text, which is judged like a key or a paste.
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    if (commit.size() > 1)
+        insertWhole(commit);
+    event->accept();
+}
+
+void NumericTextBox::selectWholeText() {
+    SelectAllText(this);
+    m_untouchedSinceFocus = true;
+}
+
 void NumericTextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (!m_selectOnFocus)
         return;
-    SelectAllText(this);
+    // Whatever brought the focus (a key, a click, a window opening or coming back, a closed
+    // message, a popup), the next key typed replaces the whole text.
+    selectWholeText();
     // A click places the cursor after the focus arrives; select again when it is released.
     m_selectAfterClick = event->reason() == Qt::MouseFocusReason;
 }
@@ -94,7 +191,7 @@ void NumericTextBox::mouseReleaseEvent(QMouseEvent* event) {
         m_selectAfterClick = false;
         if (!isReadOnly()) {
             deselect();
-            pasteFiltered(QClipboard::Selection);
+            pasteWhole(QClipboard::Selection);
         }
         event->accept();
         return;
@@ -104,10 +201,14 @@ void NumericTextBox::mouseReleaseEvent(QMouseEvent* event) {
         m_selectAfterClick = false;
         if (!hasSelectedText())
             SelectAllText(this);
+        return;
     }
+    // A click into a box that had the focus places the cursor: the user has started on it.
+    m_untouchedSinceFocus = false;
 }
 
 void NumericTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    m_untouchedSinceFocus = false;
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu's own "Paste", found by the text the line edit gives it.
@@ -116,20 +217,33 @@ void NumericTextBox::contextMenuEvent(QContextMenuEvent* event) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteText)
             continue;
         disconnect(action, nullptr, this, nullptr);
-        connect(action, &QAction::triggered, this, [this] { pasteFiltered(); });
+        connect(action, &QAction::triggered, this, [this] { pasteWhole(); });
     }
     menu->popup(event->globalPos());
 }
 
 void NumericTextBox::dropEvent(QDropEvent* event) {
-    const QString text = passingCharacters(event->mimeData()->text(), m_allowed);
-    if (text.isEmpty()) {
+    m_untouchedSinceFocus = false;
+    const QString dropped = event->mimeData()->text();
+    const QString number = dropped.trimmed();
+    // A drop goes in at the point under the pointer, the selection left as it is.
+    QString whole = text();
+    whole.insert(cursorPositionAt(event->position().toPoint()), number);
+    if (isReadOnly() || number.isEmpty() || !holdsPlainNumber(whole, m_allowed)) {
+        // Nothing is taken, so a dragged text stays where it came from.
+        event->setDropAction(Qt::IgnoreAction);
         event->ignore();
+        if (!isReadOnly() && !number.isEmpty()) {
+            // Told once the drag has ended, not inside it.
+            QTimer::singleShot(0, this, [text = refusalMessage(dropped, m_allowed)] {
+                msg::show(text, {}, msg::Icon::Exclamation);
+            });
+        }
         return;
     }
-    QMimeData filtered;
-    filtered.setText(text);
-    QDropEvent passing(event->position(), event->possibleActions(), &filtered, event->buttons(),
+    QMimeData trimmed;
+    trimmed.setText(number);
+    QDropEvent passing(event->position(), event->possibleActions(), &trimmed, event->buttons(),
                        event->modifiers());
     passing.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&passing);

@@ -6,11 +6,17 @@
 // Selects the whole text of a box, so that the next key typed replaces it.
 void SelectAllText(QLineEdit* box);
 
-// A line edit that drops typed characters outside its allowed set (Backspace always passes;
-// other control characters are dropped) and, when selectOnFocus is set, selects its whole text
-// whenever it gets the focus, by mouse or by Tab. Select all, copy, cut and paste work by their
-// usual keys and from the context menu; text pasted (by keys, the menu or the middle button) or
-// dropped keeps only the characters that typing would have let through.
+// A line edit for a number. Typed keys are filtered: characters outside its allowed set are
+// dropped (Backspace always passes; other control characters are dropped). Text that arrives as
+// more than one key (pasted by keys, the menu or the middle button, dropped, or committed by an
+// input method) is judged as a whole instead: it goes in only when the box then holds a plain
+// number of its set, and is otherwise refused with a message, the box unchanged, so that no
+// paste ever turns into another number ("12,5" is not 125). Select all, copy and cut work by
+// their usual keys and from the context menu.
+//
+// When selectOnFocus is set, the box selects its whole text whenever it gets the focus, for any
+// reason, and keeps it selected while the program replaces its text before the user has done
+// anything in it (a form filling its boxes after giving one the focus).
 class NumericTextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -24,22 +30,35 @@ public:
 
     // The key rule on its own: does a key with this text get through?
     static bool keyPasses(const QString& keyText, const QString& allowed);
-    // The characters of a text that typing would have let through, in their order.
-    static QString passingCharacters(const QString& text, const QString& allowed);
+    // Whether a box with this allowed set takes the text as its whole content: only characters
+    // of the set, at least one digit and at most one point.
+    static bool holdsPlainNumber(const QString& text, const QString& allowed);
+    // What a refused paste is told, in words that fit the allowed set.
+    static QString refusalMessage(const QString& pasted, const QString& allowed);
 
-    // Inserts the clipboard's text, filtered, in place of the selection; a text of which nothing
-    // passes leaves the box as it is.
-    void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Puts the clipboard's text in place of the selection, judged as a whole; returns false
+    // when it was refused (and told).
+    bool pasteWhole(QClipboard::Mode mode = QClipboard::Clipboard);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The text the box would hold with `inserted` in place of the selection, or at the cursor.
+    QString textWith(const QString& inserted) const;
+    // Inserts text that came as more than a key, when the whole then is a plain number.
+    bool insertWhole(const QString& text);
+    void selectWholeText();
+
     QString m_allowed;
     bool m_selectOnFocus;
     bool m_selectAfterClick = false;
+    // The focus came and the user has not yet touched the box: a text the program sets now is
+    // selected as a whole too.
+    bool m_untouchedSinceFocus = false;
 };

@@ -23,29 +23,35 @@ TaperInsertResult calculateTaperInsert(const TaperInsertInput& input) {
     const bool lengthHolds = length.isPositive();
     const bool angleHolds = angle.isValid() && angle.value > 0 && angle.value < 45;
     const bool zHolds = z.isPositive();
+    // An interference as large as D2 (typed in the wrong unit) closes the case bore; every
+    // result reads D2 or Z, so none is shown while it does.
+    const bool boreOpen = d2Holds && zHolds && z.value < d2.value;
 
     TaperInsertResult r;
     const double tanA = std::tan(angle.value * std::numbers::pi / 180.0);
-    if (d2Holds && lengthHolds && angleHolds)
+    if (d2Holds && lengthHolds && angleHolds && boreOpen)
         r.D21 = finite(d2.value + 2 * length.value * tanA);
-    if (d2Holds && zHolds)
+    if (boreOpen)
         r.D22 = finite(d2.value - z.value);
-    if (angleHolds && zHolds)
+    if (angleHolds && boreOpen)
         r.H = finite(z.value / (2 * tanA));
 
-    // The rules in the order a click reports them; the last two are design checks, each
-    // applying only when D1 or D4 is typed.
+    // The rules in the order a click reports them; the last three are design checks: D1 and D4
+    // only when typed, the set-off only when it is shown.
     const bool frontWallHolds =
         d1.state == InputValue::NotGiven || (d1.isValid() && d2Holds && d2.value > d1.value);
     const bool backWallHolds =
         d4.state == InputValue::NotGiven || (d4.isValid() && r.D21 && *r.D21 < d4.value);
+    const bool setOffHolds = !r.H || !lengthHolds || *r.H < length.value;
     const std::pair<bool, const char*> rules[] = {
         {d2Holds, "D2 > 0 is required"},
         {lengthHolds, "L > 0 is required"},
         {angleHolds, "0 < A\u00b0 < 45 is required"},
         {zHolds, "Z > 0 is required"},
+        {boreOpen, "Z < D2 is required"},
         {frontWallHolds, "D2 > D1 is required"},
         {backWallHolds, "D21 < D4 is required"},
+        {setOffHolds, "H < L is required"},
     };
     for (const auto& [holds, message] : rules) {
         if (!holds) {

@@ -56,6 +56,8 @@ database::Schema schema(int version) {
     const QStringList content = {QStringLiteral(":/sql/tooling_schema.sql"),
                                  QStringLiteral(":/sql/tooling_seed.sql")};
     schema.createFiles = content;
+    // The file is opened afresh with the table, so nothing needs a new start.
+    schema.retryAdvice = QStringLiteral("open the table again");
     // Every step replaces the whole content: the user never edits this file.
     for (int v = 2; v <= version; ++v)
         schema.upgrades.append({v, content});
