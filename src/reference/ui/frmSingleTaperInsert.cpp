@@ -206,7 +206,7 @@ forming::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
         const Row& row = m_rows[name];
         return forming::SheetRow{QString::fromUtf8(row.description).trimmed(),
                                  QString::fromUtf8(row.sheetLetter),
-                                 computedText(m_boxes.value(name)), QString::fromUtf8(row.unit)};
+                                 quantityBoxes::sheetText(m_boxes.value(name)), QString::fromUtf8(row.unit)};
     };
     QStringList inputs = m_inputNames;
     inputs.insert(inputs.indexOf(QStringLiteral("txtA")), kARec);
