@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 // One named SQLite connection per database file.
 namespace database {
 

@@ -17,13 +17,11 @@ std::optional<QString> text(const QVariant& v) {
     return v.toString();
 }
 
-template <class T> QVariant value(const std::optional<T>& v) {
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
 QVariantList fields(const ShapeRow& r) {
-    return {value(r.section_no), value(r.cavity), value(r.code),   value(r.d1),   value(r.d2),
-            value(r.height),     value(r.radius), value(r.angle),  value(r.volume)};
+    using database::orNull;
+    return {orNull(r.section_no), orNull(r.cavity), orNull(r.code),  orNull(r.d1),
+            orNull(r.d2),         orNull(r.height), orNull(r.radius), orNull(r.angle),
+            orNull(r.volume)};
 }
 
 } // namespace
