@@ -25,6 +25,8 @@ enum class Field { D1, D2, Height, Radius, Angle, Volume };
 
 // The column name of a field in shape_data ("d1", "d2", "height", "radius", "angle", "volume").
 QString fieldColumn(Field f);
+// The name of a field in messages ("Diameter 1", "Diameter 2", "Height", "Radius", ...).
+QString fieldLabel(Field f);
 
 // The working values of one row. 0 stands for an empty (Null) field, as the sheet fills them.
 struct Working {
@@ -36,6 +38,9 @@ struct Working {
     double angle = 0; // degrees on input; see CalcResult::working for what comes back
     double volume = 0;
 };
+
+// The working value of a field.
+double valueOf(const Working& w, Field f);
 
 // One field write into the row. nullopt writes Null.
 struct FieldWrite {
