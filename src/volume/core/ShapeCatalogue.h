@@ -8,7 +8,8 @@
 #include <optional>
 
 // The sixteen solid shapes of the volume sheet: their volumes, the dimension each derives from
-// the others, and the dimension missing from a typed volume.
+// the others, and the dimension missing from a typed volume. The entry points here run the
+// steps every shape shares; each shape's own rules are its entry in ShapeTable.
 //
 // Lengths are millimetres, volumes cubic millimetres, typed angles degrees. Pi is 22/7
 // throughout the sheet (volumes, angle conversions, cut-off lengths); only ArcCos uses the
