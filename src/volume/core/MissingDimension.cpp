@@ -1,6 +1,8 @@
 #include "MissingDimension.h"
 
 #include "Numbers.h"
+#include "ShapeResults.h"
+#include "ShapeTable.h"
 
 #include <QStringList>
 #include <cmath>
@@ -22,18 +24,12 @@ CalcResult refused(const Working& w, const QString& text, msg::Icon icon = msg::
     return r;
 }
 
-// The dimensions Calc_Dimen needs for each shape it can solve.
-QStringList requiredEmpty(const Working& w) {
-    const QString c = w.code;
+// The dimensions Calc_Dimen needs for the shape that are still empty.
+QStringList requiredEmpty(const ShapeEntry& shape, const Working& w) {
     QStringList missing;
-    if (w.d1 == 0)
-        missing << QStringLiteral("Diameter 1");
-    const bool oneDiameter = c == QLatin1String("B") || c == QLatin1String("C") ||
-                             c == QLatin1String("H") || c == QLatin1String("S");
-    if (!oneDiameter && w.d2 == 0)
-        missing << QStringLiteral("Diameter 2");
-    if (c == QLatin1String("O") && w.radius == 0)
-        missing << QStringLiteral("Radius");
+    for (Field f : shape.required)
+        if (valueOf(w, f) == 0)
+            missing << fieldLabel(f);
     return missing;
 }
 
@@ -45,18 +41,13 @@ CalcResult Calc_Missing(const Working& row, bool cavity,
         return refused(row, QStringLiteral("The equalizing station has no section with this "
                                            "number"));
 
-    static const QString solvable = QStringLiteral("BCHRSEGLDNO");
-    if (row.code.size() != 1 || !solvable.contains(row.code))
+    const ShapeEntry* shape = findShape(row.code);
+    if (!shape || !shape->solve)
         return refused(row, QStringLiteral("Can't calculate missing dimension for this shape"));
 
     const double needed = *equalizingSectionVolume - otherRowsOfSection;
-    if (!std::isfinite(needed)) {
-        CalcResult r;
-        r.kind = Kind::Error;
-        r.working = row;
-        r.error = AppError::overflow();
-        return r;
-    }
+    if (!std::isfinite(needed))
+        return errorResult(row, AppError::overflow());
     const QString held =
         QStringLiteral(": the equalizing section holds %1, the other parts of "
                        "this section %2")
@@ -81,7 +72,7 @@ CalcResult Calc_Missing(const Working& row, bool cavity,
         return dimen;
     }
     case Kind::Skipped: {
-        const QStringList missing = requiredEmpty(w);
+        const QStringList missing = requiredEmpty(*shape, w);
         if (missing.isEmpty())
             return refused(dimen.working, QStringLiteral("The part's dimensions are not complete"));
         if (missing.size() == 1)

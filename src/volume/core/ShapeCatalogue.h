@@ -8,7 +8,8 @@
 #include <optional>
 
 // The sixteen solid shapes of the volume sheet: their volumes, the dimension each derives from
-// the others, and the dimension missing from a typed volume.
+// the others, and the dimension missing from a typed volume. The entry points here run the
+// steps every shape shares; each shape's own rules are its entry in ShapeTable.
 //
 // Lengths are millimetres, volumes cubic millimetres, typed angles degrees. Pi is 22/7
 // throughout the sheet (volumes, angle conversions, cut-off lengths); only ArcCos uses the
@@ -25,6 +26,8 @@ enum class Field { D1, D2, Height, Radius, Angle, Volume };
 
 // The column name of a field in shape_data ("d1", "d2", "height", "radius", "angle", "volume").
 QString fieldColumn(Field f);
+// The name of a field in messages ("Diameter 1", "Diameter 2", "Height", "Radius", ...).
+QString fieldLabel(Field f);
 
 // The working values of one row. 0 stands for an empty (Null) field, as the sheet fills them.
 struct Working {
@@ -36,6 +39,9 @@ struct Working {
     double angle = 0; // degrees on input; see CalcResult::working for what comes back
     double volume = 0;
 };
+
+// The working value of a field.
+double valueOf(const Working& w, Field f);
 
 // One field write into the row. nullopt writes Null.
 struct FieldWrite {
