@@ -1,6 +1,8 @@
 #include "frmLibrary.h"
 
+#include "KeyRelease.h"
 #include "KeyboardFocus.h"
+#include "ModalBoxes.h"
 #include "LibraryFiles.h"
 #include "LibraryRepository.h"
 #include "MessageService.h"
@@ -111,6 +113,8 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
         list->viewport()->installEventFilter(this);
     }
     m_lvCategory->installEventFilter(this);
+    // Delete hides a category when it goes down and comes up in the list.
+    keyRelease::onRelease(m_lvCategory, [this](int key) { lvCategory_KeyUp(key); });
     m_lvProduct->installEventFilter(this);
     connect(m_lvCategory, &QTreeWidget::itemSelectionChanged, this,
             &frmLibrary::categorySelectionChanged);
@@ -321,10 +325,6 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
                keyboardFocus::opensContextMenu(*static_cast<QKeyEvent*>(event))) {
         openMenuFromKeyboard(static_cast<QTreeWidget*>(watched));
         return true;
-    } else if (watched == m_lvCategory && event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            lvCategory_KeyUp(key->key());
     } else if (watched == m_Image1) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonDblClick) {
@@ -367,6 +367,7 @@ void frmLibrary::lvCategory_MouseUp(const QPoint& pos) {
     setMenuItem("mnuCatAdd", true);
     setMenuItem("mnuCatRename", hit);
     setMenuItem("mnuCatDel", hit);
+    const modalBoxes::Open menuOpen;
     m_main->mnuCat()->exec(m_lvCategory->viewport()->mapToGlobal(pos));
 }
 
@@ -376,6 +377,7 @@ void frmLibrary::lvProduct_MouseUp(const QPoint& pos) {
     setMenuItem("mnuProdRename", hit);
     setMenuItem("mnuProdDel", hit);
     setMenuItem("mnuProdAdd", selectedItem(m_lvCategory) != nullptr);
+    const modalBoxes::Open menuOpen;
     m_main->mnuProd()->exec(m_lvProduct->viewport()->mapToGlobal(pos));
 }
 
