@@ -2,6 +2,7 @@
 // row's form one at a time, and writing the list back.
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "KeyedBoxes.h"
 #include "OperationForm.h"
 #include "OperationForms.h"
 #include "ProgramStyle.h"
@@ -409,6 +410,67 @@ private Q_SLOTS:
         QVERIFY(!form);
         QVERIFY(!w);
         VERIFY_MESSAGES(none);
+    }
+
+    // Every way of closing the list while an operation form is open closes the form (which
+    // hands back its inputs) and then the list, and shows no box. The boxes are real ones, so
+    // that a box shown by mistake runs its own event loop with the windows closing behind it.
+    void everyCloseOfTheListWithAFormOpen_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("Alt+X in the list, keys up before the click") << "Alt+X quick";
+        QTest::newRow("Alt+X in the list, keys held past the click") << "Alt+X held";
+        QTest::newRow("Exit clicked") << "click";
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("Ctrl+F4") << "Ctrl+F4";
+    }
+    void everyCloseOfTheListWithAFormOpen() {
+        QFETCH(QString, path);
+        storeRow(1, QStringLiteral("cu"), QStringLiteral("10"));
+        KeyedBoxes boxes;
+        QPointer<frmPressure_Load> list = openList();
+        QTreeWidget* selected = tree(*list, "lvSelected");
+        QTRY_VERIFY(selected->hasFocus());
+        QTest::keyClick(selected, Qt::Key_Home);
+        QTest::keyClick(selected, Qt::Key_Return);
+        QPointer<OperationForm> form = list->openForm();
+        QVERIFY(form);
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("txtV1"));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->setText(QStringLiteral("11"));
+
+        // Ctrl+Tab makes the list the active window again, with its focus in the list.
+        QTest::keyPress(box, Qt::Key_Control);
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        QTRY_COMPARE(m_area.activeSubWindow(), list->frame());
+        QTRY_VERIFY(selected->hasFocus());
+
+        if (path.startsWith(QLatin1String("Alt+X"))) {
+            QTest::keyPress(selected, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyPress(selected, Qt::Key_X, Qt::AltModifier);
+            if (path.endsWith(QLatin1String("held")))
+                QTRY_VERIFY(!list || !list->isVisible());
+            // The keys come up wherever the focus is by then.
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                          : static_cast<QWidget*>(&m_area);
+            QTest::keyRelease(target, Qt::Key_X, Qt::AltModifier);
+            target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                 : static_cast<QWidget*>(&m_area);
+            QTest::keyRelease(target, Qt::Key_Alt);
+        } else if (path == QLatin1String("click")) {
+            QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                              Qt::LeftButton);
+        } else if (path == QLatin1String("close box")) {
+            list->frame()->close();
+        } else {
+            m_area.closeActiveSubWindow(); // what the main window's Ctrl+F4 does
+        }
+        QTRY_VERIFY(!list);
+        QVERIFY(!form);
+        settle();
+        QCOMPARE(boxes.shown, QStringList());
+        QCOMPARE(storedList(), QStringList{"1 cu 11 eight"});
     }
 
     void rowsWithoutAFormOpenNothing() {

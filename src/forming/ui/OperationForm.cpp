@@ -10,6 +10,7 @@
 #include "FormWidgets.h"
 #include "KeyboardFocus.h"
 #include "Materials.h"
+#include "ModalBoxes.h"
 #include "MessageService.h"
 #include "Numbers.h"
 #include "NumericTextBox.h"
@@ -235,6 +236,7 @@ void OperationForm::offerDieSelect(QLineEdit* dBox) {
         QAction* select = menu.addAction(QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));
         select->setObjectName(QStringLiteral("mnuDieSelect"));
         select->setEnabled(WindowRegistry::instance().has(dieWindows::frmDieSelect));
+        const modalBoxes::Open menuOpen;
         if (menu.exec(m_dieGroup->mapToGlobal(at)) == select)
             ShowDieSelect();
     });

@@ -3,6 +3,7 @@
 #include "CalcFormTag.h"
 #include "CalcTypes.h"
 #include "CurrentProduct.h"
+#include "KeyRelease.h"
 #include "LoadPressRepository.h"
 #include "MessageService.h"
 #include "OperationForm.h"
@@ -112,6 +113,9 @@ void frmPressure_Load::buildControls() {
     setTabOrder(m_lvCalcTypes, m_cmdExit);
 
     m_lvSelected->viewport()->installEventFilter(this);
+    // Before the window's own filter, which takes Enter at its press: its release then counts
+    // for nothing.
+    keyRelease::onRelease(m_lvSelected, [this](int key) { selectedKeyReleased(key); });
     m_lvSelected->installEventFilter(this);
     m_lvCalcTypes->viewport()->installEventFilter(this);
     m_lvCalcTypes->installEventFilter(this);
@@ -178,29 +182,9 @@ bool frmPressure_Load::eventFilter(QObject* watched, QEvent* event) {
         // Enter does what a double click on the current row does.
         insertType(m_lvCalcTypes->currentItem());
         return true;
-    } else if (watched == m_lvSelected) {
-        // A key counts when the list saw it go down: the release of the key that closed a
-        // message box (Enter, Esc) arrives here without its press and starts nothing.
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (isEnterKey(event)) {
-                openItem(m_lvSelected->currentItem());
-                return true;
-            }
-            if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
-                m_keysDown.insert(key->key());
-            break;
-        case QEvent::KeyRelease:
-            if (const auto* key = static_cast<QKeyEvent*>(event);
-                !key->isAutoRepeat() && m_keysDown.remove(key->key()))
-                selectedKeyReleased(key->key());
-            break;
-        case QEvent::FocusOut:
-            m_keysDown.clear();
-            break;
-        default:
-            break;
-        }
+    } else if (watched == m_lvSelected && isEnterKey(event)) {
+        openItem(m_lvSelected->currentItem());
+        return true;
     }
     return FormBase::eventFilter(watched, event);
 }

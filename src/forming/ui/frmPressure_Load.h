@@ -6,7 +6,6 @@
 #include "UnsavedChanges.h"
 
 #include <QPointer>
-#include <QSet>
 
 class QPushButton;
 class QTreeWidget;
@@ -72,6 +71,5 @@ private:
     QString m_product; // the current product when the list was loaded
     QPointer<OperationForm> m_openForm;
     int m_openRow = 0;
-    QSet<int> m_keysDown; // keys pressed in lvSelected and not yet released
     UnsavedChanges m_unsaved;
 };

@@ -1,6 +1,7 @@
 #include "ChildFrame.h"
 
 #include "KeyboardFocus.h"
+#include "ModalBoxes.h"
 #include "WindowMenu.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder),
       m_focusMemory(FocusMemory::of(form)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    modalBoxes::closeWaitsForBoxes(this);
     m_activation =
         connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
     setWidget(form);

@@ -2,6 +2,7 @@
 
 #include "ChildFrame.h"
 #include "KeyboardFocus.h"
+#include "ModalBoxes.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -9,7 +10,9 @@
 #include <QMdiSubWindow>
 
 FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_focusMemory(FocusMemory::of(this)) {}
+    : QWidget(parent, flags), m_focusMemory(FocusMemory::of(this)) {
+    modalBoxes::closeWaitsForBoxes(this);
+}
 
 void FormBase::setInitialFocus(QWidget* control) {
     m_initialFocus = control;

@@ -1,6 +1,7 @@
 #include "WindowRegistry.h"
 
 #include "ChildFrame.h"
+#include "ModalBoxes.h"
 #include "TopLevelWindow.h"
 
 #include <QMdiArea>
@@ -92,6 +93,8 @@ QWidget* WindowRegistry::load(const QString& name) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
     }
+    if (it->kind != Kind::MdiChild)
+        modalBoxes::closeWaitsForBoxes(w);
 
     QObject::connect(w, &QObject::destroyed, this, [this, name] {
         Q_EMIT windowClosed(name);

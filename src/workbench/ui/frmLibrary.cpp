@@ -1,6 +1,8 @@
 #include "frmLibrary.h"
 
+#include "KeyRelease.h"
 #include "KeyboardFocus.h"
+#include "ModalBoxes.h"
 #include "LibraryFiles.h"
 #include "LibraryRepository.h"
 #include "MessageService.h"
@@ -118,6 +120,8 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
         list->viewport()->installEventFilter(this);
     }
     m_lvCategory->installEventFilter(this);
+    // Delete hides a category when it goes down and comes up in the list.
+    keyRelease::onRelease(m_lvCategory, [this](int key) { lvCategory_KeyUp(key); });
     m_lvProduct->installEventFilter(this);
     connect(m_lvCategory, &QTreeWidget::itemSelectionChanged, this,
             &frmLibrary::categorySelectionChanged);
@@ -330,10 +334,6 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
                keyboardFocus::opensContextMenu(*static_cast<QKeyEvent*>(event))) {
         openMenuFromKeyboard(static_cast<QTreeWidget*>(watched));
         return true;
-    } else if (watched == m_lvCategory && event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            lvCategory_KeyUp(key->key());
     } else if (watched == m_Image1 && event->type() == QEvent::KeyPress) {
         if (opensPicture(*static_cast<QKeyEvent*>(event))) {
             Image1_Click();
@@ -384,6 +384,7 @@ void frmLibrary::lvCategory_MouseUp(const QPoint& pos) {
     setMenuItem("mnuCatAdd", true);
     setMenuItem("mnuCatRename", hit);
     setMenuItem("mnuCatDel", hit);
+    const modalBoxes::Open menuOpen;
     m_main->mnuCat()->exec(m_lvCategory->viewport()->mapToGlobal(pos));
 }
 
@@ -393,6 +394,7 @@ void frmLibrary::lvProduct_MouseUp(const QPoint& pos) {
     setMenuItem("mnuProdRename", hit);
     setMenuItem("mnuProdDel", hit);
     setMenuItem("mnuProdAdd", selectedItem(m_lvCategory) != nullptr);
+    const modalBoxes::Open menuOpen;
     m_main->mnuProd()->exec(m_lvProduct->viewport()->mapToGlobal(pos));
 }
 
