@@ -1,7 +1,10 @@
 // Typed numbers and the general format numbers are shown in.
 #include "Numbers.h"
 
+#include "AppError.h"
+
 #include <QtTest>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void fitting();
     void fittingText_data();
     void fittingText();
+    void single_data();
+    void single();
     void toInt16_data();
     void toInt16();
     void toInt32_data();
@@ -255,6 +260,36 @@ void tst_Numbers::fittingText() {
     QFETCH(double, room);
     QFETCH(QString, text);
     QCOMPARE(numbers::fittingText(shown, room, characters), text);
+}
+
+void tst_Numbers::single_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("rounded to single") << 0.1 << true << 0.1f;
+    QTest::newRow("negative") << -39.84 << true << -39.84f;
+    QTest::newRow("largest single") << double(FLT_MAX) << true << FLT_MAX;
+    QTest::newRow("most negative single") << -double(FLT_MAX) << true << -FLT_MAX;
+    QTest::newRow("too large") << 1e39 << false << 0.0f;
+    QTest::newRow("too small") << -1e39 << false << 0.0f;
+    QTest::newRow("infinite") << HUGE_VAL << false << 0.0f;
+    QTest::newRow("not a number") << std::nan("") << false << 0.0f;
+}
+
+// Both forms agree: the optional one is empty exactly where the other raises the overflow.
+void tst_Numbers::single() {
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    QFETCH(float, expected);
+    const std::optional<float> v = numbers::singleIfFits(value);
+    QCOMPARE(v.has_value(), fits);
+    if (fits) {
+        QCOMPARE(*v, expected);
+        QCOMPARE(numbers::single(value), expected);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(AppError, numbers::single(value));
+    }
 }
 
 void tst_Numbers::toInt16_data() {

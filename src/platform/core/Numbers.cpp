@@ -1,11 +1,26 @@
 #include "Numbers.h"
 
+#include "AppError.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace numbers {
+
+std::optional<float> singleIfFits(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > double(FLT_MAX))
+        return std::nullopt;
+    return static_cast<float>(v);
+}
+
+float single(double v) {
+    if (const auto f = singleIfFits(v))
+        return *f;
+    throw AppError::overflow();
+}
 
 std::optional<double> parse(const QString& text) {
     static const QRegularExpression pattern(

@@ -15,6 +15,10 @@ std::optional<double> parse(const QString& text);
 
 // Rounds a double through single precision, as values kept in single precision are.
 inline double toSingle(double v) { return static_cast<double>(static_cast<float>(v)); }
+// A double as a single-precision value; nullopt when it does not fit (an overflow).
+std::optional<float> singleIfFits(double v);
+// As singleIfFits(), throwing the overflow error when it does not fit.
+float single(double v);
 
 // General format: at most 15 significant digits for doubles, no trailing zeros.
 QString general(double v);

@@ -14,11 +14,7 @@ namespace {
 
 // A value kept in single precision; one that does not fit is an overflow, as is any value
 // that is not finite, so no NaN or infinity ever reaches a drawing.
-float single(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > double(FLT_MAX))
-        throw AppError::overflow();
-    return static_cast<float>(v);
-}
+using numbers::single;
 
 short int16(int v) {
     if (v < -32768 || v > 32767)

@@ -1,6 +1,7 @@
 #include "FormPrinting.h"
 
 #include "MessageService.h"
+#include "ModalBoxes.h"
 #include "Printers.h"
 #include "TopLevelWindow.h"
 #include "Twips.h"
@@ -64,6 +65,7 @@ std::optional<QString> choosePrinter(QWidget* parent) {
     dialog.setComboBoxItems(names);
     dialog.setComboBoxEditable(false);
     dialog.setTextValue(names.value(std::max(0, int(names.indexOf(printers::currentName())))));
+    const modalBoxes::Open open;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString chosen = dialog.textValue();

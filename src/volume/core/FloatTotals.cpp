@@ -11,12 +11,6 @@ namespace volume {
 
 namespace {
 
-std::optional<float> single(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
-        return std::nullopt;
-    return static_cast<float>(v);
-}
-
 QString totalText(float total) {
     return std::isfinite(total) ? numbers::generalSingle(total) : QString();
 }
@@ -39,16 +33,16 @@ FloatTotalsResult floatTotals(QList<FloatInputRow> rows, std::optional<double> d
         if (in.section_no)
             row.section = numbers::general(*in.section_no);
         if (in.volumeSum) {
-            if (const std::optional<float> v = single(*in.volumeSum)) {
+            if (const std::optional<float> v = numbers::singleIfFits(*in.volumeSum)) {
                 row.volume = numbers::generalSingle(*v);
                 totalVolume = totalVolume + *v;
             }
             if (haveDensity) {
                 const double weight = *in.volumeSum * *density;
-                if (const std::optional<float> w = single(weight)) {
+                if (const std::optional<float> w = numbers::singleIfFits(weight)) {
                     row.weight = numbers::generalSingle(*w);
                     // Past single precision the total is shown empty.
-                    totalWeight = single(static_cast<double>(totalWeight) + weight)
+                    totalWeight = numbers::singleIfFits(static_cast<double>(totalWeight) + weight)
                                       .value_or(std::numeric_limits<float>::infinity());
                 }
             }

@@ -1,5 +1,7 @@
 #include "OutlinePen.h"
 
+#include "Numbers.h"
+
 #include <cmath>
 
 namespace volume {
@@ -7,12 +9,7 @@ namespace volume {
 namespace {
 
 // The picture takes every coordinate, length and angle in single precision.
-double single(double v) {
-    const float f = static_cast<float>(v);
-    if (!std::isfinite(f))
-        throw AppError::overflow();
-    return f;
-}
+using numbers::single;
 
 } // namespace
 

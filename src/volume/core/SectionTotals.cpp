@@ -11,13 +11,6 @@ namespace volume {
 
 namespace {
 
-// A double as single precision; nullopt when it does not fit (an overflow).
-std::optional<float> single(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
-        return std::nullopt;
-    return static_cast<float>(v);
-}
-
 // Adds in single precision; nullopt when the sum overflows.
 std::optional<float> addSingle(float total, float x) {
     const float sum = total + x;
@@ -32,7 +25,7 @@ bool formatLine(SectionTotals::Line& line, qint16 s, double v, std::optional<dou
                 std::optional<double> wireDia) {
     auto readBack = [](const QString& text) -> std::optional<float> {
         const std::optional<double> parsed = numbers::parse(text);
-        return parsed ? single(*parsed) : std::nullopt;
+        return parsed ? numbers::singleIfFits(*parsed) : std::nullopt;
     };
     line.texts.section = QString::number(s);
     if (!std::isfinite(v))
@@ -40,7 +33,7 @@ bool formatLine(SectionTotals::Line& line, qint16 s, double v, std::optional<dou
     line.texts.volume = numbers::general(v);
     line.volume = readBack(line.texts.volume);
     if (density) {
-        const std::optional<float> weight = single(v * *density);
+        const std::optional<float> weight = numbers::singleIfFits(v * *density);
         if (!weight)
             return false;
         line.texts.weight = numbers::generalSingle(*weight);
@@ -49,7 +42,7 @@ bool formatLine(SectionTotals::Line& line, qint16 s, double v, std::optional<dou
     if (wireDia) {
         // The single-precision diameter squared in double; x4, x7 and / in that order.
         const double d = *wireDia;
-        const std::optional<float> cutoff = single((v * 4 * 7) / (d * d * 22));
+        const std::optional<float> cutoff = numbers::singleIfFits((v * 4 * 7) / (d * d * 22));
         if (!cutoff)
             return false;
         line.texts.cutoff = numbers::generalSingle(*cutoff);
