@@ -5,12 +5,36 @@
 #include "MainDatabase.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace testDatabase {
 
+namespace {
+
+// A new main database made once per test program from the schema and seed scripts; every
+// fresh database is a copy of it, which is many times quicker than running the scripts again.
+QString seededTemplate() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        if (!dir.isValid())
+            qFatal("no folder for the template database: %s", qPrintable(dir.errorString()));
+        const QString file = dir.filePath(QStringLiteral("template.db"));
+        const QString connection = QStringLiteral("testDatabaseTemplate");
+        database::open(connection, file, mainDatabase::schema()).close();
+        QSqlDatabase::removeDatabase(connection);
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
 QSqlDatabase openFresh() {
     close();
-    QFile::remove(mainDatabase::filePath());
+    const QString file = mainDatabase::filePath();
+    QFile::remove(file);
+    if (!QFile::copy(seededTemplate(), file))
+        qFatal("cannot copy the template database to %s", qPrintable(file));
     return mainDatabase::open();
 }
 
