@@ -35,7 +35,11 @@ QSqlDatabase openFresh() {
     QFile::remove(file);
     if (!QFile::copy(seededTemplate(), file))
         qFatal("cannot copy the template database to %s", qPrintable(file));
-    return mainDatabase::open();
+    QSqlDatabase db = mainDatabase::open();
+    // A test's database is thrown away afterwards: its commits need not wait for the disk,
+    // which under load took most of the time of the tests that write a row at a time.
+    database::exec(db, QStringLiteral("PRAGMA synchronous = OFF"));
+    return db;
 }
 
 void close() { mainDatabase::close(); }
