@@ -9,6 +9,9 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 JOBS ?= $(shell nproc)
+# `make test WERROR=ON` makes compiler warnings errors (CI does); passed on every configure,
+# since the build folder remembers the last value.
+WERROR ?= OFF
 
 .PHONY: run test bench deps bench-deps release clean
 
@@ -40,7 +43,7 @@ run: release
 	./$(RELEASE_DIR)/src/app/tolvaster
 
 test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVASTER_WERROR=$(WERROR)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 

@@ -94,9 +94,8 @@ void tst_PrintPreview::cleanup() {
 
 frmPrintPrev* tst_PrintPreview::openPreview() {
     auto* w = qobject_cast<frmPrintPrev*>(WindowRegistry::instance().show(QStringLiteral("frmPrintPrev")));
-    if (w)
-        QTest::qWaitForWindowExposed(w);
-    return w;
+    // Null too when the window never shows on screen: the caller's QVERIFY stops there.
+    return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
 }
 
 void tst_PrintPreview::layoutAndScrollRanges() {
@@ -148,6 +147,7 @@ void tst_PrintPreview::layoutAndScrollRanges() {
 
 void tst_PrintPreview::morePagesLengthenTheVerticalRange() {
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     auto* v = w->findChild<QScrollBar*>(QStringLiteral("vscScroll"));
     QWidget* viewport = w->findChild<QWidget*>(QStringLiteral("picTarget"))->parentWidget();
     const double bar = twips::fromPixels(v->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
@@ -169,6 +169,7 @@ void tst_PrintPreview::morePagesLengthenTheVerticalRange() {
 // scroll the page on the frame and on each bar.
 void tst_PrintPreview::tabOrderAndScrollingKeys() {
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     w->activateWindow();
     QTRY_VERIFY(w->isActiveWindow());
     w->addPage(); // two pages: the page keys have room to move
@@ -219,6 +220,7 @@ void tst_PrintPreview::printerList() {
     QFETCH(QString, systemDefault);
     printers::installSystemPrinters({[installed] { return installed; }, [systemDefault] { return systemDefault; }});
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     auto* combo = w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"));
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
@@ -232,6 +234,7 @@ void tst_PrintPreview::chosenPrinterHoldsAfterCancel() {
     printers::installSystemPrinters({[] { return QStringList{QStringLiteral("Office")}; },
                                      [] { return QStringLiteral("Office"); }});
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     auto* combo = w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"));
     combo->setCurrentIndex(1);
     Q_EMIT combo->activated(1);
@@ -242,11 +245,13 @@ void tst_PrintPreview::chosenPrinterHoldsAfterCancel() {
     QCOMPARE(printers::currentName(), printers::kPrintToPdf);
 
     w = openPreview();
+    QVERIFY(w);
     QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"))->currentText(), printers::kPrintToPdf);
 }
 
 void tst_PrintPreview::printToPdfWritesEveryPageAndCloses() {
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     w->picTarget().Print(QStringLiteral("first"));
     w->addPage().Print(QStringLiteral("second"));
     const QString path = m_dir.filePath(QStringLiteral("report"));
@@ -279,6 +284,7 @@ void tst_PrintPreview::pdfDialogProposesTheDocumentsName() {
     QFETCH(QString, documentName);
     QFETCH(QString, proposed);
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     w->setDocumentName(documentName);
     ScriptedMessages messages;
     messages.expectFile(printers::kPrintToPdf, std::nullopt);
@@ -309,6 +315,7 @@ void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen_data() {
 void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen() {
     QFETCH(bool, cancelDialog);
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     ScriptedMessages messages;
     const QString badPath = m_dir.filePath(QStringLiteral("no such folder/report.pdf"));
     messages.expectFile(printers::kPrintToPdf,
@@ -340,6 +347,7 @@ void tst_PrintPreview::enterPrints() {
     QFETCH(int, key);
     EnterPressesButton::install(); // as the program does when it starts
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     auto* control = w->findChild<QWidget*>(focus);
@@ -366,6 +374,7 @@ void tst_PrintPreview::escOrEnterOnCancelClosesWithoutPrinting() {
     QFETCH(int, key);
     EnterPressesButton::install(); // as the program does when it starts
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     auto* control = w->findChild<QWidget*>(focus);
@@ -384,6 +393,7 @@ void tst_PrintPreview::printingDoesNotOpenAClosedVolumeWindow() {
     WindowRegistry::instance().add(QStringLiteral("frmVolume"), WindowRegistry::Kind::TopLevel,
                                    [&created] { ++created; return new QWidget(); });
     frmPrintPrev* w = openPreview();
+    QVERIFY(w);
     ScriptedMessages messages;
     messages.expectFile(printers::kPrintToPdf, m_dir.filePath(QStringLiteral("a.pdf")));
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);

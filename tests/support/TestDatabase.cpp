@@ -5,13 +5,41 @@
 #include "MainDatabase.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace testDatabase {
 
+namespace {
+
+// A new main database made once per test program from the schema and seed scripts; every
+// fresh database is a copy of it, which is many times quicker than running the scripts again.
+QString seededTemplate() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        if (!dir.isValid())
+            qFatal("no folder for the template database: %s", qPrintable(dir.errorString()));
+        const QString file = dir.filePath(QStringLiteral("template.db"));
+        const QString connection = QStringLiteral("testDatabaseTemplate");
+        database::open(connection, file, mainDatabase::schema()).close();
+        QSqlDatabase::removeDatabase(connection);
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
 QSqlDatabase openFresh() {
     close();
-    QFile::remove(mainDatabase::filePath());
-    return mainDatabase::open();
+    const QString file = mainDatabase::filePath();
+    QFile::remove(file);
+    if (!QFile::copy(seededTemplate(), file))
+        qFatal("cannot copy the template database to %s", qPrintable(file));
+    QSqlDatabase db = mainDatabase::open();
+    // A test's database is thrown away afterwards: its commits need not wait for the disk,
+    // which under load took most of the time of the tests that write a row at a time.
+    database::exec(db, QStringLiteral("PRAGMA synchronous = OFF"));
+    return db;
 }
 
 void close() { mainDatabase::close(); }

@@ -441,6 +441,9 @@ void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue_data() {
         QTest::newRow(QByteArray(1, c).constData()) << QString(QLatin1Char(c));
 }
 
+// QVERIFY2 with the sweep's `where` as its text, built only when the check fails.
+#define VERIFY_AT(statement) QVERIFY2(statement, (statement) ? "" : qPrintable(where()))
+
 void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue() {
     QFETCH(QString, code);
     const QList<double> diameters{-20, -8, 0, 1e-9, 5, 8, 10, 10.000000001, 16, 20, 1e6};
@@ -457,29 +460,32 @@ void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue() {
                         Working in = wk("", d1, d2, h, r, n, 0);
                         in.code = code;
                         const CalcResult res = Calc_Volume(in, QStringLiteral("1-"));
-                        const QString where = QStringLiteral("%1 d1=%2 d2=%3 h=%4 r=%5 n=%6: %7")
-                                                  .arg(code)
-                                                  .arg(d1)
-                                                  .arg(d2)
-                                                  .arg(h)
-                                                  .arg(r)
-                                                  .arg(n)
-                                                  .arg(describe(res.writes));
+                        // The case and its writes, spelt out only for a check that fails.
+                        const auto where = [&] {
+                            return QStringLiteral("%1 d1=%2 d2=%3 h=%4 r=%5 n=%6: %7")
+                                .arg(code)
+                                .arg(d1)
+                                .arg(d2)
+                                .arg(h)
+                                .arg(r)
+                                .arg(n)
+                                .arg(describe(res.writes));
+                        };
                         // The one error left: W and X at ArcSin(+-1), which passes their checks.
                         const bool arcSinOfOne =
                             (code == QLatin1String("W") || code == QLatin1String("X")) &&
                             res.error && res.error->number() == int(AppError::DivisionByZero);
-                        QVERIFY2(res.kind != Kind::Error || arcSinOfOne, qPrintable(where));
+                        VERIFY_AT(res.kind != Kind::Error || arcSinOfOne);
                         for (const FieldWrite& w : res.writes) {
                             if (!w.value)
                                 continue;
-                            QVERIFY2(std::isfinite(*w.value), qPrintable(where));
+                            VERIFY_AT(std::isfinite(*w.value));
                             const double typed = w.field == Field::Height   ? h
                                                  : w.field == Field::Radius ? r
                                                  : w.field == Field::Angle  ? n
                                                                             : *w.value;
                             if (*w.value != typed)
-                                QVERIFY2(*w.value > 0, qPrintable(where));
+                                VERIFY_AT(*w.value > 0);
                         }
                         if (res.kind == Kind::Done)
                             ++done;
@@ -487,6 +493,8 @@ void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue() {
     // The grid must reach real results, not only refusals.
     QVERIFY(done > 0);
 }
+
+#undef VERIFY_AT
 
 QTEST_APPLESS_MAIN(TestShapeCatalogue)
 #include "tst_ShapeCatalogue.moc"

@@ -24,7 +24,7 @@ struct LayoutInput {
     double verticalBarWidth;  // thickness of the vertical bar
     double horizontalBarHeight;
     bool extraStep = false;   // the print preview adds one position to each range
-    LayoutRules rules;
+    LayoutRules rules{};
 };
 
 struct Layout {

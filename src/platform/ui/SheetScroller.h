@@ -23,7 +23,7 @@ public:
         QWidget* barHost = nullptr;
         // A strip above the vertical bar, zero-sized bars for too small a host, bars that only
         // run upwards (see scroll::LayoutRules).
-        scroll::LayoutRules rules;
+        scroll::LayoutRules rules{};
         // A negative maximum makes the bar run from 0 down to it, the sheet moving right (or
         // down) as the thumb moves; otherwise such a bar has nothing to scroll.
         bool negativeRange = false;

@@ -370,7 +370,7 @@ void tst_frmLibrary::menuKeysOpenThePopups_data() {
 
     const QStringList all{"&Add on", "&Rename on", "&Delete on"};
     const int menuKey = Qt::Key_Menu;
-    const int shiftF10 = int(Qt::SHIFT | Qt::Key_F10);
+    const int shiftF10 = (Qt::SHIFT | Qt::Key_F10).toCombined();
     QTest::newRow("Menu key, category") << "category" << "Nuts" << menuKey << false << "Cat" << all;
     QTest::newRow("Shift+F10, category") << "category" << "Nuts" << shiftF10 << false << "Cat" << all;
     QTest::newRow("Menu key, product") << "product" << "Hex M10" << menuKey << false << "Prod" << all;

@@ -167,14 +167,15 @@ private Q_SLOTS:
     // at, and a Return there changes no row.
     void focusComesBackToTheGrid_data() {
         QTest::addColumn<int>("key");
-        QTest::newRow("Ctrl+F6") << int(Qt::CTRL | Qt::Key_F6);
-        QTest::newRow("Ctrl+Shift+F6") << int(Qt::CTRL | Qt::SHIFT | Qt::Key_F6);
+        QTest::newRow("Ctrl+F6") << (Qt::CTRL | Qt::Key_F6).toCombined();
+        QTest::newRow("Ctrl+Shift+F6") << (Qt::CTRL | Qt::SHIFT | Qt::Key_F6).toCombined();
     }
 
     void focusComesBackToTheGrid() {
         QFETCH(int, key);
         ScriptedMessages boxes;
         frmVolume* volume = openVolume();
+        QVERIFY(volume);
         QTableView* grid = volume->findChild<QTableView*>(QStringLiteral("dgData"));
         QTest::keyClick(grid, Qt::Key_Down);
         QTest::keyClick(grid, Qt::Key_Right);
@@ -200,6 +201,7 @@ private Q_SLOTS:
     void shapeListWritesOnlyOntoTheUsersRow() {
         ScriptedMessages boxes;
         frmVolume* volume = openVolume();
+        QVERIFY(volume);
         QTableView* grid = volume->findChild<QTableView*>(QStringLiteral("dgData"));
         auto* shapes = volume->findChild<QTreeWidget*>(QStringLiteral("lvShapes"));
         QTest::keyClick(grid, Qt::Key_Down);
@@ -247,6 +249,7 @@ private Q_SLOTS:
         // A second child window, which the MDI area's own Ctrl+Tab would switch to.
         m_main->findChild<QAction*>(QStringLiteral("mnuMaterial"))->trigger();
         frmVolume* volume = openVolume();
+        QVERIFY(volume);
         QMdiSubWindow* volumeFrame = m_main->mdiArea()->activeSubWindow();
         QTableView* grid = volume->findChild<QTableView*>(QStringLiteral("dgData"));
         grid->setCurrentIndex(grid->model()->index(0, column));
@@ -302,6 +305,7 @@ private Q_SLOTS:
     void stationChangeKeepsTheFocusInTheGrid() {
         ScriptedMessages boxes;
         frmVolume* volume = openVolume();
+        QVERIFY(volume);
         auto* tabs = volume->findChild<QTabBar*>(QStringLiteral("tsVol"));
         tabs->setFocus();
         QTest::keyClick(tabs, Qt::Key_Left);
@@ -519,9 +523,9 @@ private:
     frmVolume* openVolume() {
         m_main->toolbarButton(QStringLiteral("volume"))->trigger();
         auto* volume = WindowRegistry::instance().loadedAs<frmVolume>(QStringLiteral("frmVolume"));
-        if (volume)
-            QTest::qWaitFor([] { return focusName() == QLatin1String("dgData"); });
-        return volume;
+        // Null too when the grid never gets the focus: the caller's QVERIFY stops there.
+        const auto gridFocused = [] { return focusName() == QLatin1String("dgData"); };
+        return volume && QTest::qWaitFor(gridFocused) ? volume : nullptr;
     }
 
     frmMain* m_main = nullptr;
