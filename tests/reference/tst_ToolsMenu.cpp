@@ -2,6 +2,7 @@
 // toolbar button that opens the menu.
 #include "NumberBox.h"
 #include "ProgramStyle.h"
+#include "QuantityBoxes.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
@@ -258,7 +259,7 @@ private Q_SLOTS:
         // The printed sheet carries the same results and the broken check under them.
         const forming::CalculationSheet sheet = page->calculationSheet();
         QCOMPARE(sheet.results.value(0).letter, QStringLiteral("D21"));
-        QCOMPARE(sheet.results.value(0).value, computedText(box(page, "txtD21")));
+        QCOMPARE(sheet.results.value(0).value, quantityBoxes::sheetText(box(page, "txtD21")));
         QCOMPARE(sheet.notes.value(sheet.notes.size() - 1), QStringLiteral("D21 < D4 is required"));
     }
 
