@@ -5,6 +5,7 @@
 #include "MdiCascade.h"
 #include "WindowRegistry.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
@@ -16,6 +17,7 @@ namespace {
 const QString kFixed = QStringLiteral("fixed");     // client area of its own
 const QString kPlaced = QStringLiteral("placed");   // sized by its outer size, in twips
 const QString kSizable = QStringLiteral("sizable"); // opens maximised
+const QString kBoxes = QStringLiteral("boxes");     // three boxes, opens on the second
 
 class FixedForm : public FormBase {
 public:
@@ -34,6 +36,21 @@ public:
 };
 
 // A Qt in another language: every caption of the window menu reads differently.
+// Three boxes; it opens on the second.
+class BoxesForm : public FormBase {
+public:
+    BoxesForm() {
+        setWindowTitle(QStringLiteral("Boxes"));
+        setClientSizeTwips(3000, 2000);
+        for (int i = 0; i < 3; ++i) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("box%1").arg(i));
+            box->move(10, 10 + 30 * i);
+        }
+        setInitialFocus(findChild<QLineEdit*>(QStringLiteral("box1")));
+    }
+};
+
 class RenamingTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
@@ -65,6 +82,8 @@ private Q_SLOTS:
     void maximisedNeighbourLeavesFixedWindowsAlone();
     void restoreDownGivesLaidOutSize();
     void cascadeMovesWithoutResizing();
+    void activeAgainGivesTheFocusBack_data();
+    void activeAgainGivesTheFocusBack();
 
 private:
     ChildFrame* frame(const QString& name) {
@@ -107,6 +126,7 @@ void tst_ChildFrame::init() {
     m_registry->setMdiArea(m_area);
     m_registry->add(kFixed, WindowRegistry::Kind::MdiChild, [] { return new FixedForm; });
     m_registry->add(kPlaced, WindowRegistry::Kind::MdiChild, [] { return new FormBase; });
+    m_registry->add(kBoxes, WindowRegistry::Kind::MdiChild, [] { return new BoxesForm; });
     WindowOptions sizable;
     sizable.fixedBorder = false;
     sizable.maximised = true;
@@ -115,7 +135,7 @@ void tst_ChildFrame::init() {
 }
 
 void tst_ChildFrame::cleanup() {
-    for (const QString& name : {kFixed, kPlaced, kSizable}) {
+    for (const QString& name : {kFixed, kPlaced, kSizable, kBoxes}) {
         m_registry->close(name);
         m_registry->remove(name);
     }
@@ -313,6 +333,35 @@ void tst_ChildFrame::cascadeMovesWithoutResizing() {
     for (int i = 0; i < stack.size(); ++i)
         QCOMPARE(stack[i]->pos(), QPoint(i * step, i * step));
     QCOMPARE(m_area->activeSubWindow(), frame(kPlaced));
+}
+
+void tst_ChildFrame::activeAgainGivesTheFocusBack_data() {
+    QTest::addColumn<bool>("disableLast");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("to the box that had it") << false << QStringLiteral("box2");
+    QTest::newRow("to the opening box when that one was disabled") << true
+                                                                    << QStringLiteral("box1");
+}
+
+// A frame that becomes active again by the keyboard (Ctrl+Tab, a window-menu entry) gives the
+// focus to the control its form chooses.
+void tst_ChildFrame::activeAgainGivesTheFocusBack() {
+    QFETCH(bool, disableLast);
+    QFETCH(QString, expected);
+    QWidget* boxes = m_registry->show(kBoxes);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    auto* last = boxes->findChild<QLineEdit*>(QStringLiteral("box2"));
+    last->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), last);
+    m_registry->show(kFixed);
+    QVERIFY(m_area->activeSubWindow() == frame(kFixed));
+    if (disableLast)
+        last->setEnabled(false);
+    m_area->setActiveSubWindow(frame(kBoxes));
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                             : QString(),
+                 expected);
 }
 
 QTEST_MAIN(tst_ChildFrame)

@@ -1,5 +1,6 @@
 #include "ChildFrame.h"
 
+#include "FormBase.h"
 #include "KeyboardFocus.h"
 #include "ModalBoxes.h"
 #include "WindowMenu.h"
@@ -64,21 +65,22 @@ ChildFrame::~ChildFrame() {
 void ChildFrame::activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
     const bool wasActive = oldState & Qt::WindowActive;
     const bool isActive = newState & Qt::WindowActive;
-    if (wasActive && !isActive) {
-        m_focusWhenLeft = lastFocus();
-    } else if (!wasActive && isActive && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    if (!wasActive && isActive && QGuiApplication::mouseButtons() == Qt::NoButton) {
         // After the area has placed the focus by its own rules; a click into the frame
         // places it itself.
         QMetaObject::invokeMethod(this, &ChildFrame::giveFocusBack, Qt::QueuedConnection);
     }
 }
 
-QWidget* ChildFrame::lastFocus() const {
-    return m_focusMemory ? m_focusMemory->last() : nullptr;
+QWidget* ChildFrame::focusToGiveBack() const {
+    if (auto* form = qobject_cast<const FormBase*>(widget()))
+        return form->focusToGiveBack();
+    QWidget* last = m_focusMemory ? m_focusMemory->last() : nullptr;
+    return keyboardFocus::canTakeFocus(last) ? last : nullptr;
 }
 
 void ChildFrame::giveFocusBack() {
-    QWidget* control = m_focusWhenLeft;
+    QWidget* control = focusToGiveBack();
     if (!mdiArea() || mdiArea()->activeSubWindow() != this || !isAncestorOf(control) ||
         !keyboardFocus::canTakeFocus(control) || control->hasFocus())
         return;
@@ -195,7 +197,7 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
                           opener->isVisible() && !opener->isMinimized();
     auto* openerFrame = qobject_cast<ChildFrame*>(opener.data());
     const QPointer<QWidget> focusBack =
-        openerFrame ? openerFrame->lastFocus() : nullptr;
+        openerFrame ? openerFrame->focusToGiveBack() : nullptr;
     if (handBack) {
         area->setActiveSubWindow(opener);
         if (keyboardFocus::canTakeFocus(focusBack))

@@ -55,8 +55,9 @@ private:
     void leaveCloseKeyToArea(QAction* close);
     void activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void giveFocusBack();
-    // The control inside the form that had the focus last.
-    QWidget* lastFocus() const;
+    // The control the form gives the focus back to when it becomes active again: the form's
+    // own choice when it is a FormBase, otherwise the control that had the focus last.
+    QWidget* focusToGiveBack() const;
     void keepFixedSize();
     // The form's fixed client area plus the border and title bar.
     QSize fixedFrameSize() const;
@@ -66,8 +67,6 @@ private:
     // The form's memory, which its FormBase shares; it goes with the form.
     QPointer<FocusMemory> m_focusMemory;
     QMetaObject::Connection m_activation;
-    // The control that had the focus when the frame was last left.
-    QPointer<QWidget> m_focusWhenLeft;
     bool m_shownOnce = false;
     QPointer<QMdiSubWindow> m_opener;
 };
