@@ -1,6 +1,7 @@
 #include "frmMaterialCarbide.h"
 
 #include "CarbideTable.h"
+#include "FormWidgets.h"
 #include "PaintListBands.h"
 #include "ReportList.h"
 
@@ -34,11 +35,8 @@ frmMaterialCarbide::frmMaterialCarbide()
     m_ListView1->raise();
     placeButtons(1920, 3360, 2160);
 
-    QWidget::setTabOrder(m_lvCompositionmain, m_LvComposition);
-    QWidget::setTabOrder(m_LvComposition, m_LvProperties);
-    QWidget::setTabOrder(m_LvProperties, printButton());
-    QWidget::setTabOrder(printButton(), exitButton());
-    QWidget::setTabOrder(exitButton(), m_ListView1);
+    formWidgets::setTabChain({m_lvCompositionmain, m_LvComposition, m_LvProperties, printButton(),
+                              exitButton(), m_ListView1});
 }
 
 void frmMaterialCarbide::rebuild() {
