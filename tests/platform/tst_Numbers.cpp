@@ -26,6 +26,8 @@ class tst_Numbers : public QObject {
 private Q_SLOTS:
     void parse_data();
     void parse();
+    void parsePlain_data();
+    void parsePlain();
     void general_data();
     void general();
     void generalSingle_data();
@@ -84,6 +86,32 @@ void tst_Numbers::parse() {
     QFETCH(QString, text);
     QFETCH(OptDouble, expected);
     QCOMPARE(exact(numbers::parse(text)), exact(expected));
+}
+
+// The grammar of a number box: no sign, no exponent.
+void tst_Numbers::parsePlain_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<OptDouble>("expected");
+
+    const OptDouble none;
+    QTest::newRow("whole number") << "12" << OptDouble(12);
+    QTest::newRow("leading point") << ".5" << OptDouble(0.5);
+    QTest::newRow("trailing point") << "5." << OptDouble(5);
+    QTest::newRow("blanks around") << " 2.5 " << OptDouble(2.5);
+    QTest::newRow("lone point") << "." << none;
+    QTest::newRow("two points") << "1.2.3" << none;
+    QTest::newRow("minus") << "-3" << none;
+    QTest::newRow("plus") << "+3" << none;
+    QTest::newRow("exponent") << "2e1" << none;
+    QTest::newRow("exponent form of a result") << "8.0230245E+20" << none;
+    QTest::newRow("decimal comma") << "12,5" << none;
+    QTest::newRow("too many digits for a double") << QString(400, QLatin1Char('9')) << none;
+}
+
+void tst_Numbers::parsePlain() {
+    QFETCH(QString, text);
+    QFETCH(OptDouble, expected);
+    QCOMPARE(exact(numbers::parse(text, numbers::Grammar::Plain)), exact(expected));
 }
 
 void tst_Numbers::general_data() {

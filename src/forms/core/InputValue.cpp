@@ -1,9 +1,6 @@
 #include "InputValue.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-#include <cmath>
-#include <limits>
+#include "Numbers.h"
 
 namespace forming {
 
@@ -11,18 +8,12 @@ InputValue readInput(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    // Digits with at most one decimal point and at least one digit: "12", "12.", ".5".
-    static const QRegularExpression number(QStringLiteral(R"(^(\d+\.?\d*|\.\d+)$)"));
-    InputValue invalid;
-    invalid.state = InputValue::Invalid;
-    if (!number.match(t).hasMatch())
-        return invalid;
-    bool ok = false;
-    const double wide = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(wide) || wide > std::numeric_limits<float>::max())
-        return invalid;
+    const std::optional<double> wide = numbers::parse(t, numbers::Grammar::Plain);
     // Boxes hold single-precision numbers; the arithmetic after this is double.
-    return {InputValue::Valid, static_cast<double>(static_cast<float>(wide))};
+    const std::optional<float> single = wide ? numbers::singleIfFits(*wide) : std::nullopt;
+    if (!single)
+        return {InputValue::Invalid, 0};
+    return {InputValue::Valid, static_cast<double>(*single)};
 }
 
 std::optional<int> optionIndex(const QString& element, int count) {

@@ -22,10 +22,11 @@ float single(double v) {
     throw AppError::overflow();
 }
 
-std::optional<double> parse(const QString& text) {
-    static const QRegularExpression pattern(
+std::optional<double> parse(const QString& text, Grammar grammar) {
+    static const QRegularExpression general(
         QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!pattern.match(text).hasMatch())
+    static const QRegularExpression plain(QStringLiteral(R"(^\s*(\d+\.?\d*|\.\d+)\s*$)"));
+    if (!(grammar == Grammar::Plain ? plain : general).match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
     const double v = QLocale::c().toDouble(text.trimmed(), &ok);

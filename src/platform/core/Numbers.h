@@ -8,10 +8,16 @@
 // Number parsing and the general text format used everywhere numbers are shown.
 namespace numbers {
 
+// The forms a typed number may take.
+enum class Grammar {
+    General, // an optional sign and exponent: "-1.5", "2e1", "+.5E-3"
+    Plain,   // digits with at most one decimal point, as a number box takes them: "12", "12.", ".5"
+};
+
 // Parses typed text in the C locale with "." as the decimal point. Leading and trailing
-// blanks are allowed; anything that is not a whole number ("", ".", "1.2.3", "1e") is not a
-// number. Infinite or NaN results are refused.
-std::optional<double> parse(const QString& text);
+// blanks are allowed; anything that is not a whole number of the grammar ("", ".", "1.2.3",
+// "1e") is not a number. Infinite or NaN results are refused.
+std::optional<double> parse(const QString& text, Grammar grammar = Grammar::General);
 
 // Rounds a double through single precision, as values kept in single precision are.
 inline double toSingle(double v) { return static_cast<double>(static_cast<float>(v)); }

@@ -1,6 +1,7 @@
 #include "NumericTextBox.h"
 
 #include "MessageService.h"
+#include "Numbers.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -53,17 +54,10 @@ bool NumericTextBox::keyPasses(const QString& keyText, const QString& allowed) {
 }
 
 bool NumericTextBox::holdsPlainNumber(const QString& text, const QString& allowed) {
-    bool digit = false;
-    int points = 0;
-    for (const QChar c : text) {
+    for (const QChar c : text)
         if (!allowed.contains(c, Qt::CaseSensitive))
             return false;
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (isDigit(c))
-            digit = true;
-    }
-    return digit && points <= 1;
+    return numbers::parse(text, numbers::Grammar::Plain).has_value();
 }
 
 QString NumericTextBox::refusalMessage(const QString& pasted, const QString& allowed) {
