@@ -1,6 +1,8 @@
-// One typed height in the volume calculator, from the sheet's setData to the repainted window:
-// the cell, the section totals and the profile, on stations of 50, 500 and 5000 rows.
+// One typed height in the volume calculator, from the sheet's setData until the repainted
+// window is on the X server: the cell, the section totals and the profile, on stations of 50,
+// 500 and 5000 rows.
 #include "BenchProduct.h"
+#include "PaintTally.h"
 #include "VolumeSheet.h"
 #include "VolumeWindowBench.h"
 
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QThread>
+#include <cstdio>
 
 namespace {
 
@@ -34,9 +37,19 @@ void BM_EditHeightAndRepaint(benchmark::State& state) {
         }
         if (!sheet->setData(cell, heights[n++ % 2])) {
             state.SkipWithError("the height was refused");
-            break;
+            return;
         }
-        QApplication::processEvents();
+        bench::untilOnScreen();
+    }
+    // One more edit, untimed: the pixels it has repainted, in all and (with BENCH_EDIT_PAINTS
+    // set) widget by widget.
+    const bench::PaintTally tally;
+    sheet->setData(cell, heights[n++ % 2]);
+    bench::untilOnScreen();
+    state.counters["painted_px"] = double(tally.total());
+    if (qEnvironmentVariableIsSet("BENCH_EDIT_PAINTS")) {
+        for (auto it = tally.byWidget().begin(); it != tally.byWidget().end(); ++it)
+            std::fprintf(stderr, "%s: %lld px\n", qPrintable(it.key()), it.value());
     }
 }
 

@@ -5,13 +5,14 @@
 // Each program is started as it is, with the first-paint probe preloaded, in a data folder
 // whose databases already exist. Without DISPLAY an Xvfb of 1600 x 1000 with openbox is
 // started for the run; only when that cannot be had are the programs measured offscreen.
+#include "BenchDisplay.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,51 +32,6 @@ double median(std::vector<double> v) {
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
-
-// An X server with a window manager for the benchmark's own use; stopped with the object.
-class OwnDisplay {
-public:
-    ~OwnDisplay() {
-        for (QProcess* p : {&m_openbox, &m_xvfb}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(3000))
-                    p->kill();
-                p->waitForFinished(1000);
-            }
-        }
-    }
-
-    // The display's name (":N"); empty when Xvfb or openbox could not be started.
-    QString start() {
-        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1600x1000x24"),
-                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!m_xvfb.waitForStarted(5000))
-            return {};
-        QByteArray number;
-        while (!number.contains('\n') && m_xvfb.waitForReadyRead(10000))
-            number += m_xvfb.readAllStandardOutput();
-        bool ok = false;
-        const int n = number.trimmed().toInt(&ok);
-        if (!ok)
-            return {};
-        const QString display = QStringLiteral(":%1").arg(n);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        m_openbox.setProcessEnvironment(env);
-        m_openbox.start(QStringLiteral("openbox"), {});
-        if (!m_openbox.waitForStarted(5000))
-            return {};
-        QThread::msleep(1000); // openbox takes the screen
-        return display;
-    }
-
-private:
-    QProcess m_xvfb;
-    QProcess m_openbox;
-};
 
 struct Program {
     const char* name;
@@ -117,17 +73,13 @@ int main(int argc, char** argv) {
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // a real window on an X server
-    OwnDisplay own;
-    QString where;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-        where = QStringLiteral("the X server at DISPLAY=%1").arg(qEnvironmentVariable("DISPLAY"));
-    } else if (const QString display = own.start(); !display.isEmpty()) {
-        env.insert(QStringLiteral("DISPLAY"), display);
-        where = QStringLiteral("its own Xvfb %1 (1600x1000) with openbox").arg(display);
-    } else {
+    bench::OwnDisplay own;
+    const bench::DisplayChoice display = bench::chooseDisplay(own);
+    const QString& where = display.where;
+    if (display.name.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        where = QStringLiteral("the offscreen platform: no X server could be started");
-    }
+    else
+        env.insert(QStringLiteral("DISPLAY"), display.name);
 
     QTemporaryDir folder;
     const QString home = folder.filePath(QStringLiteral("home"));

@@ -1,5 +1,6 @@
 #include "ProfilePicture.h"
 
+#include "ChangedPixels.h"
 #include "ProfilePainter.h"
 #include "Twips.h"
 
@@ -20,6 +21,23 @@ void ProfilePicture::setDrawing(volume::ProfileDrawing drawing) {
     m_drawing = std::move(drawing);
     if (same)
         return;
+    // Shown, the new picture is painted at once and only the pixels that differ from the one
+    // shown are repainted: a small change to a long profile moves few of its lines.
+    if (!m_painted.isNull() && isVisible() && m_painted.devicePixelRatio() == devicePixelRatioF()) {
+        QImage painted = paintedDrawing();
+        const QRegion changed = changedPixels(m_painted, painted);
+        m_painted = std::move(painted);
+        const qreal ratio = m_painted.devicePixelRatio();
+        if (ratio == 1) {
+            update(changed);
+        } else {
+            for (const QRect& r : changed)
+                update(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio,
+                              r.height() / ratio)
+                           .toAlignedRect());
+        }
+        return;
+    }
     m_painted = QImage();
     update();
 }
@@ -38,17 +56,21 @@ QImage ProfilePicture::picture() const {
 void ProfilePicture::paintEvent(QPaintEvent*) {
     if (!m_drawing)
         return;
-    const qreal ratio = devicePixelRatioF();
-    if (m_painted.isNull() || m_painted.devicePixelRatio() != ratio) {
-        m_painted = QImage(size() * ratio, QImage::Format_RGB32);
-        m_painted.setDevicePixelRatio(ratio);
-        m_painted.fill(palette().color(QPalette::Base));
-        QPainter painter(&m_painted);
-        const double scale = twips::pixelsPerTwip();
-        painter.scale(scale, scale);
-        volume::paint(painter, *m_drawing, palette().color(QPalette::Text));
-    }
+    if (m_painted.isNull() || m_painted.devicePixelRatio() != devicePixelRatioF())
+        m_painted = paintedDrawing();
     QPainter(this).drawImage(0, 0, m_painted);
+}
+
+QImage ProfilePicture::paintedDrawing() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage painted(size() * ratio, QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(palette().color(QPalette::Base));
+    QPainter painter(&painted);
+    const double scale = twips::pixelsPerTwip();
+    painter.scale(scale, scale);
+    volume::paint(painter, *m_drawing, palette().color(QPalette::Text));
+    return painted;
 }
 
 void ProfilePicture::resizeEvent(QResizeEvent* event) {

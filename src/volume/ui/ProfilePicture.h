@@ -26,6 +26,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The drawing at the widget's size and the screen's resolution, on the background.
+    QImage paintedDrawing() const;
+
     // The drawing is painted once into a picture at the screen's resolution; the picture is
     // drawn again whenever the drawing, the size or the colours change.
     QImage m_painted;

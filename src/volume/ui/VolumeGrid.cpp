@@ -104,6 +104,18 @@ void VolumeGrid::showFirstRows() {
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
+void VolumeGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles) {
+    if (!topLeft.isValid() || topLeft.row() != bottomRight.row() || topLeft == bottomRight) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // The view repaints its whole viewport for a range of cells, but a single cell only where
+    // it is shown (an open editor on it takes the new value either way).
+    for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+        QTableView::dataChanged(topLeft.siblingAtColumn(c), topLeft.siblingAtColumn(c), roles);
+}
+
 bool VolumeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (!m_sheet || !index.isValid())
         return QTableView::edit(index, trigger, event);

@@ -256,6 +256,8 @@ void frmVolume::buildLower(QWidget* area) {
     m_lvTotal = new QTreeWidget(area);
     m_lvTotal->setObjectName(QStringLiteral("lvTotal"));
     m_lvTotal->setRootIsDecorated(false);
+    // Lines of one text height: a changed total does not measure its line again.
+    m_lvTotal->setUniformRowHeights(true);
     m_lvTotal->setHeaderLabels({QStringLiteral("Section"), QStringLiteral("Volume"),
                                 QStringLiteral("Weight"), QStringLiteral("CutOff Length")});
     setTwipsGeometry(m_lvTotal, 2115, 3795, 4515, 1680);

@@ -27,7 +27,10 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHash>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlError>
 #include <QTabBar>
@@ -120,6 +123,26 @@ public:
 
 private:
     static inline const QString kName = QStringLiteral("second");
+};
+
+// The regions the given widgets are asked to paint while it lives.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(const QList<QWidget*>& widgets) {
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
+    }
+    QRegion of(QWidget* widget) const { return m_painted.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            m_painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QHash<QObject*, QRegion> m_painted;
 };
 
 } // namespace
@@ -700,6 +723,43 @@ private Q_SLOTS:
         QCOMPARE(fgTotal->rowCount(), 0);
         click(form, "cmdRefresh"); // an empty station: nothing to draw
         QVERIFY(!form.profileDrawing());
+        VERIFY_MESSAGES(messages);
+    }
+
+    // An edit repaints its own row of the grid and, of the profile, the pixels that changed:
+    // the screen then shows the whole new picture.
+    void anEditRepaintsWhatItChanged() {
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        auto* picture = form.findChild<ProfilePicture*>(QStringLiteral("pbProduct"));
+        QVERIFY(grid && picture && picture->drawing());
+        const auto before = picture->drawing()->primitives;
+        QApplication::processEvents();
+        const PaintedRegions painted({grid->viewport(), picture});
+
+        // The lower part narrower: the upper one keeps its place in the picture.
+        QVERIFY(form.sheet()->userEdit(1, Diameter1, QStringLiteral("6")));
+        QVERIFY(picture->drawing()->primitives != before);
+        QTRY_VERIFY(!painted.of(picture).isEmpty());
+        QApplication::processEvents();
+
+        const QRect row = grid->visualRect(grid->model()->index(1, 0))
+                              .united(grid->visualRect(grid->model()->index(1, kColumnCount - 1)));
+        QVERIFY(!painted.of(grid->viewport()).isEmpty());
+        QVERIFY2(row.contains(painted.of(grid->viewport()).boundingRect()),
+                 "more than the edited row was repainted");
+        QVERIFY2(!(QRegion(picture->rect()) - painted.of(picture)).isEmpty(),
+                 "the whole profile was repainted");
+
+        const QPoint at = picture->mapTo(&form, QPoint(0, 0));
+        const QImage shown = form.screen()
+                                 ->grabWindow(form.winId(), at.x(), at.y(), picture->width(),
+                                              picture->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, picture->picture().convertToFormat(QImage::Format_RGB32));
         VERIFY_MESSAGES(messages);
     }
 
