@@ -5,9 +5,10 @@
 #include <QHeaderView>
 
 ColumnFitter::ColumnFitter(QAbstractItemView* view, QHeaderView* header, QList<int> wantedPixels)
-    : QObject(view), m_view(view), m_header(header), m_wanted(std::move(wantedPixels)) {
+    : QObject(view), m_view(view), m_viewport(view->viewport()), m_header(header),
+      m_wanted(std::move(wantedPixels)) {
     m_header->setStretchLastSection(false);
-    m_view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(m_header, &QHeaderView::sectionResized, this, &ColumnFitter::sectionResized);
     fit();
 }
@@ -33,7 +34,7 @@ void ColumnFitter::fit() {
 }
 
 bool ColumnFitter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_viewport)
         fit();
     return QObject::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 
 class QAbstractItemView;
 class QHeaderView;
+class QWidget;
 
 // Keeps a view's columns inside its viewport, so that a vertical scroll bar, once shown,
 // narrows the columns instead of covering the last one. Each column keeps its wanted width
@@ -28,6 +29,8 @@ private:
     void sectionResized(int column, int oldSize, int newSize);
 
     QAbstractItemView* m_view;
+    // Compared with the filtered object without asking the view, which may be on its way out.
+    QWidget* m_viewport;
     QHeaderView* m_header;
     QList<int> m_wanted;
     bool m_fitting = false;

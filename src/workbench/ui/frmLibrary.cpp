@@ -306,7 +306,8 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
     const bool onCategories = watched == m_lvCategory->viewport();
     const bool onProducts = watched == m_lvProduct->viewport();
     if (onCategories || onProducts) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Set for the mouse events, the only ones read below.
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -343,13 +344,15 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
                (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         showPictureFocus(event->type() == QEvent::FocusIn);
     } else if (watched == m_Image1) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonDblClick) {
             // The double click's first click has opened the picture already.
             m_imageDoubleClicked = true;
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        auto* mouse = event->type() == QEvent::MouseButtonRelease
+                          ? static_cast<QMouseEvent*>(event)
+                          : nullptr;
+        if (mouse && mouse->button() == Qt::LeftButton) {
             if (m_imageDoubleClicked)
                 m_imageDoubleClicked = false;
             else if (m_Image1->rect().contains(mouse->position().toPoint()))
