@@ -259,14 +259,16 @@ void frmPressure_Load::openRow(int number) {
     connect(form, &OperationForm::inputsStored, this, &frmPressure_Load::storeInputs);
     connect(form, &OperationForm::formClosed, this, &frmPressure_Load::Update_Forms);
     // A form that goes away without saying so (it failed while opening) frees its row too.
-    // (A widget says it is destroyed before its guarded pointers are cleared.)
+    // (A widget says it is destroyed before its guarded pointers are cleared, and is no longer
+    // a form by then: it is compared by its address alone.)
     connect(form, &QObject::destroyed, this, [this, number](QObject* gone) {
-        if (m_openRow == number && (!m_openForm || static_cast<QObject*>(m_openForm) == gone)) {
+        if (m_openRow == number && (m_openForm.isNull() || m_openFormObject == gone)) {
             m_openForm.clear();
             Update_Forms(number);
         }
     });
     m_openForm = form;
+    m_openFormObject = form;
     m_openRow = number;
     m_list.formOpened(number);
 

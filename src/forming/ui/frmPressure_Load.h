@@ -70,6 +70,7 @@ private:
     forming::CalcList m_list;
     QString m_product; // the current product when the list was loaded
     QPointer<OperationForm> m_openForm;
+    const QObject* m_openFormObject = nullptr; // the address of m_openForm, while it is set
     int m_openRow = 0;
     UnsavedChanges m_unsaved;
 };
