@@ -57,7 +57,7 @@ void storeRow(int srno, const QString& code, const QStringList& columns = {},
 
 // The die columns of the product's srno 0 rows, one text per row ("" for a Null).
 QStringList rowZeroValues(const QString& form) {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(),
         QStringLiteral("SELECT %1 FROM LOAD_PRESS WHERE name = ? AND srno = 0 ORDER BY rowid")
             .arg(dieColumns(form).join(',')),
@@ -382,7 +382,7 @@ private Q_SLOTS:
             QCOMPARE(QStringList(row.begin() + first, row.begin() + first + expected.size()),
                      expected);
             QVERIFY(list->Update_Rec_List());
-            QSqlQuery q = database::exec(
+            database::Statement q = database::exec(
                 database::main(),
                 QStringLiteral("SELECT %1 FROM LOAD_PRESS WHERE name = ? AND srno = 2")
                     .arg(dieColumns(form).join(',')),

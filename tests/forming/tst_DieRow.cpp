@@ -30,7 +30,7 @@ void storeRaw(const QString& product, int srno, const QString& operation, const 
 
 // "srno:operation:dc1..dc7:sc1..sc5" of the product's rows in storage order.
 QStringList stored(const QString& product) {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(),
         QStringLiteral("SELECT srno, operation, dc1, dc2, dc3, dc4, dc5, dc6, dc7, sc1, sc2, sc3, "
                        "sc4, sc5 FROM LOAD_PRESS WHERE name = ? ORDER BY rowid"),

@@ -45,7 +45,7 @@ QRadioButton* option(const QWidget& form, const QString& name) {
 
 QStringList torxSizesInTable(const QString& prefix) {
     QStringList sizes;
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(), QStringLiteral("SELECT sz FROM TORX WHERE sz LIKE ? ORDER BY seq, sz"),
         {prefix + QLatin1Char('%')});
     while (q.next())

@@ -15,7 +15,7 @@ using namespace forming;
 namespace {
 
 QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q = database::exec(database::main(), sql, values);
+    database::Statement q = database::exec(database::main(), sql, values);
     return q.next() ? q.value(0) : QVariant();
 }
 

@@ -30,7 +30,7 @@ void storeRaw(const QString& product, const QVariant& srno, const QString& opera
 
 // "srno:operation:v1" of every stored row of the product, in storage order.
 QStringList stored(const QString& product) {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(),
         QStringLiteral("SELECT srno, operation, v1, sc5, v8 IS NULL FROM LOAD_PRESS WHERE name = ? "
                        "ORDER BY rowid"),

@@ -42,7 +42,7 @@ void storeMu(const QVariant& v1, const QVariant& v2) {
 }
 
 QStringList muRows() {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(),
         QStringLiteral("SELECT v1, v2 FROM LOAD_PRESS WHERE name = ? AND srno = 0 AND "
                        "operation = 'mu' ORDER BY rowid"),
@@ -55,13 +55,13 @@ QStringList muRows() {
 
 // Every LOAD_PRESS row of the product, all columns.
 QStringList storedRows() {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(), QStringLiteral("SELECT * FROM LOAD_PRESS WHERE name = ? ORDER BY rowid"),
         {kProduct});
     QStringList rows;
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < q.columnCount(); ++i)
             values << q.value(i).toString();
         rows << values.join(QLatin1Char('|'));
     }

@@ -23,7 +23,7 @@ void storeRaw(const QString& product, int srno, const QString& operation, const 
 
 // "operation:v1:v2:dc1" of the product's srno-0 rows, in storage order.
 QStringList rowsOutside(const QString& product) {
-    QSqlQuery q = database::exec(database::main(),
+    database::Statement q = database::exec(database::main(),
                                  QStringLiteral("SELECT operation, v1, v2, dc1 FROM LOAD_PRESS "
                                                 "WHERE name = ? AND srno = 0 ORDER BY rowid"),
                                  {product});

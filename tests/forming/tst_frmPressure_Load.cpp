@@ -92,7 +92,7 @@ void storeRow(int srno, const QString& code, const QString& v1 = {}) {
 
 // "srno code v1 ... v8" of the product's stored rows in srno order.
 QStringList storedList() {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(),
         QStringLiteral("SELECT srno, operation, v1, v8 FROM LOAD_PRESS WHERE name = ? "
                        "ORDER BY srno, rowid"),

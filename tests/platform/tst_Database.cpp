@@ -24,7 +24,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 int scalar(QSqlDatabase db, const QString& sql) {
-    QSqlQuery q = database::exec(db, sql);
+    database::Statement q = database::exec(db, sql);
     return q.next() ? q.value(0).toInt() : -1;
 }
 
@@ -181,7 +181,7 @@ void tst_Database::existingFileIsOpenedNotRecreated() {
 
     QSqlDatabase db = database::open(kConnection, m_path, schema());
     // The user's rows are kept and the seed is not run again.
-    QSqlQuery q = database::exec(db, QStringLiteral("SELECT name FROM part ORDER BY name"));
+    database::Statement q = database::exec(db, QStringLiteral("SELECT name FROM part ORDER BY name"));
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
@@ -298,7 +298,7 @@ void tst_Database::olderFileIsUpgradedStepByStepKeepingRows() {
         QCOMPARE(scalar(db, QStringLiteral("PRAGMA user_version")), kVersion);
 
         // The user's rows are all there, with what each step added; the seed was not run.
-        QSqlQuery q = database::exec(
+        database::Statement q = database::exec(
             db, QStringLiteral("SELECT p.name, p.mass, p.colour, s.count FROM part p "
                                "JOIN stock s ON s.part = p.name ORDER BY p.name"));
         QStringList rows;

@@ -5,6 +5,7 @@
 #include "UnsavedChanges.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,7 +75,7 @@ private Q_SLOTS:
             break;
         }
         case WriteFailure::Reason::DiskFull: {
-            QSqlQuery pages = database::exec(writer, QStringLiteral("PRAGMA page_count"));
+            database::Statement pages = database::exec(writer, QStringLiteral("PRAGMA page_count"));
             QVERIFY(pages.next());
             database::exec(writer,
                            QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));

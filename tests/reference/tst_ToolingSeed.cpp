@@ -38,7 +38,7 @@ QByteArray fileHash(const QString& path) {
 }
 
 int count(QSqlDatabase db, const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q = database::exec(db, sql, values);
+    database::Statement q = database::exec(db, sql, values);
     return q.next() ? q.value(0).toInt() : -1;
 }
 
@@ -100,7 +100,7 @@ void tst_ToolingSeed::everyGradeHasItsRows() {
                        {id}),
                  1);
         // The first composition row carries carbon, the grade's main element.
-        QSqlQuery q = database::exec(
+        database::Statement q = database::exec(
             db, QStringLiteral("SELECT c FROM material_composition WHERE id = ? ORDER BY seq"),
             {id});
         QVERIFY(q.next() && !q.value(0).toString().isEmpty());
@@ -204,7 +204,7 @@ void tst_ToolingSeed::compositionsAgreeWithSources_data() {
 void tst_ToolingSeed::compositionsAgreeWithSources() {
     QFETCH(QString, id);
     QFETCH(QStringList, expected);
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         toolingDatabase::connection(),
         QStringLiteral("SELECT c, si, mn, cr, mo, ni, v, w, co FROM material_composition "
                        "WHERE id = ? ORDER BY seq"),
@@ -237,7 +237,7 @@ void tst_ToolingSeed::unsNumbers_data() {
 void tst_ToolingSeed::unsNumbers() {
     QFETCH(QString, id);
     QFETCH(QString, number);
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         toolingDatabase::connection(),
         QStringLiteral("SELECT number FROM material_composition WHERE id = ? ORDER BY seq"), {id});
     QVERIFY(q.next());
@@ -305,7 +305,7 @@ void tst_ToolingSeed::previousReleaseFileGetsTheFilledValues() {
             db.setDatabaseName(tooling);
             if (!db.open())
                 return values;
-            QSqlQuery q = database::exec(db, sql);
+            database::Statement q = database::exec(db, sql);
             while (q.next())
                 values << q.value(0).toString();
             db.close();

@@ -59,7 +59,7 @@ void addProduct(const QString& name, int stations, int eqStation, double density
 }
 
 int count(const QString& sql, const QVariantList& values) {
-    QSqlQuery q = database::exec(database::main(), sql, values);
+    database::Statement q = database::exec(database::main(), sql, values);
     return q.next() ? q.value(0).toInt() : -1;
 }
 

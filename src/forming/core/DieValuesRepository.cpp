@@ -33,7 +33,7 @@ void DieValuesRepository::writeDieValues(const QString& product, int firstElemen
         return;
 
     database::Transaction t(m_db);
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         m_db,
         QStringLiteral("SELECT rowid FROM LOAD_PRESS WHERE name = ? AND srno = 0 ORDER BY rowid "
                        "LIMIT 1"),

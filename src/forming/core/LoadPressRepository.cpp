@@ -1,7 +1,5 @@
 #include "LoadPressRepository.h"
 
-#include <QSqlError>
-
 namespace forming {
 
 namespace {
@@ -27,11 +25,12 @@ QVariantList insertValues(const QString& product, qint64 srno, const LoadRow& ro
 
 QList<LoadRow> LoadPressRepository::rows(const QString& product, const QString& condition,
                                          QList<qint64>* srnos) const {
-    QSqlQuery q = database::select(m_db,
-                                   QStringLiteral("SELECT srno, %1 FROM LOAD_PRESS WHERE name = ? "
-                                                  "AND %2 ORDER BY srno, rowid")
-                                       .arg(kRowColumns, condition),
-                                   {product});
+    database::Statement q =
+        database::exec(m_db,
+                       QStringLiteral("SELECT srno, %1 FROM LOAD_PRESS WHERE name = ? "
+                                      "AND %2 ORDER BY srno, rowid")
+                           .arg(kRowColumns, condition),
+                       {product});
     QList<LoadRow> result;
     while (q.next()) {
         LoadRow row;
@@ -43,9 +42,6 @@ QList<LoadRow> LoadPressRepository::rows(const QString& product, const QString& 
             srnos->append(q.value(0).toLongLong());
         result.append(row);
     }
-    // next() also ends on an error part-way through: a partial list is no list.
-    if (q.lastError().isValid())
-        throw database::errorOf(q);
     return result;
 }
 

@@ -8,7 +8,8 @@ namespace forming {
 QStringList materialTypes(QSqlDatabase db) {
     QStringList types;
     try {
-        QSqlQuery q = database::exec(db, QStringLiteral("select type from MATERIAL order by type"));
+        database::Statement q =
+            database::exec(db, QStringLiteral("select type from MATERIAL order by type"));
         while (q.next())
             types << q.value(0).toString();
     } catch (const AppError&) {
@@ -21,7 +22,7 @@ std::optional<MaterialValues> findMaterial(QSqlDatabase db, const QString& type)
     if (type.isEmpty())
         return std::nullopt;
     try {
-        QSqlQuery q =
+        database::Statement q =
             database::exec(db,
                            QStringLiteral("select type, k, n, tensile_strength, ef from MATERIAL "
                                           "where type = ? collate nocase"),

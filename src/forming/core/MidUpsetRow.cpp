@@ -34,12 +34,10 @@ std::optional<MidUpsetInput> MidUpsetRow::read(const QString& product) const {
 
 void MidUpsetRow::store(const QString& product, const MidUpsetInput& inputs) const {
     database::Transaction t(m_db);
-    QSqlQuery count = database::exec(
+    database::Statement count = database::exec(
         m_db, QStringLiteral("SELECT COUNT(*) FROM LOAD_PRESS WHERE %1").arg(kCondition),
         {product});
-    if (!count.next())
-        throw database::errorOf(count);
-    if (count.value(0).toLongLong() == 0) {
+    if (!count.next() || count.value(0).toLongLong() == 0) {
         LoadRow row;
         row[0] = kCode;
         const OperationInputs values = fields().store(inputs);

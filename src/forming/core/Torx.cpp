@@ -15,7 +15,7 @@ std::optional<double> positive(const QVariant& v) {
     return d && *d > 0 ? d : std::nullopt;
 }
 
-TorxSize fromQuery(const QSqlQuery& q) {
+TorxSize fromQuery(const database::Statement& q) {
     TorxSize t;
     t.sz = q.value(0).toString();
     t.a = positive(q.value(1)).value_or(0);
@@ -31,7 +31,7 @@ QVector<TorxSize> torxSizes(QSqlDatabase db, QChar prefix) {
     QVector<TorxSize> sizes;
     try {
         // Rows without a display order (added by hand) come after the seeded ones.
-        QSqlQuery q = database::exec(
+        database::Statement q = database::exec(
             db, kColumns + QStringLiteral("where sz like ? order by seq is null, seq, rowid"),
             {QString(prefix) + QLatin1Char('%')});
         while (q.next())
@@ -46,7 +46,7 @@ std::optional<TorxSize> findTorx(QSqlDatabase db, const QString& sz) {
     if (sz.isEmpty())
         return std::nullopt;
     try {
-        QSqlQuery q = database::exec(
+        database::Statement q = database::exec(
             db, kColumns + QStringLiteral("where sz = ? collate nocase order by rowid"), {sz});
         if (q.next())
             return fromQuery(q);

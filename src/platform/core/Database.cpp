@@ -27,12 +27,12 @@ void checkExistingFile(const QString& filePath) {
 }
 
 int userVersion(QSqlDatabase db) {
-    QSqlQuery q = exec(db, QStringLiteral("PRAGMA user_version"));
+    Statement q = exec(db, QStringLiteral("PRAGMA user_version"));
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 int tableCount(QSqlDatabase db) {
-    QSqlQuery q = exec(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    Statement q = exec(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -98,36 +98,10 @@ void upgrade(QSqlDatabase db, const QString& filePath, const Schema& schema, int
 
 } // namespace
 
-AppError errorOf(const QSqlQuery& q) {
-    const QSqlError e = q.lastError();
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.text();
-    return {AppError::DatabaseError, text};
-}
-
-Statement::Statement(QSqlDatabase db, const QString& sql, Rows rows) : m_query(db) {
-    m_query.setForwardOnly(rows == Rows::ForwardOnly);
-    if (!m_query.prepare(sql))
-        throw errorOf(m_query);
-}
-
-QSqlQuery& Statement::run(const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i)
-        m_query.bindValue(i, values.at(i));
-    if (!m_query.exec())
-        throw errorOf(m_query);
-    return m_query;
-}
-
-QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& values) {
+Statement exec(QSqlDatabase db, const QString& sql, const QVariantList& values) {
     Statement statement(db, sql);
-    return std::move(statement.run(values));
-}
-
-QSqlQuery select(QSqlDatabase db, const QString& sql, const QVariantList& values) {
-    Statement statement(db, sql, Statement::Rows::ForwardOnly);
-    return std::move(statement.run(values));
+    statement.run(values);
+    return statement;
 }
 
 void runScript(QSqlDatabase db, const QString& script) {
@@ -139,9 +113,7 @@ void runScript(QSqlDatabase db, const QString& script) {
             continue;
         statement += line + QLatin1Char('\n');
         if (trimmed.endsWith(QLatin1Char(';'))) {
-            QSqlQuery q(db);
-            if (!q.exec(statement))
-                throw errorOf(q);
+            exec(db, statement);
             statement.clear();
         }
     }
@@ -168,6 +140,7 @@ QSqlDatabase open(const QString& connectionName, const QString& filePath, const 
     }
 
     try {
+        checkDriverLibrary(db);
         exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         const int version = userVersion(db);
         if (version == 0 && tableCount(db) == 0 && !readOnly) {
@@ -210,21 +183,29 @@ bool isWritable(QSqlDatabase db) {
 }
 
 Transaction::Transaction(QSqlDatabase db) : m_db(db) {
-    if (!m_db.transaction())
-        throw AppError(AppError::DatabaseError, m_db.lastError().text());
+    exec(m_db, QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction() {
     if (!m_done)
-        m_db.rollback();
+        rollback();
+}
+
+void Transaction::rollback() noexcept {
+    m_done = true;
+    try {
+        exec(m_db, QStringLiteral("ROLLBACK"));
+    } catch (const AppError&) {
+        // SQLite has already rolled the transaction back, or the connection is gone.
+    }
 }
 
 void Transaction::commit() {
-    if (!m_db.commit()) {
-        const QString why = m_db.lastError().text();
-        m_db.rollback();
-        m_done = true;
-        throw AppError(AppError::DatabaseError, why);
+    try {
+        exec(m_db, QStringLiteral("COMMIT"));
+    } catch (const AppError&) {
+        rollback();
+        throw;
     }
     m_done = true;
 }

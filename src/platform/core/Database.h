@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AppError.h"
+#include "Statement.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -45,32 +45,14 @@ bool isWritable(QSqlDatabase db);
 // Runs the statements of an SQL script (split at ";" ending a line).
 void runScript(QSqlDatabase db, const QString& script);
 
-// Prepares and runs a statement with bound values; throws AppError on failure.
-QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
-// As exec(), for a SELECT whose rows are read once with next(): a long result costs no memory
-// for the rows already read.
-QSqlQuery select(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
-
-// A statement prepared once and run for many rows, each time with its own bound values: a
-// batch then parses its SQL once instead of once per row. Throws AppError on failure.
-class Statement {
-public:
-    // A forward-only statement's result is read once, from its first row to its last: Qt then
-    // keeps no copy of the rows read.
-    enum class Rows { Scrollable, ForwardOnly };
-    Statement(QSqlDatabase db, const QString& sql, Rows rows = Rows::Scrollable);
-    QSqlQuery& run(const QVariantList& values);
-
-private:
-    QSqlQuery m_query;
-};
+// Prepares and runs a statement with bound values; its rows are read once with next().
+// Throws AppError on failure.
+Statement exec(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
 
 // Null for an empty optional.
 template <class T> QVariant orNull(const std::optional<T>& v) {
     return v ? QVariant::fromValue(*v) : QVariant();
 }
-
-AppError errorOf(const QSqlQuery& q);
 
 // All statements of a transaction or none: rolls back unless commit() was reached.
 class Transaction {
@@ -82,6 +64,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
 private:
+    void rollback() noexcept;
+
     QSqlDatabase m_db;
     bool m_done = false;
 };

@@ -2,9 +2,6 @@
 
 #include "Database.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace materialViews {
 namespace {
 
@@ -13,20 +10,14 @@ QList<QVariantList> recordsOf(const QSqlDatabase& db, const QString& table, cons
     QList<QVariantList> records;
     if (!db.isOpen())
         throw AppError(AppError::DatabaseError, QStringLiteral("the database is not open."));
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     // The table name is one of this file's two literals, never user text.
-    if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE id = ? ORDER BY seq").arg(table)))
-        throw database::errorOf(query);
-    query.addBindValue(id);
-    if (!query.exec())
-        throw database::errorOf(query);
+    database::Statement query = database::exec(
+        db, QStringLiteral("SELECT * FROM %1 WHERE id = ? ORDER BY seq").arg(table), {id});
     while (query.next()) {
-        const QSqlRecord record = query.record();
         QVariantList fields;
-        fields.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            fields << record.value(i);
+        fields.reserve(query.columnCount());
+        for (int i = 0; i < query.columnCount(); ++i)
+            fields << query.value(i);
         records << fields;
     }
     return records;

@@ -4,7 +4,6 @@
 #include "ScrollLayout.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace toolingTable {
@@ -113,7 +112,7 @@ Row buildRow(const Record& record) {
 }
 
 QList<Record> readRecords(QSqlDatabase db) {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         db,
         QStringLiteral("SELECT tool_type, hardness, grade_1, grade_2, grade_3, grade_4, "
                        "grade_5, grade_6, carbide FROM tooling_main ORDER BY seq LIMIT ?"),

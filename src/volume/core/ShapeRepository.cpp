@@ -1,7 +1,6 @@
 #include "ShapeRepository.h"
 
 #include "Numbers.h"
-#include "SqliteStatement.h"
 
 using database::exec;
 
@@ -9,7 +8,9 @@ namespace volume {
 
 namespace {
 
-std::optional<double> number(const QVariant& v) { return numbers::fromVariant(v); }
+std::optional<double> number(const QVariant& v) {
+    return numbers::fromVariant(v);
+}
 
 std::optional<QString> text(const QVariant& v) {
     if (v.isNull())
@@ -19,19 +20,19 @@ std::optional<QString> text(const QVariant& v) {
 
 QVariantList fields(const ShapeRow& r) {
     using database::orNull;
-    return {orNull(r.section_no), orNull(r.cavity), orNull(r.code),  orNull(r.d1),
-            orNull(r.d2),         orNull(r.height), orNull(r.radius), orNull(r.angle),
-            orNull(r.volume)};
+    return {orNull(r.section_no), orNull(r.cavity), orNull(r.code),  orNull(r.d1),    orNull(r.d2),
+            orNull(r.height),     orNull(r.radius), orNull(r.angle), orNull(r.volume)};
 }
 
 } // namespace
 
 QList<ShapeRow> ShapeRepository::station(const QString& product, int station) const {
-    database::SqliteStatement q(
-        m_db, QStringLiteral("SELECT rowid, section_no, cavity, code, d1, d2, height, radius, "
-                             "angle, volume FROM shape_data WHERE name = ? AND station = ? ORDER "
-                             "BY section_no, cavity"));
-    q.start({product, station});
+    database::Statement q = exec(
+        m_db,
+        QStringLiteral("SELECT rowid, section_no, cavity, code, d1, d2, height, radius, angle, "
+                       "volume FROM shape_data WHERE name = ? AND station = ? ORDER BY "
+                       "section_no, cavity"),
+        {product, station});
     QList<ShapeRow> rows;
     while (q.next()) {
         ShapeRow r;
@@ -57,13 +58,12 @@ void ShapeRepository::save(const QString& product, int station, const QList<Shap
     {
         // Each statement is parsed once and run for every row; all are done with before the
         // commit.
-        database::SqliteStatement remove(m_db,
-                                         QStringLiteral("DELETE FROM shape_data WHERE rowid = ?"));
-        database::SqliteStatement insert(
+        database::Statement remove(m_db, QStringLiteral("DELETE FROM shape_data WHERE rowid = ?"));
+        database::Statement insert(
             m_db, QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, code, "
                                  "d1, d2, height, radius, angle, volume) VALUES "
                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        database::SqliteStatement update(
+        database::Statement update(
             m_db, QStringLiteral("UPDATE shape_data SET section_no = ?, cavity = ?, code = ?, "
                                  "d1 = ?, d2 = ?, height = ?, radius = ?, angle = ?, volume = ? "
                                  "WHERE rowid = ?"));
@@ -85,11 +85,12 @@ void ShapeRepository::save(const QString& product, int station, const QList<Shap
 }
 
 QList<FloatInputRow> ShapeRepository::sectionSums(const QString& product, int station) const {
-    QSqlQuery q = exec(m_db,
-                       QStringLiteral("SELECT section_no, sum(volume) FROM shape_data WHERE "
-                                      "name = ? AND station = ? GROUP BY section_no ORDER BY "
-                                      "section_no"),
-                       {product, station});
+    database::Statement q =
+        exec(m_db,
+             QStringLiteral("SELECT section_no, sum(volume) FROM shape_data WHERE "
+                            "name = ? AND station = ? GROUP BY section_no ORDER BY "
+                            "section_no"),
+             {product, station});
     QList<FloatInputRow> sums;
     while (q.next())
         sums << FloatInputRow{number(q.value(0)), number(q.value(1))};
@@ -97,7 +98,7 @@ QList<FloatInputRow> ShapeRepository::sectionSums(const QString& product, int st
 }
 
 QList<ShapeDescription> ShapeRepository::catalogue() const {
-    QSqlQuery q = exec(m_db, QStringLiteral("SELECT * FROM shape_desc ORDER BY code"));
+    database::Statement q = exec(m_db, QStringLiteral("SELECT * FROM shape_desc ORDER BY code"));
     QList<ShapeDescription> shapes;
     while (q.next())
         shapes << ShapeDescription{q.value(0).toString(), q.value(1).toString()};

@@ -5,7 +5,7 @@ using Result = LibraryRepository::Result;
 
 namespace {
 
-LibraryProduct productOf(const QSqlQuery& q) {
+LibraryProduct productOf(const database::Statement& q) {
     LibraryProduct p;
     p.id = q.value(0).toLongLong();
     p.category = q.value(1).toString();
@@ -19,13 +19,13 @@ const QString kProductColumns = QStringLiteral("rowid, category, product, Image"
 } // namespace
 
 int LibraryRepository::count(const QString& sql, const QVariantList& values) const {
-    QSqlQuery q = exec(m_db, sql, values);
+    database::Statement q = exec(m_db, sql, values);
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 QStringList LibraryRepository::categories() const {
-    QSqlQuery q = exec(m_db, QStringLiteral("SELECT category FROM LIB_CATEGORY "
-                                            "ORDER BY category, rowid"));
+    database::Statement q = exec(m_db, QStringLiteral("SELECT category FROM LIB_CATEGORY "
+                                                      "ORDER BY category, rowid"));
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
@@ -33,11 +33,11 @@ QStringList LibraryRepository::categories() const {
 }
 
 QList<LibraryProduct> LibraryRepository::products(const QString& category) const {
-    QSqlQuery q = exec(m_db,
-                       QStringLiteral("SELECT %1 FROM LIB_PRODUCT WHERE category = ? "
-                                      "ORDER BY product COLLATE NOCASE, rowid")
-                           .arg(kProductColumns),
-                       {category});
+    database::Statement q = exec(m_db,
+                                 QStringLiteral("SELECT %1 FROM LIB_PRODUCT WHERE category = ? "
+                                                "ORDER BY product COLLATE NOCASE, rowid")
+                                     .arg(kProductColumns),
+                                 {category});
     QList<LibraryProduct> rows;
     while (q.next())
         rows << productOf(q);
@@ -45,7 +45,7 @@ QList<LibraryProduct> LibraryRepository::products(const QString& category) const
 }
 
 std::optional<LibraryProduct> LibraryRepository::product(qint64 id) const {
-    QSqlQuery q = exec(
+    database::Statement q = exec(
         m_db, QStringLiteral("SELECT %1 FROM LIB_PRODUCT WHERE rowid = ?").arg(kProductColumns),
         {id});
     if (!q.next())
@@ -82,9 +82,9 @@ Result LibraryRepository::renameCategory(const QString& oldName, const QString& 
 
 Result LibraryRepository::removeCategory(const QString& name) {
     database::Transaction t(m_db);
-    const QSqlQuery deleted =
+    const database::Statement deleted =
         exec(m_db, QStringLiteral("DELETE FROM LIB_CATEGORY WHERE category = ?"), {name});
-    if (deleted.numRowsAffected() < 1)
+    if (deleted.rowsAffected() < 1)
         return Result::NotFound;
     exec(m_db, QStringLiteral("DELETE FROM LIB_PRODUCT WHERE category = ?"), {name});
     t.commit();
@@ -97,10 +97,10 @@ Result LibraryRepository::addProduct(const QString& category, const QString& nam
                              "AND product = ? COLLATE NOCASE"),
               {category, name}) > 0)
         return Result::NameTaken;
-    const QSqlQuery q =
+    const database::Statement q =
         exec(m_db, QStringLiteral("INSERT INTO LIB_PRODUCT (category, product) VALUES (?, ?)"),
              {category, name});
-    const qint64 id = q.lastInsertId().toLongLong();
+    const qint64 id = q.lastInsertId();
     t.commit();
     if (newId)
         *newId = id;
@@ -122,15 +122,16 @@ Result LibraryRepository::renameProduct(qint64 id, const QString& newName) {
 }
 
 Result LibraryRepository::removeProduct(qint64 id) {
-    const QSqlQuery q = exec(m_db, QStringLiteral("DELETE FROM LIB_PRODUCT WHERE rowid = ?"), {id});
-    return q.numRowsAffected() < 1 ? Result::NotFound : Result::Done;
+    const database::Statement q =
+        exec(m_db, QStringLiteral("DELETE FROM LIB_PRODUCT WHERE rowid = ?"), {id});
+    return q.rowsAffected() < 1 ? Result::NotFound : Result::Done;
 }
 
 Result LibraryRepository::setImage(qint64 id, const QString& fileName) {
-    const QSqlQuery q =
+    const database::Statement q =
         exec(m_db, QStringLiteral("UPDATE LIB_PRODUCT SET Image = ? WHERE rowid = ?"),
              {fileName.isEmpty() ? QVariant() : QVariant(fileName), id});
-    return q.numRowsAffected() < 1 ? Result::NotFound : Result::Done;
+    return q.rowsAffected() < 1 ? Result::NotFound : Result::Done;
 }
 
 bool LibraryRepository::imageInUse(const QString& fileName, qint64 except) const {

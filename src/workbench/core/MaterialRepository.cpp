@@ -4,7 +4,7 @@ using database::exec;
 
 namespace {
 
-MaterialRecord fromQuery(const QSqlQuery& q) {
+MaterialRecord fromQuery(const database::Statement& q) {
     MaterialRecord m;
     m.type = q.value(0).toString();
     m.k = q.value(1);
@@ -17,8 +17,9 @@ MaterialRecord fromQuery(const QSqlQuery& q) {
 } // namespace
 
 QList<MaterialRecord> MaterialRepository::all() const {
-    QSqlQuery q = exec(m_db, QStringLiteral("SELECT type, k, n, tensile_strength, ef FROM "
-                                            "MATERIAL ORDER BY rowid"));
+    database::Statement q =
+        exec(m_db, QStringLiteral("SELECT type, k, n, tensile_strength, ef FROM "
+                                  "MATERIAL ORDER BY rowid"));
     QList<MaterialRecord> result;
     while (q.next())
         result << fromQuery(q);
@@ -26,7 +27,8 @@ QList<MaterialRecord> MaterialRepository::all() const {
 }
 
 QStringList MaterialRepository::names() const {
-    QSqlQuery q = exec(m_db, QStringLiteral("SELECT type FROM MATERIAL ORDER BY type ASC"));
+    database::Statement q =
+        exec(m_db, QStringLiteral("SELECT type FROM MATERIAL ORDER BY type ASC"));
     QStringList result;
     while (q.next())
         result << q.value(0).toString();
@@ -34,7 +36,7 @@ QStringList MaterialRepository::names() const {
 }
 
 bool MaterialRepository::nameTaken(const QString& type, const QString& except) const {
-    QSqlQuery q =
+    database::Statement q =
         except.isNull()
             ? exec(m_db,
                    QStringLiteral("SELECT count(*) FROM MATERIAL WHERE type = ? COLLATE NOCASE"),
@@ -47,10 +49,10 @@ bool MaterialRepository::nameTaken(const QString& type, const QString& except) c
 }
 
 QStringList MaterialRepository::productsUsing(const QString& type) const {
-    QSqlQuery q = exec(m_db,
-                       QStringLiteral("SELECT name FROM product_data WHERE material = ? "
-                                      "COLLATE NOCASE ORDER BY name"),
-                       {type});
+    database::Statement q = exec(m_db,
+                                 QStringLiteral("SELECT name FROM product_data WHERE material = ? "
+                                                "COLLATE NOCASE ORDER BY name"),
+                                 {type});
     QStringList result;
     while (q.next())
         result << q.value(0).toString();
@@ -66,11 +68,11 @@ void MaterialRepository::insert(const MaterialRecord& m) {
 
 void MaterialRepository::update(const QString& oldType, const MaterialRecord& m) {
     database::Transaction t(m_db);
-    QSqlQuery q = exec(m_db,
-                       QStringLiteral("UPDATE MATERIAL SET type = ?, k = ?, n = ?, "
-                                      "tensile_strength = ?, ef = ? WHERE type = ?"),
-                       {m.type, m.k, m.n, m.tensile_strength, m.ef, oldType});
-    if (q.numRowsAffected() != 1)
+    database::Statement q = exec(m_db,
+                                 QStringLiteral("UPDATE MATERIAL SET type = ?, k = ?, n = ?, "
+                                                "tensile_strength = ?, ef = ? WHERE type = ?"),
+                                 {m.type, m.k, m.n, m.tensile_strength, m.ef, oldType});
+    if (q.rowsAffected() != 1)
         throw AppError(AppError::DatabaseError,
                        QStringLiteral("The material \"%1\" no longer exists.").arg(oldType));
     if (m.type != oldType)

@@ -10,22 +10,25 @@ const QString kColumns = QStringLiteral(
     "name, no_of_stations, equalizing_station, density, wire_dia, material, company, machine, "
     "partno, designer");
 
-const QString kShapeColumns = QStringLiteral(
-    "station, section_no, cavity, code, d1, d2, height, radius, angle, volume");
+const QString kShapeColumns =
+    QStringLiteral("station, section_no, cavity, code, d1, d2, height, radius, angle, volume");
 
 const QString kLoadColumns = QStringLiteral(
     "srno, operation, v1, v2, v3, v4, v5, v6, v7, v8, dc1, dc2, dc3, dc4, dc5, dc6, dc7, sc1, "
     "sc2, sc3, sc4, sc5");
 
 QVariantList values(const ProductRecord& p) {
-    return {p.name,     p.no_of_stations, p.equalizing_station, p.density, p.wire_dia,
-            p.material, p.company,        p.machine,            p.partno,  p.designer};
+    return {p.name,    p.no_of_stations, p.equalizing_station,
+            p.density, p.wire_dia,       p.material,
+            p.company, p.machine,        p.partno,
+            p.designer};
 }
 
 } // namespace
 
 QStringList ProductRepository::names() const {
-    QSqlQuery q = exec(m_db, QStringLiteral("SELECT name FROM product_data ORDER BY name"));
+    database::Statement q =
+        exec(m_db, QStringLiteral("SELECT name FROM product_data ORDER BY name"));
     QStringList result;
     while (q.next())
         result << q.value(0).toString();
@@ -33,10 +36,11 @@ QStringList ProductRepository::names() const {
 }
 
 std::optional<ProductRecord> ProductRepository::find(const QString& name) const {
-    QSqlQuery q = exec(m_db,
-                       QStringLiteral("SELECT %1 FROM product_data WHERE name = ? ORDER BY rowid LIMIT 1")
-                           .arg(kColumns),
-                       {name});
+    database::Statement q =
+        exec(m_db,
+             QStringLiteral("SELECT %1 FROM product_data WHERE name = ? ORDER BY rowid LIMIT 1")
+                 .arg(kColumns),
+             {name});
     if (!q.next())
         return std::nullopt;
     ProductRecord p;
@@ -54,13 +58,13 @@ std::optional<ProductRecord> ProductRepository::find(const QString& name) const 
 }
 
 bool ProductRepository::nameTaken(const QString& name, const QString& except) const {
-    QSqlQuery q = except.isEmpty()
-                      ? exec(m_db, QStringLiteral("SELECT count(*) FROM product_data WHERE name = ?"),
-                             {name})
-                      : exec(m_db,
-                             QStringLiteral("SELECT count(*) FROM product_data WHERE name = ? "
-                                            "AND name <> ?"),
-                             {name, except});
+    database::Statement q =
+        except.isEmpty()
+            ? exec(m_db, QStringLiteral("SELECT count(*) FROM product_data WHERE name = ?"), {name})
+            : exec(m_db,
+                   QStringLiteral("SELECT count(*) FROM product_data WHERE name = ? "
+                                  "AND name <> ?"),
+                   {name, except});
     return q.next() && q.value(0).toInt() > 0;
 }
 
@@ -75,12 +79,13 @@ void ProductRepository::update(const QString& oldName, const ProductRecord& prod
     database::Transaction t(m_db);
     QVariantList v = values(product);
     v << oldName;
-    const QSqlQuery updated = exec(m_db,
-         QStringLiteral("UPDATE product_data SET name = ?, no_of_stations = ?, "
-                        "equalizing_station = ?, density = ?, wire_dia = ?, material = ?, "
-                        "company = ?, machine = ?, partno = ?, designer = ? WHERE name = ?"),
-         v);
-    if (updated.numRowsAffected() < 1)
+    const database::Statement updated =
+        exec(m_db,
+             QStringLiteral("UPDATE product_data SET name = ?, no_of_stations = ?, "
+                            "equalizing_station = ?, density = ?, wire_dia = ?, material = ?, "
+                            "company = ?, machine = ?, partno = ?, designer = ? WHERE name = ?"),
+             v);
+    if (updated.rowsAffected() < 1)
         throw AppError(AppError::DatabaseError,
                        QStringLiteral("The product \"%1\" no longer exists.").arg(oldName));
     if (product.name != oldName) {

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -85,7 +86,7 @@ void makeCurrent(const QString& name) {
 }
 
 double storedVolume(int station, int section) {
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         database::main(),
         QStringLiteral("SELECT volume FROM shape_data WHERE name = ? AND station = ? AND "
                        "section_no = ?"),
@@ -403,7 +404,7 @@ private Q_SLOTS:
             database::exec(database::main(), QStringLiteral("PRAGMA busy_timeout = 0"));
             holder.exec(QStringLiteral("BEGIN IMMEDIATE"));
         } else {
-            QSqlQuery pages = database::exec(database::main(), QStringLiteral("PRAGMA page_count"));
+            database::Statement pages = database::exec(database::main(), QStringLiteral("PRAGMA page_count"));
             QVERIFY(pages.next());
             database::exec(database::main(),
                            QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));

@@ -279,7 +279,7 @@ void tst_frmAddProd::addStoresTheProduct() {
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(!d->isVisible());
     QCOMPARE(d->storedName(), QStringLiteral("Screw M6x20"));
-    QSqlQuery q = exec(database::main(),
+    database::Statement q = exec(database::main(),
                        QStringLiteral("SELECT typeof(no_of_stations), no_of_stations, "
                                       "typeof(equalizing_station), equalizing_station, "
                                       "typeof(density), density, typeof(wire_dia), wire_dia, "

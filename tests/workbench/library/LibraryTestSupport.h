@@ -24,21 +24,21 @@ inline void addCategory(const QString& name) {
 // Returns the product's id.
 inline qint64 addProduct(const QString& category, const QString& product,
                          const QVariant& image = {}) {
-    const QSqlQuery q = database::exec(
+    const database::Statement q = database::exec(
         database::main(),
         QStringLiteral("INSERT INTO LIB_PRODUCT (category, product, Image) VALUES (?, ?, ?)"),
         {category, product, image});
-    return q.lastInsertId().toLongLong();
+    return q.lastInsertId();
 }
 
 // "category" rows, then "category/product: image" rows, in storage order.
 inline QStringList tables() {
     QStringList rows;
-    QSqlQuery c = database::exec(
+    database::Statement c = database::exec(
         database::main(), QStringLiteral("SELECT category FROM LIB_CATEGORY ORDER BY rowid"));
     while (c.next())
         rows << c.value(0).toString();
-    QSqlQuery p = database::exec(
+    database::Statement p = database::exec(
         database::main(),
         QStringLiteral("SELECT category, product, Image FROM LIB_PRODUCT ORDER BY rowid"));
     while (p.next())

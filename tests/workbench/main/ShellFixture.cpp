@@ -139,12 +139,12 @@ CurrentProduct product(const QString& name, const QString& material, int station
 }
 
 QStringList tableRows(const QString& table) {
-    QSqlQuery q = database::exec(database::main(),
+    database::Statement q = database::exec(database::main(),
                                  QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
     QStringList rows;
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < q.columnCount(); ++i)
             values << valueText(q.value(i));
         rows << values.join(QLatin1Char(';'));
     }
@@ -155,12 +155,12 @@ QStringList productRows(const QString& name) {
     QStringList rows;
     for (const QString& table : {QStringLiteral("product_data"), QStringLiteral("shape_data"),
                                  QStringLiteral("LOAD_PRESS")}) {
-        QSqlQuery q = database::exec(
+        database::Statement q = database::exec(
             database::main(),
             QStringLiteral("SELECT * FROM %1 WHERE name = ? ORDER BY rowid").arg(table), {name});
         while (q.next()) {
             QStringList values;
-            for (int i = 1; i < q.record().count(); ++i) // column 0 is the name
+            for (int i = 1; i < q.columnCount(); ++i) // column 0 is the name
                 values << valueText(q.value(i));
             rows << table + QLatin1String(": ") + values.join(QLatin1Char(';'));
         }

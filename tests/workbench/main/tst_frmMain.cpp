@@ -140,13 +140,13 @@ void tst_frmMain::firstStartCreatesMainDatabase() {
     QSqlDatabase db = mainDatabase::open();
     QVERIFY(QFile::exists(QDir(dataFolder::path()).filePath(QStringLiteral("Tolvaster.db"))));
 
-    QSqlQuery version = database::exec(db, QStringLiteral("PRAGMA user_version"));
+    database::Statement version = database::exec(db, QStringLiteral("PRAGMA user_version"));
     QVERIFY(version.next());
     QCOMPARE(version.value(0).toInt(), mainDatabase::kSchemaVersion);
     QVERIFY(mainDatabase::kSchemaVersion > 0);
 
     QStringList tables;
-    QSqlQuery q = database::exec(
+    database::Statement q = database::exec(
         db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     while (q.next())
         tables << q.value(0).toString();
