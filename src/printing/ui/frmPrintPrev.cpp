@@ -1,8 +1,8 @@
 #include "frmPrintPrev.h"
 
-#include "FocusReturn.h"
 #include "Labels.h"
 #include "MessageService.h"
+#include "OpenerFocus.h"
 #include "PreviewPages.h"
 #include "PrintJob.h"
 #include "Printers.h"
@@ -30,12 +30,12 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
 
 // Where the focus goes after printing: back to the control that asked for the report, or to
 // the sections grid when the volume calculator asked.
-FocusReturn focusAfterPrinting(QWidget* requester) {
+openerFocus::Remembered focusAfterPrinting(QWidget* requester) {
     QWidget* volume = WindowRegistry::instance().loaded(QStringLiteral("frmVolume"));
     if (volume && requester && (requester == volume || volume->isAncestorOf(requester)))
         if (auto* grid = volume->findChild<QWidget*>(QStringLiteral("dgData")))
-            return FocusReturn(grid);
-    return FocusReturn(requester);
+            return openerFocus::Remembered(grid);
+    return openerFocus::Remembered(requester);
 }
 
 } // namespace
