@@ -66,6 +66,7 @@ private Q_SLOTS:
 
     void closeDuringABox_data();
     void closeDuringABox();
+    void aFrameClosedUnderABoxMovesNothingUntilItGoes();
 };
 
 // cause: how the box comes up; close: what closes the window while it is up; key: what
@@ -136,6 +137,38 @@ void tst_CloseWaitsForBoxes::closeDuringABox() {
         QCOMPARE(window->closeEvents, 1);
     }
     QCOMPARE(shown.shown, boxes);
+}
+
+// A window opened from another one makes its opener active when it closes; closed while a box
+// is up, it does so only once the box has gone and it really closes.
+void tst_CloseWaitsForBoxes::aFrameClosedUnderABoxMovesNothingUntilItGoes() {
+    KeyedBoxes shown(Qt::Key_Return);
+    auto* openerForm = new Window;
+    QMdiSubWindow* opener = WindowRegistry::instance().addMdiChild(openerForm, WindowOptions{});
+    opener->show();
+    m_area.setActiveSubWindow(opener);
+    openerForm->list->setFocus();
+    QTRY_VERIFY(openerForm->list->hasFocus());
+    auto* form = new Window;
+    QPointer<QMdiSubWindow> frame = WindowRegistry::instance().addMdiChild(form, WindowOptions{});
+    frame->show();
+    m_area.setActiveSubWindow(frame);
+    form->list->setFocus();
+    QTRY_VERIFY(form->list->hasFocus());
+
+    QList<QMdiSubWindow*> activatedUnderTheBox;
+    connect(&m_area, &QMdiArea::subWindowActivated, this, [&](QMdiSubWindow* w) {
+        if (QApplication::activeModalWidget())
+            activatedUnderTheBox << w;
+    });
+    QTimer::singleShot(100, form, [&] { frame->close(); });
+    QTest::keyPress(form->list, Qt::Key_Down);
+    QTest::keyRelease(form->list, Qt::Key_Down);
+    QCOMPARE(shown.shown, QStringList{"Not now."});
+    QCOMPARE(activatedUnderTheBox, QList<QMdiSubWindow*>());
+
+    QTRY_VERIFY(!frame);
+    QTRY_COMPARE(m_area.activeSubWindow(), opener);
 }
 
 QTEST_MAIN(tst_CloseWaitsForBoxes)

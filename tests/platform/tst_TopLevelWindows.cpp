@@ -1,11 +1,11 @@
 // Every top-level window the program opens, its own and the standard dialogs, leaves the screen
 // only by closing: a close box and no minimise or maximise button, of the window type its role
 // needs. The registered windows are walked from the registry itself, so a new one is checked too.
-#include "FocusReturn.h"
 #include "FormPrinting.h"
 #include "FormingWindows.h"
 #include "LibraryWindows.h"
 #include "MessageService.h"
+#include "OpenerFocus.h"
 #include "PrintJob.h"
 #include "PrintingWindows.h"
 #include "QtMessageService.h"
@@ -184,7 +184,7 @@ void tst_TopLevelWindows::standardDialogs() {
             problem = QStringLiteral("not a Qt file dialog");
         dialog->reject();
     });
-    const FocusReturn back(edit);
+    const openerFocus::Remembered back(edit);
     open(&owner);
     back.giveBack();
     msg::install(previous);
@@ -211,7 +211,7 @@ void tst_TopLevelWindows::focusGoesBackToTheControlInAnMdiForm() {
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 
     second->setFocus();
-    const FocusReturn back;
+    const openerFocus::Remembered back;
     QCOMPARE(back.control(), second);
     otherFrame->mdiArea()->setActiveSubWindow(otherFrame);
     otherEdit->setFocus();

@@ -225,8 +225,8 @@ void frmPressure_Load::openItem(QTreeWidgetItem* item) {
         openRow(position + 1);
         return;
     case CalcList::Outcome::FocusOpen:
-        if (m_openForm)
-            bringToFront(m_openForm);
+        if (OperationForm* form = openForm())
+            bringToFront(form);
         return;
     case CalcList::Outcome::OtherIsOpen:
         msg::show(kOneAtATime);
@@ -259,16 +259,14 @@ void frmPressure_Load::openRow(int number) {
     connect(form, &OperationForm::inputsStored, this, &frmPressure_Load::storeInputs);
     connect(form, &OperationForm::formClosed, this, &frmPressure_Load::Update_Forms);
     // A form that goes away without saying so (it failed while opening) frees its row too.
-    // (A widget says it is destroyed before its guarded pointers are cleared, and is no longer
-    // a form by then: it is compared by its address alone.)
+    // (A widget says it is destroyed before its guarded pointers are cleared.)
     connect(form, &QObject::destroyed, this, [this, number](QObject* gone) {
-        if (m_openRow == number && (m_openForm.isNull() || m_openFormObject == gone)) {
+        if (m_openRow == number && (m_openForm.isNull() || m_openForm.data() == gone)) {
             m_openForm.clear();
             Update_Forms(number);
         }
     });
     m_openForm = form;
-    m_openFormObject = form;
     m_openRow = number;
     m_list.formOpened(number);
 
@@ -277,6 +275,11 @@ void frmPressure_Load::openRow(int number) {
     WindowRegistry::instance().addMdiChild(form, WindowOptions{});
     bringToFront(form);
     form->placeTwips(550, 50);
+}
+
+OperationForm* frmPressure_Load::openForm() const {
+    // Checked: a form on its way out is no longer an operation form.
+    return qobject_cast<OperationForm*>(m_openForm.data());
 }
 
 std::optional<forming::LoadRow> frmPressure_Load::listRow(int number) const {
@@ -333,7 +336,7 @@ bool frmPressure_Load::discardUnsaved(const WriteFailure& failure) {
 void frmPressure_Load::closeEvent(QCloseEvent* event) {
     // The open operation form closes first and hands back its inputs; then the list is
     // written. Changes that cannot be written are dropped only when the user says so.
-    if (m_openForm && !m_openForm->closeWindow()) {
+    if (OperationForm* form = openForm(); form && !form->closeWindow()) {
         event->ignore(); // a die window it closes keeps changes it could not store
         return;
     }

@@ -38,7 +38,7 @@ public:
     // writes them. False when there is no such row.
     bool storeDieValues(int number, int firstElement, const QStringList& values);
     const QString& product() const { return m_product; }
-    OperationForm* openForm() const { return m_openForm; }
+    OperationForm* openForm() const;
 
 protected:
     void firstActivation() override;
@@ -69,8 +69,9 @@ private:
 
     forming::CalcList m_list;
     QString m_product; // the current product when the list was loaded
-    QPointer<OperationForm> m_openForm;
-    const QObject* m_openFormObject = nullptr; // the address of m_openForm, while it is set
+    // The open operation form, held as a plain object: a form being destroyed is one no longer,
+    // and is told from the open one by its address alone.
+    QPointer<QObject> m_openForm;
     int m_openRow = 0;
     UnsavedChanges m_unsaved;
 };

@@ -33,7 +33,6 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder),
       m_focusMemory(FocusMemory::of(form)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    modalBoxes::closeWaitsForBoxes(this);
     m_activation =
         connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
     setWidget(form);
@@ -192,9 +191,10 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
     QMdiArea* area = mdiArea();
     const QPointer<QMdiSubWindow> opener = m_opener;
     // The opener becomes active before this frame goes, so that its focus comes back to the
-    // control that had it, and no other window is activated on the way.
-    const bool handBack = area && area->activeSubWindow() == this && opener &&
-                          opener->isVisible() && !opener->isMinimized();
+    // control that had it, and no other window is activated on the way. While a box is open the
+    // form turns the close down until the box has gone (FormBase), and nothing moves meanwhile.
+    const bool handBack = !modalBoxes::anyOpen() && area && area->activeSubWindow() == this &&
+                          opener && opener->isVisible() && !opener->isMinimized();
     auto* openerFrame = qobject_cast<ChildFrame*>(opener.data());
     const QPointer<QWidget> focusBack =
         openerFrame ? openerFrame->focusToGiveBack() : nullptr;

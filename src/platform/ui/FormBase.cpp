@@ -11,6 +11,7 @@
 
 FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_focusMemory(FocusMemory::of(this)) {
+    // Its MDI frame waits too: the frame's close asks the form first.
     modalBoxes::closeWaitsForBoxes(this);
 }
 

@@ -21,7 +21,8 @@ public:
 bool anyOpen();
 
 // Makes `window` wait with closing while a box is open. A form closes through its own
-// closeWindow(), a frame through its form's.
+// closeWindow(), a frame through its form's. Every form waits (FormBase), and so does the frame
+// around it, whose close asks its form first.
 void closeWaitsForBoxes(QWidget* window);
 
 } // namespace modalBoxes

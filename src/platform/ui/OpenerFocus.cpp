@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 
 namespace openerFocus {
 
@@ -57,6 +56,18 @@ void returnAfter(QDialog* dialog, FormBase* opener) {
             return;
         giveTo(control);
     });
+}
+
+Remembered::Remembered() : m_control(QApplication::focusWidget()) {}
+
+Remembered::Remembered(QWidget* control) : m_control(control) {}
+
+void Remembered::giveBack() const {
+    QWidget* control = m_control;
+    if (!control)
+        return;
+    control->window()->raise();
+    giveTo(control);
 }
 
 } // namespace openerFocus

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 class FormBase;
 class QDialog;
-class QWidget;
 
 // A dialog hands the focus back to the window and control that opened it.
 namespace openerFocus {
@@ -17,5 +19,22 @@ void giveTo(QWidget* control);
 // finishes while it is the active window. Call it before the opener is disabled for the dialog:
 // disabling moves the focus on, possibly into another window.
 void returnAfter(QDialog* dialog, FormBase* opener);
+
+// A control that gets the focus back once a dialog or a window it opened has gone: its window
+// comes forward and becomes active (its MDI child frame too, for a form inside the main window),
+// and the control takes the focus as giveTo gives it. A control that has gone in the meantime
+// is left alone.
+class Remembered {
+public:
+    // The control that has the focus now.
+    Remembered();
+    explicit Remembered(QWidget* control);
+
+    QWidget* control() const { return m_control; }
+    void giveBack() const;
+
+private:
+    QPointer<QWidget> m_control;
+};
 
 } // namespace openerFocus

@@ -1,7 +1,8 @@
 #include "frmPrintPrev.h"
 
-#include "FocusReturn.h"
+#include "Labels.h"
 #include "MessageService.h"
+#include "OpenerFocus.h"
 #include "PreviewPages.h"
 #include "PrintJob.h"
 #include "Printers.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr int kPageStep = 15;
 
-QLabel* addLabel(QWidget* parent, const QString& text, double left, double top, double width,
-                 double height) {
-    auto* label = new QLabel(text, parent);
-    setTwipsGeometry(label, left, top, width, height);
-    return label;
-}
-
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, double left) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -36,12 +30,12 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
 
 // Where the focus goes after printing: back to the control that asked for the report, or to
 // the sections grid when the volume calculator asked.
-FocusReturn focusAfterPrinting(QWidget* requester) {
+openerFocus::Remembered focusAfterPrinting(QWidget* requester) {
     QWidget* volume = WindowRegistry::instance().loaded(QStringLiteral("frmVolume"));
     if (volume && requester && (requester == volume || volume->isAncestorOf(requester)))
         if (auto* grid = volume->findChild<QWidget*>(QStringLiteral("dgData")))
-            return FocusReturn(grid);
-    return FocusReturn(requester);
+            return openerFocus::Remembered(grid);
+    return openerFocus::Remembered(requester);
 }
 
 } // namespace
@@ -81,8 +75,9 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
     m_cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
     m_cmbPrinter->setEditable(false);
     setTwipsGeometry(m_cmbPrinter, 2370, 7875, 2550, 315);
-    addLabel(this, QStringLiteral("Select Printer:"), 1245, 7875, 1125, 315);
-    addLabel(this, QStringLiteral("Please use paper of size A4 or greater"), 1275, 8355, 3030, 315);
+    labels::add(this, QStringLiteral("Select Printer:"), 1245, 7875, 1125, 315);
+    labels::add(this, QStringLiteral("Please use paper of size A4 or greater"), 1275, 8355, 3030,
+                315);
 
     // The frame and its bars are tab stops: the arrow and page keys scroll the page there.
     m_picScroll->setFocusPolicy(Qt::StrongFocus);

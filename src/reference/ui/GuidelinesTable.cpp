@@ -1,8 +1,7 @@
 #include "GuidelinesTable.h"
 
 #include "DesignGuidelines.h"
-#include "FormBase.h"
-#include "PageWidgets.h"
+#include "Labels.h"
 #include "ReferencePages.h"
 #include "Twips.h"
 
@@ -13,22 +12,35 @@
 using reference::designGuidelines;
 using reference::DesignGuidelines;
 
+namespace {
+
+// A cell shows its text as written, centred vertically.
+labels::Look cellLook(const QString& name, bool centred) {
+    return {.name = name,
+            .plainText = true,
+            .alignment = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter};
+}
+
+} // namespace
+
 GuidelinesTable::GuidelinesTable(QWidget* parent) : QWidget(parent) {
     const DesignGuidelines& table = designGuidelines();
     const double lineHeight = twips::fromPixels(fontMetrics().height());
     double left = 0;
     for (int c = 0; c < table.columns.size(); ++c) {
         const double width = table.columns[c];
-        addLabel(QStringLiteral("lblHead%1").arg(c + 1), table.header[c], left,
-                 (table.headerHeight - 2 * lineHeight) / 2, width, 2 * lineHeight, true);
+        labels::add(this, reference::shownCaption(table.header[c]), left,
+                    (table.headerHeight - 2 * lineHeight) / 2, width, 2 * lineHeight,
+                    cellLook(QStringLiteral("lblHead%1").arg(c + 1), true));
         for (int row = 0; row < table.rows.size(); ++row) {
             const bool centred = reference::centredColumn(c);
             const double textLeft = centred ? left : left + table.padding;
             const double top =
                 table.headerHeight + row * table.rowHeight + (table.rowHeight - lineHeight) / 2;
-            QLabel* cell =
-                addLabel(QStringLiteral("lblCell%1%2").arg(row + 1).arg(c + 1), table.rows[row][c],
-                         textLeft, top, width - (textLeft - left) - 15, lineHeight, centred);
+            QLabel* cell = labels::add(
+                this, reference::shownCaption(table.rows[row][c]), textLeft, top,
+                width - (textLeft - left) - 15, lineHeight,
+                cellLook(QStringLiteral("lblCell%1%2").arg(row + 1).arg(c + 1), centred));
             if (row != table.raisedRow || c != table.raisedColumn)
                 continue;
             // Each closing bracket carries a "½" raised above the line.
@@ -54,14 +66,6 @@ GuidelinesTable::GuidelinesTable(QWidget* parent) : QWidget(parent) {
         }
         left += width;
     }
-}
-
-QLabel* GuidelinesTable::addLabel(const QString& name, const QString& text, double left, double top,
-                                  double width, double height, bool centred) {
-    QLabel* label = pageWidgets::plainLabel(this, name, reference::shownCaption(text));
-    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    setTwipsGeometry(label, left, top, width, height);
-    return label;
 }
 
 void GuidelinesTable::paintEvent(QPaintEvent*) {

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 // The "Design Guidelines:" table of the die-case page, drawn with lines: an outer box, a line
 // under the header and the column lines. Its cells are labels ("lblHead<column>",
 // "lblCell<row><column>"); the two raised "½" of the second row are small transparent labels
@@ -15,8 +13,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QLabel* addLabel(const QString& name, const QString& text, double left, double top,
-                     double width, double height, bool centred);
 };

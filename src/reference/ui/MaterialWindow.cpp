@@ -1,8 +1,8 @@
 #include "MaterialWindow.h"
 
-#include "FocusReturn.h"
 #include "FormPrinting.h"
 #include "MessageService.h"
+#include "OpenerFocus.h"
 #include "ResourceIcons.h"
 #include "TopLevelWindow.h"
 
@@ -64,7 +64,7 @@ void MaterialWindow::butExit_Click() {
 
 void MaterialWindow::butPrint_Click() {
     // The printer choice and the PDF dialog give the focus back to the control that had it.
-    const FocusReturn back;
+    const openerFocus::Remembered back;
     if (const auto device = formPrinting::choosePrinter(this))
         printTo(*device);
     back.giveBack();

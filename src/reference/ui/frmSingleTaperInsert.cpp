@@ -2,6 +2,7 @@
 
 #include "DrawingPixmap.h"
 #include "FormWidgets.h"
+#include "Labels.h"
 #include "MessageService.h"
 #include "NumberBox.h"
 #include "Numbers.h"
@@ -50,13 +51,6 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
     return formWidgets::framedGroup(parent, name, caption, kMargin, top, kColumnWidth, height);
 }
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, double left, double top,
-                 double width, double height) {
-    QLabel* label = pageWidgets::plainLabel(parent, name, text);
-    setTwipsGeometry(label, left, top, width, height);
-    return label;
-}
-
 } // namespace
 
 frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : CalculationForm(parent) {
@@ -94,10 +88,11 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : CalculationForm(pa
         }
         y += kRowStep;
     }
-    QLabel* note = addLabel(inputs, QStringLiteral("lblNote"), kNote, kMargin, y + 30,
-                            kColumnWidth - 2 * kMargin, 3810 - y - 90);
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labels::add(inputs, kNote, kMargin, y + 30, kColumnWidth - 2 * kMargin, 3810 - y - 90,
+                {.name = QStringLiteral("lblNote"),
+                 .plainText = true,
+                 .alignment = Qt::AlignLeft | Qt::AlignTop,
+                 .wordWrap = true});
 
     // The buttons.
     const formWidgets::CommandButtons buttons = pageWidgets::calculateButtons(this, 405, 4830);
@@ -149,14 +144,13 @@ QLineEdit* frmSingleTaperInsert::addRow(QWidget* frame, const Row& row, double t
     box->setReadOnly(!input && name != kARec);
     setTwipsGeometry(box, kBoxLeft, top, kBoxWidth, kBoxHeight);
     const QString tail = name.mid(3);
-    QLabel* description =
-        addLabel(frame, QStringLiteral("lbl") + tail, QString::fromUtf8(row.description), kMargin,
-                 top - 30, kLetterLeft - kMargin - 45, kBoxHeight + 60);
-    description->setWordWrap(true);
-    addLabel(frame, QStringLiteral("lblLetter") + tail, QString::fromUtf8(row.letter), kLetterLeft,
-             top, kBoxLeft - kLetterLeft - 45, kBoxHeight);
-    addLabel(frame, QStringLiteral("lblUnit") + tail, QString::fromUtf8(row.unit), kUnitLeft, top,
-             kColumnWidth - kUnitLeft - 30, kBoxHeight);
+    labels::add(frame, QString::fromUtf8(row.description), kMargin, top - 30,
+                kLetterLeft - kMargin - 45, kBoxHeight + 60,
+                {.name = QStringLiteral("lbl") + tail, .plainText = true, .wordWrap = true});
+    labels::add(frame, QString::fromUtf8(row.letter), kLetterLeft, top, kBoxLeft - kLetterLeft - 45,
+                kBoxHeight, {.name = QStringLiteral("lblLetter") + tail, .plainText = true});
+    labels::add(frame, QString::fromUtf8(row.unit), kUnitLeft, top, kColumnWidth - kUnitLeft - 30,
+                kBoxHeight, {.name = QStringLiteral("lblUnit") + tail, .plainText = true});
     m_boxes.insert(name, box);
     m_rows.insert(name, row);
     return box;

@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "FittingNumberDelegate.h"
 #include "FloatTotals.h"
+#include "Labels.h"
 #include "MessageService.h"
 #include "NumberLabel.h"
 #include "Numbers.h"
@@ -45,19 +46,6 @@ namespace {
 
 const QString kFloat = QStringLiteral("frmFloat");
 const QString kSavePicture = QStringLiteral("Save Picture");
-
-// Names (unless the name is empty) and places a label, in twips.
-QLabel* placeLabel(QLabel* label, const QString& name, int l, int t, int w, int h) {
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    setTwipsGeometry(label, l, t, w, h);
-    return label;
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
-                 int h) {
-    return placeLabel(new QLabel(text, parent), name, l, t, w, h);
-}
 
 // A header caption and its value beside it. The value starts at its place in the layout, or
 // a blank after the caption's text when the caption is wider than the layout allows; its
@@ -268,15 +256,15 @@ void frmVolume::buildLower(QWidget* area) {
                      {twips::toPixels(850), twips::toPixels(1130), twips::toPixels(1130),
                       twips::toPixels(1375)});
 
-    addLabel(area, {}, QStringLiteral("Volume:"), 2115, 5580, 645, 255);
-    m_lbVolTot = placeLabel(new NumberLabel(QStringLiteral("0"), area), QStringLiteral("lbVolTot"),
-                            2760, 5580, 900, 255);
-    addLabel(area, {}, QStringLiteral("Weight:"), 3720, 5580, 645, 255);
-    m_lbWtTot = placeLabel(new NumberLabel(QStringLiteral("0"), area), QStringLiteral("lbWtTot"),
-                           4365, 5580, 900, 255);
-    addLabel(area, {}, QStringLiteral("Cutoff:"), 5325, 5580, 600, 255);
-    m_lbCutoffTot = placeLabel(new NumberLabel(QStringLiteral("0"), area),
-                               QStringLiteral("lbCutoffTot"), 5925, 5580, 705, 255);
+    labels::add(area, QStringLiteral("Volume:"), 2115, 5580, 645, 255);
+    m_lbVolTot = labels::place(new NumberLabel(QStringLiteral("0"), area), 2760, 5580, 900, 255,
+                               {.name = QStringLiteral("lbVolTot")});
+    labels::add(area, QStringLiteral("Weight:"), 3720, 5580, 645, 255);
+    m_lbWtTot = labels::place(new NumberLabel(QStringLiteral("0"), area), 4365, 5580, 900, 255,
+                              {.name = QStringLiteral("lbWtTot")});
+    labels::add(area, QStringLiteral("Cutoff:"), 5325, 5580, 600, 255);
+    m_lbCutoffTot = labels::place(new NumberLabel(QStringLiteral("0"), area), 5925, 5580, 705, 255,
+                                  {.name = QStringLiteral("lbCutoffTot")});
     for (QLabel* l : {m_lbVolTot, m_lbWtTot, m_lbCutoffTot})
         l->setStyleSheet(QStringLiteral("font-weight: bold"));
 

@@ -2,6 +2,7 @@
 
 #include "ExternalPrograms.h"
 #include "FormBase.h"
+#include "Labels.h"
 #include "MessageService.h"
 #include "ResourceIcons.h"
 #include "TopLevelWindow.h"
@@ -12,19 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace {
-
-QLabel* addLabel(QWidget* parent, const QString& text, double left, double top, double width,
-                 double height, const char* name = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    setTwipsGeometry(label, left, top, width, height);
-    return label;
-}
-
-} // namespace
-
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tolvaster"));
@@ -32,28 +20,30 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     topLevelWindow::prepareDialog(this);
     setFixedSize(twips::toPixels(5865), twips::toPixels(2670));
 
-    auto* picIcon = addLabel(this, {}, 240, 180, 540, 540, "picIcon");
+    auto* picIcon = labels::add(this, {}, 240, 180, 540, 540, {.name = QStringLiteral("picIcon")});
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = windowIcon();
     picIcon->setPixmap(icon.pixmap(picIcon->size()));
 
-    QLabel* lblTitle = addLabel(this, QStringLiteral("Title"), 1050, 240, 2160, 405, "lblTitle");
+    QLabel* lblTitle = labels::add(this, QStringLiteral("Title"), 1050, 240, 2160, 405,
+                                   {.name = QStringLiteral("lblTitle")});
     QFont titleFont = font();
     titleFont.setPointSizeF(12);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
 
-    QLabel* lblVersion = addLabel(this, QStringLiteral("1.0"), 3960, 300, 585, 225, "lblVersion");
+    QLabel* lblVersion = labels::add(this, QStringLiteral("1.0"), 3960, 300, 585, 225,
+                                     {.name = QStringLiteral("lblVersion")});
     QFont versionFont = font();
     versionFont.setPointSizeF(9.75);
     lblVersion->setFont(versionFont);
 
-    addLabel(this, QStringLiteral("Developed By:"), 1080, 1020, 1155, 240);
-    addLabel(this, QStringLiteral("Program: The Tolvaster developers"), 1305, 1335, 2670, 240,
-             "lblDeveloper1");
-    addLabel(this, QStringLiteral("Manual: The Tolvaster developers"), 1290, 1635, 2835, 195,
-             "lblDeveloper2");
+    labels::add(this, QStringLiteral("Developed By:"), 1080, 1020, 1155, 240);
+    labels::add(this, QStringLiteral("Program: The Tolvaster developers"), 1305, 1335, 2670, 240,
+                {.name = QStringLiteral("lblDeveloper1")});
+    labels::add(this, QStringLiteral("Manual: The Tolvaster developers"), 1290, 1635, 2835, 195,
+                {.name = QStringLiteral("lblDeveloper2")});
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -68,8 +58,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setTwipsGeometry(cmdSysInfo, 4260, 3075, 1452, 345);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
-    addLabel(this, QStringLiteral("Warning: ..."), 255, 2625, 3870, 825, "lblDisclaimer")
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labels::add(
+        this, QStringLiteral("Warning: ..."), 255, 2625, 3870, 825,
+        {.name = QStringLiteral("lblDisclaimer"), .alignment = Qt::AlignLeft | Qt::AlignTop});
 
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
