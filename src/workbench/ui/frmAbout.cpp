@@ -4,6 +4,7 @@
 #include "FormBase.h"
 #include "MessageService.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "TopLevelWindow.h"
 #include "Twips.h"
 
@@ -71,7 +72,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     addLabel(this, QStringLiteral("Warning: ..."), 255, 2625, 3870, 825, "lblDisclaimer")
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    setTabOrder(cmdOK, cmdSysInfo);
+    keyboardFocus::setTabChain({cmdOK, cmdSysInfo});
     cmdOK->setFocus();
 
     lblTitle->setText(msg::kAppTitle);
