@@ -2,6 +2,7 @@
 // category and product actions through them, and the pictures.
 #include "ContextMenuKeys.h"
 #include "DataFolder.h"
+#include "FocusedKey.h"
 #include "LibraryTestSupport.h"
 #include "LibraryWindows.h"
 #include "ProgramStyle.h"
@@ -750,7 +751,7 @@ void tst_frmLibrary::pictureOpensFromTheKeyboard() {
     QTest::keyClick(products(), Qt::Key_Tab);
     QTRY_VERIFY(image()->hasFocus());
 
-    QTest::keyClick(image(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(pressOnFocused(image(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
     QCOMPARE(m_opened, opens ? QStringList{inLibrary("hex.png")} : QStringList());
     QVERIFY(image()->hasFocus());
 
