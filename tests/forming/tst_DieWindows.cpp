@@ -1,5 +1,6 @@
 // The die-type window (the ring of pictures, its kept place) and the die selection (Command1,
 // handing the Tag on to the chosen die form, the door from an operation form).
+#include "ContextMenuKeys.h"
 #include "CurrentProduct.h"
 #include "DieWindows.h"
 #include "NumericTextBox.h"
@@ -302,16 +303,16 @@ private Q_SLOTS:
         QVERIFY(!registry.loaded(dieWindows::frmDie_Double_Case));
     }
 
-    // The same menu opens from the keyboard on a control of the group: with the Menu key (the
-    // platform sends the focused control a keyboard context-menu event) and with Shift+F10.
+    // The same menu opens from the keyboard on a control of the group: with the Menu key and
+    // with Shift+F10.
     void dieGroupMenuFromTheKeyboard_data() {
-        QTest::addColumn<bool>("shiftF10");
-        QTest::newRow("Menu key") << false;
-        QTest::newRow("Shift+F10") << true;
+        QTest::addColumn<QString>("way");
+        for (const QString& way : contextMenuKeys::ways())
+            QTest::newRow(qPrintable(way)) << way;
     }
 
     void dieGroupMenuFromTheKeyboard() {
-        QFETCH(bool, shiftF10);
+        QFETCH(QString, way);
         DieSelectingForm form;
         form.setTag(QStringLiteral("pi4"));
         form.show();
@@ -329,13 +330,7 @@ private Q_SLOTS:
                 offered << action->objectName();
             menu->close();
         });
-        if (shiftF10) {
-            QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
-        } else {
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                    button->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(button, &event);
-        }
+        contextMenuKeys::press(button, way);
         QCOMPARE(offered, QStringList{QStringLiteral("mnuDieSelect")});
         // F10 alone is not the menu's key.
         offered.clear();

@@ -1,5 +1,6 @@
 // Enter on a focused push button or picture button presses it in every window, plain forms as
 // well as dialogs, while a window's own meaning of Enter holds everywhere else.
+#include "FocusedKey.h"
 #include "FormBase.h"
 #include "ProgramStyle.h"
 
@@ -60,6 +61,8 @@ void tst_EnterPressesButton::enterOnAFocusedButton_data() {
         << false << "box" << int(Qt::Key_Return) << none << 0 << 0 << 1;
     QTest::newRow("dialog, button that is not auto-default")
         << true << "button" << int(Qt::Key_Return) << none << 1 << 0 << 0;
+    QTest::newRow("dialog, keypad Enter on a button that is not auto-default")
+        << true << "button" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << 0 << 0;
     QTest::newRow("dialog, Enter in a box presses the default")
         << true << "box" << int(Qt::Key_Return) << none << 0 << 1 << 0;
     QTest::newRow("dialog, the default button presses once")
@@ -72,6 +75,11 @@ void tst_EnterPressesButton::enterOnAFocusedButton_data() {
         << false << "picture" << int(Qt::Key_Space) << none << 1 << 0 << 0;
     QTest::newRow("form, Shift+Enter on a picture button passes on")
         << false << "picture" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0 << 0 << 1;
+    QTest::newRow("form, Ctrl+Enter on a picture button passes on")
+        << false << "picture" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0 << 0 << 1;
+    QTest::newRow("form, Alt+keypad Enter on a button passes on")
+        << false << "button" << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier)
+        << 0 << 0 << 1;
     QTest::newRow("dialog, Enter on a picture button, not the default")
         << true << "picture" << int(Qt::Key_Return) << none << 1 << 0 << 0;
 }
@@ -119,9 +127,7 @@ void tst_EnterPressesButton::enterOnAFocusedButton() {
     QWidget* target = focus == QLatin1String("box")            ? static_cast<QWidget*>(box)
                       : focus == QLatin1String("other button") ? other
                                                                : button;
-    target->setFocus();
-    QTRY_VERIFY(target->hasFocus());
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(pressOnFocused(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
 
     QCOMPARE(buttonClicks, pressed);
     QCOMPARE(otherClicks, otherPressed);

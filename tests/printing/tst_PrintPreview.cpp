@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "DrawingTarget.h"
 #include "EnterPressesButton.h"
+#include "FocusedKey.h"
 #include "PreviewPages.h"
 #include "PrintJob.h"
 #include "Printers.h"
@@ -352,11 +353,9 @@ void tst_PrintPreview::enterPrints() {
     QVERIFY(QTest::qWaitForWindowActive(w));
     auto* control = w->findChild<QWidget*>(focus);
     QVERIFY(control);
-    control->setFocus();
-    QTRY_VERIFY(control->hasFocus());
     ScriptedMessages messages;
     messages.expectFile(printers::kPrintToPdf, std::nullopt); // the PDF's name is asked once
-    QTest::keyClick(control, Qt::Key(key));
+    QVERIFY(pressOnFocused(control, Qt::Key(key)));
     VERIFY_MESSAGES(messages);
 }
 
@@ -378,11 +377,10 @@ void tst_PrintPreview::escOrEnterOnCancelClosesWithoutPrinting() {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     auto* control = w->findChild<QWidget*>(focus);
-    control->setFocus();
-    QTRY_VERIFY(control->hasFocus());
+    QVERIFY(control);
     ScriptedMessages messages; // no file dialog: nothing is printed
     QPointer<frmPrintPrev> guard(w);
-    QTest::keyClick(control, Qt::Key(key));
+    QVERIFY(pressOnFocused(control, Qt::Key(key)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
     VERIFY_MESSAGES(messages);

@@ -230,7 +230,7 @@ void OperationForm::updateDieButtons() {
 void OperationForm::offerDieSelect(QLineEdit* dBox) {
     m_dieSelectSource = dBox;
     m_dieGroup->setContextMenuPolicy(Qt::CustomContextMenu);
-    keyboardFocus::openContextMenuWithShiftF10(m_dieGroup);
+    keyboardFocus::openContextMenuWithKeys(m_dieGroup);
     connect(m_dieGroup, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         QAction* select = menu.addAction(QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));

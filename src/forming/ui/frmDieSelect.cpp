@@ -3,6 +3,7 @@
 #include "DieWindowNames.h"
 #include "MessageService.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "WindowRegistry.h"
 
 #include <QGroupBox>
@@ -56,9 +57,7 @@ frmDieSelect::frmDieSelect(QWidget* parent) : FormBase(parent) {
     m_command1->setObjectName(QStringLiteral("Command1"));
     setTwipsGeometry(m_command1, 3060, 1740, 375, 375);
 
-    setTabOrder(m_cmdExit, m_cmdSngDie);
-    setTabOrder(m_cmdSngDie, m_cmdDblDie);
-    setTabOrder(m_cmdDblDie, m_command1);
+    keyboardFocus::setTabChain({m_cmdExit, m_cmdSngDie, m_cmdDblDie, m_command1});
 
     connect(m_cmdExit, &QPushButton::clicked, this, &frmDieSelect::closeWindow);
     connect(m_cmdSngDie, &QPushButton::clicked, this, &frmDieSelect::cmdSngDie_Click);

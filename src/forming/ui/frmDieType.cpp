@@ -4,6 +4,7 @@
 #include "DieWindowNames.h"
 #include "DrawingPixmap.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -30,7 +31,7 @@ frmDieType::frmDieType(QWidget* parent) : FormBase(parent) {
     m_cmdLeft = new QPushButton(QStringLiteral("<"), this);
     m_cmdLeft->setObjectName(QStringLiteral("cmdLeft"));
     setTwipsGeometry(m_cmdLeft, 0, 2700, 375, 315);
-    setTabOrder(m_cmdRight, m_cmdLeft);
+    keyboardFocus::setTabChain({m_cmdRight, m_cmdLeft});
 
     connect(m_cmdRight, &QPushButton::clicked, this, &frmDieType::cmdRight_Click);
     connect(m_cmdLeft, &QPushButton::clicked, this, &frmDieType::cmdLeft_Click);

@@ -9,6 +9,7 @@
 #include "OperationForm.h"
 #include "OperationForms.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "Twips.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
@@ -109,8 +110,7 @@ void frmPressure_Load::buildControls() {
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     setTwipsGeometry(m_cmdExit, 4920, 6300, 1215, 375);
 
-    setTabOrder(m_lvSelected, m_lvCalcTypes);
-    setTabOrder(m_lvCalcTypes, m_cmdExit);
+    keyboardFocus::setTabChain({m_lvSelected, m_lvCalcTypes, m_cmdExit});
 
     m_lvSelected->viewport()->installEventFilter(this);
     // Before the window's own filter, which takes Enter at its press: its release then counts

@@ -2,6 +2,7 @@
 
 #include "FormWidgets.h"
 #include "SheetPreview.h"
+#include "TabChain.h"
 
 #include <QDate>
 
@@ -23,7 +24,7 @@ forming::CalculationSheet CalculationForm::sheetHeading(const QString& product) 
 
 void CalculationForm::setTabChain(const QList<QWidget*>& chain) {
     m_tabChain = chain;
-    formWidgets::setTabChain(chain);
+    keyboardFocus::setTabChain(chain);
 }
 
 void CalculationForm::focusFirstTabStop() const {

@@ -10,7 +10,7 @@ class QRadioButton;
 class QWidget;
 
 // The plain parts the forming windows build alike: framed groups and command buttons placed in
-// twips, and the tab order along a chain of controls.
+// twips.
 namespace formWidgets {
 
 // A framed group with its caption at twips left, top, width, height inside `parent`.
@@ -30,11 +30,6 @@ CommandButtons commandButtons(QWidget* parent);
 
 // A white box inside a plain line, for a drawing (placed by the caller).
 QLabel* drawingBox(QWidget* parent, const QString& objectName, Qt::Alignment alignment);
-
-// Tab moves from each control of the chain to the next. The options of a group (radio buttons
-// of one frame) stand together at the place of the first of them, and only the chosen one is a
-// tab stop: Tab into the group lands on the chosen option, the arrow keys choose another.
-void setTabChain(const QList<QWidget*>& chain);
 
 // Gives the focus to the first control of the chain that Tab can reach, as Tab would.
 void focusFirstTabStop(const QList<QWidget*>& chain);

@@ -10,7 +10,14 @@ namespace keyboardFocus {
 
 namespace {
 
-class ShiftF10Menu : public QObject {
+// The Menu key or Shift+F10.
+bool opensContextMenu(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+class ContextMenuKeys : public QObject {
 public:
     using QObject::QObject;
 
@@ -19,10 +26,8 @@ protected:
         if (watched != parent() || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F10 ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        if (!opensContextMenu(*key))
             return false;
-        // The event the Menu key brings: to the focused control, passed on to its parents.
         auto* widget = static_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
         QWidget* target = focus && widget->isAncestorOf(focus) ? focus : widget;
@@ -36,14 +41,8 @@ protected:
 
 } // namespace
 
-void openContextMenuWithShiftF10(QWidget* widget) {
-    widget->installEventFilter(new ShiftF10Menu(widget));
-}
-
-bool opensContextMenu(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-    return (event.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
-           (event.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+void openContextMenuWithKeys(QWidget* widget) {
+    widget->installEventFilter(new ContextMenuKeys(widget));
 }
 
 bool canTakeFocus(const QWidget* widget) {

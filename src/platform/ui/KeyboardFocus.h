@@ -5,17 +5,15 @@
 #include <QPointer>
 
 class QAbstractButton;
-class QKeyEvent;
 class QWidget;
 
 namespace keyboardFocus {
 
-// The Menu key or Shift+F10: the keys that open a context menu.
-bool opensContextMenu(const QKeyEvent& event);
-
-// Shift+F10 on `widget`, or on a control inside it that leaves the key alone, opens the context
-// menu there that the Menu key opens (which the platform turns into a context-menu event).
-void openContextMenuWithShiftF10(QWidget* widget);
+// The Menu key or Shift+F10 on `widget`, or on a control inside it that leaves the key alone,
+// sends the focused control the keyboard context-menu event, which goes on to its parents: the
+// menu opens at the middle of that control. The platform sends the same event ahead of a Menu
+// key it delivers, and then the key goes to the menu that event opened.
+void openContextMenuWithKeys(QWidget* widget);
 
 // Whether Tab stops at the control once its window is shown (so it can be asked before).
 bool isTabStop(const QWidget* control);

@@ -8,6 +8,7 @@
 #include "Printers.h"
 #include "ResourceIcons.h"
 #include "SheetScroller.h"
+#include "TabChain.h"
 #include "WindowRegistry.h"
 
 #include <QComboBox>
@@ -86,11 +87,8 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
     m_picScroll->installEventFilter(this);
     m_scroller->horizontalBar()->setFocusPolicy(Qt::StrongFocus);
     m_scroller->verticalBar()->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(cmdPrint, m_picScroll);
-    setTabOrder(m_picScroll, m_scroller->horizontalBar());
-    setTabOrder(m_scroller->horizontalBar(), m_scroller->verticalBar());
-    setTabOrder(m_scroller->verticalBar(), cmdCancel);
-    setTabOrder(cmdCancel, m_cmbPrinter);
+    keyboardFocus::setTabChain({cmdPrint, m_picScroll, m_scroller->horizontalBar(),
+                                m_scroller->verticalBar(), cmdCancel, m_cmbPrinter});
 
     PlaceScrollBars();
     loadPrinters();

@@ -2,6 +2,7 @@
 
 #include "FormWidgets.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "ToolsMenuButtons.h"
 #include "WindowRegistry.h"
 
@@ -30,7 +31,7 @@ frmColdForgingToolsMenu::frmColdForgingToolsMenu(QWidget* parent) : FormBase(par
         }
         m_buttons << button;
     }
-    formWidgets::setTabChain(m_buttons);
+    keyboardFocus::setTabChain(m_buttons);
 }
 
 void frmColdForgingToolsMenu::firstActivation() {

@@ -1,9 +1,9 @@
 #include "frmMaterialCarbide.h"
 
 #include "CarbideTable.h"
-#include "FormWidgets.h"
 #include "PaintListBands.h"
 #include "ReportList.h"
+#include "TabChain.h"
 
 #include <QPushButton>
 
@@ -35,8 +35,8 @@ frmMaterialCarbide::frmMaterialCarbide()
     m_ListView1->raise();
     placeButtons(1920, 3360, 2160);
 
-    formWidgets::setTabChain({m_lvCompositionmain, m_LvComposition, m_LvProperties, printButton(),
-                              exitButton(), m_ListView1});
+    keyboardFocus::setTabChain({m_lvCompositionmain, m_LvComposition, m_LvProperties, printButton(),
+                                exitButton(), m_ListView1});
 }
 
 void frmMaterialCarbide::rebuild() {

@@ -3,6 +3,7 @@
 #include "MaterialViewRecords.h"
 #include "PaintListBands.h"
 #include "ReportList.h"
+#include "TabChain.h"
 
 #include "MessageService.h"
 #include "ToolMatId.h"
@@ -52,10 +53,8 @@ frmMaterialView::frmMaterialView(materialViews::Variant variant)
     m_LvProperties->setHeaderRows(1);
     placeButtons(4440, 5880, l.buttonsTop);
 
-    QWidget::setTabOrder(m_lvCompositionmain, printButton());
-    QWidget::setTabOrder(printButton(), exitButton());
-    QWidget::setTabOrder(exitButton(), m_LvComposition);
-    QWidget::setTabOrder(m_LvComposition, m_LvProperties);
+    keyboardFocus::setTabChain(
+        {m_lvCompositionmain, printButton(), exitButton(), m_LvComposition, m_LvProperties});
 }
 
 void frmMaterialView::rebuild() {

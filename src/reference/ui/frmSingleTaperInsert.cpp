@@ -10,6 +10,7 @@
 #include "PageWidgets.h"
 #include "QuantityBoxes.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "TaperAngleRule.h"
 #include "TaperInsertCalc.h"
 
@@ -126,7 +127,7 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : CalculationForm(pa
     chain << buttons.calc << buttons.print << buttons.exit;
     for (const QString& name : m_resultNames)
         chain << m_boxes.value(name);
-    formWidgets::setTabChain(chain);
+    keyboardFocus::setTabChain(chain);
 
     connect(m_boxes.value(QStringLiteral("txtL")), &QLineEdit::textChanged, this,
             &frmSingleTaperInsert::applyTaperRule);

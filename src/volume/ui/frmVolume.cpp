@@ -17,6 +17,7 @@
 #include "ShapeLineDelegate.h"
 #include "ShapePictures.h"
 #include "SheetScroller.h"
+#include "TabChain.h"
 #include "TotalsList.h"
 #include "Twips.h"
 #include "VolumeGrid.h"
@@ -306,7 +307,7 @@ void frmVolume::buildLower(QWidget* area) {
     m_ltShapes->viewport()->installEventFilter(this);
     m_ltShapes->installEventFilter(this);
     // Shown while a code is being chosen: Ctrl+Tab from the grid reaches it first.
-    setTabOrder(m_dgData, m_ltShapes);
+    keyboardFocus::setTabChain({m_dgData, m_ltShapes});
 
     m_imShape = new QLabel(area);
     m_imShape->setObjectName(QStringLiteral("imShape"));

@@ -5,6 +5,7 @@
 #include "Labels.h"
 #include "MessageService.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "TopLevelWindow.h"
 #include "Twips.h"
 
@@ -62,7 +63,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         this, QStringLiteral("Warning: ..."), 255, 2625, 3870, 825,
         {.name = QStringLiteral("lblDisclaimer"), .alignment = Qt::AlignLeft | Qt::AlignTop});
 
-    setTabOrder(cmdOK, cmdSysInfo);
+    keyboardFocus::setTabChain({cmdOK, cmdSysInfo});
     cmdOK->setFocus();
 
     lblTitle->setText(msg::kAppTitle);

@@ -7,6 +7,7 @@
 #include "NumericTextBox.h"
 #include "ProductChecks.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "TopLevelWindow.h"
 #include "Twips.h"
 
@@ -106,11 +107,9 @@ frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {
     connect(m_cmdUpdate, &QPushButton::clicked, this, &frmAddProd::cmdUpdate_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &frmAddProd::cmdExit_Click);
 
-    QWidget* order[] = {m_tbCompany,  m_tbMachine,   m_tbName,    m_tbPartno, m_dcbMaterial,
-                        m_tbStations, m_tbEqStation, m_tbDensity, m_tbDia,    m_tbDesigner,
-                        m_cmdAdd,     m_cmdUpdate,   m_cmdExit};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    keyboardFocus::setTabChain({m_tbCompany, m_tbMachine, m_tbName, m_tbPartno, m_dcbMaterial,
+                                m_tbStations, m_tbEqStation, m_tbDensity, m_tbDia, m_tbDesigner,
+                                m_cmdAdd, m_cmdUpdate, m_cmdExit});
 }
 
 bool frmAddProd::tagIsValid() const {

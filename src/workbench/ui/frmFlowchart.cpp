@@ -1,11 +1,11 @@
 #include "frmFlowchart.h"
 
 #include "CurrentProduct.h"
-#include "KeyboardFocus.h"
 #include "MessageService.h"
 #include "OpenerFocus.h"
 #include "ProductRepository.h"
 #include "ResourceIcons.h"
+#include "TabChain.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
 #include "frmAddProd.h"
@@ -95,9 +95,7 @@ frmFlowchart::frmFlowchart(FlowchartHost* host) : m_main(host) {
     connect(cancel, &QPushButton::clicked, this, &frmFlowchart::closeWindow);
 
     const WindowRegistry& registry = WindowRegistry::instance();
-    QWidget* previous = cancel;
-    setTabOrder(m_dcbName, m_cmdOK);
-    setTabOrder(m_cmdOK, cancel);
+    QList<QWidget*> tabChain{m_dcbName, m_cmdOK, cancel};
     for (const OptionLayout& o : kOptions) {
         auto* option = new QRadioButton(QString::fromLatin1(o.caption), frame);
         option->setObjectName(QStringLiteral("optProd%1").arg(o.index));
@@ -110,9 +108,10 @@ frmFlowchart::frmFlowchart(FlowchartHost* host) : m_main(host) {
         if (o.index == CloneProduct)
             option->setToolTip(QStringLiteral("All calculations will be copied to new product"));
         m_optProd[o.index] = option;
-        setTabOrder(previous, option);
-        previous = option;
+        tabChain << option;
     }
+    // The options are one tab stop, on the chosen one.
+    keyboardFocus::setTabChain(tabChain);
 
     // The picture under the options opens the accuracy and limits pictures; the window stays.
     auto* picLimits = new QToolButton(this);
@@ -128,7 +127,6 @@ frmFlowchart::frmFlowchart(FlowchartHost* host) : m_main(host) {
     connect(picLimits, &QToolButton::clicked, this,
             [this] { m_main->showModule(windowNames::frmLimits, false); });
 
-    keyboardFocus::makeOneTabStop({m_optProd.begin(), m_optProd.end()});
     fillProducts();
     selectOption(FormingLoad);
     if (currentProduct().isOpen())

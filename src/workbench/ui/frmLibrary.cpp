@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -120,6 +121,8 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
         list->viewport()->installEventFilter(this);
     }
     m_lvCategory->installEventFilter(this);
+    for (QTreeWidget* list : {m_lvCategory, m_lvProduct})
+        keyboardFocus::openContextMenuWithKeys(list);
     // Delete hides a category when it goes down and comes up in the list.
     keyRelease::onRelease(m_lvCategory, [this](int key) { lvCategory_KeyUp(key); });
     m_lvProduct->installEventFilter(this);
@@ -331,8 +334,9 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     } else if ((watched == m_lvCategory || watched == m_lvProduct) &&
-               event->type() == QEvent::KeyPress &&
-               keyboardFocus::opensContextMenu(*static_cast<QKeyEvent*>(event))) {
+               event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // Seen before the list's policy drops the event.
         openMenuFromKeyboard(static_cast<QTreeWidget*>(watched));
         return true;
     } else if (watched == m_Image1 && event->type() == QEvent::KeyPress) {

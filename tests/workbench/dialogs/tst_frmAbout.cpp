@@ -1,3 +1,4 @@
+#include "FocusedKey.h"
 #include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "frmAbout.h"
@@ -90,7 +91,9 @@ void tst_frmAbout::okAndEscClose() {
     QFETCH(int, key);
     frmAbout about;
     about.show();
-    QTest::keyClick(about.findChild<QPushButton*>("cmdOK"), Qt::Key(key));
+    QApplication::setActiveWindow(&about);
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QVERIFY(pressOnFocused(about.findChild<QPushButton*>("cmdOK"), Qt::Key(key)));
     QVERIFY(!about.isVisible());
 }
 

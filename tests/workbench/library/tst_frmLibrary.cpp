@@ -1,6 +1,8 @@
 // The product library window inside the main window: its doors, the right-click menus, the
 // category and product actions through them, and the pictures.
+#include "ContextMenuKeys.h"
 #include "DataFolder.h"
+#include "FocusedKey.h"
 #include "LibraryTestSupport.h"
 #include "LibraryWindows.h"
 #include "ProgramStyle.h"
@@ -363,28 +365,28 @@ void tst_frmLibrary::rightClickChoosesTheEntryItActsOn() {
 void tst_frmLibrary::menuKeysOpenThePopups_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("chosen"); // the entry chosen with the arrow keys first, or ""
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("noCategories");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
 
     const QStringList all{"&Add on", "&Rename on", "&Delete on"};
-    const int menuKey = Qt::Key_Menu;
-    const int shiftF10 = (Qt::SHIFT | Qt::Key_F10).toCombined();
-    QTest::newRow("Menu key, category") << "category" << "Nuts" << menuKey << false << "Cat" << all;
-    QTest::newRow("Shift+F10, category") << "category" << "Nuts" << shiftF10 << false << "Cat" << all;
-    QTest::newRow("Menu key, product") << "product" << "Hex M10" << menuKey << false << "Prod" << all;
-    QTest::newRow("Shift+F10, product") << "product" << "Hex M10" << shiftF10 << false << "Prod" << all;
-    QTest::newRow("Menu key, no categories")
-        << "category" << "" << menuKey << true << "Cat"
-        << QStringList{"&Add on", "&Rename off", "&Delete off"};
+    for (const QString& way : contextMenuKeys::ways()) {
+        QTest::addRow("%s, category", qPrintable(way))
+            << "category" << "Nuts" << way << false << "Cat" << all;
+        QTest::addRow("%s, product", qPrintable(way))
+            << "product" << "Hex M10" << way << false << "Prod" << all;
+        QTest::addRow("%s, no categories", qPrintable(way))
+            << "category" << "" << way << true << "Cat"
+            << QStringList{"&Add on", "&Rename off", "&Delete off"};
+    }
 }
 
 // The keyboard opens the menus on the entry chosen in the list, which the menu then acts on.
 void tst_frmLibrary::menuKeysOpenThePopups() {
     QFETCH(QString, list);
     QFETCH(QString, chosen);
-    QFETCH(int, key);
+    QFETCH(QString, way);
     QFETCH(bool, noCategories);
     QFETCH(QString, title);
     QFETCH(QStringList, items);
@@ -400,10 +402,7 @@ void tst_frmLibrary::menuKeysOpenThePopups() {
             QTest::keyClick(target, Qt::Key_Down);
         QCOMPARE(selected(target), chosen);
     }
-    const QKeyCombination combination = QKeyCombination::fromCombined(key);
-    const Popup popup = popupOpenedBy([&] {
-        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
-    });
+    const Popup popup = popupOpenedBy([&] { contextMenuKeys::press(target, way); });
     QCOMPARE(popup.title, title);
     QCOMPARE(popup.items, items);
 
@@ -412,9 +411,7 @@ void tst_frmLibrary::menuKeysOpenThePopups() {
     // Rename from the keyboard acts on the chosen entry.
     ScriptedMessages boxes;
     boxes.expectInput(QStringLiteral("New Name: "), QStringLiteral("Renamed"));
-    popupOpenedBy(
-        [&] { QTest::keyClick(target, combination.key(), combination.keyboardModifiers()); },
-        QStringLiteral("&Rename"));
+    popupOpenedBy([&] { contextMenuKeys::press(target, way); }, QStringLiteral("&Rename"));
     VERIFY_MESSAGES(boxes);
     QVERIFY(entries(target).contains(QStringLiteral("Renamed")));
     QVERIFY(!entries(target).contains(chosen));
@@ -754,7 +751,7 @@ void tst_frmLibrary::pictureOpensFromTheKeyboard() {
     QTest::keyClick(products(), Qt::Key_Tab);
     QTRY_VERIFY(image()->hasFocus());
 
-    QTest::keyClick(image(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(pressOnFocused(image(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
     QCOMPARE(m_opened, opens ? QStringList{inLibrary("hex.png")} : QStringList());
     QVERIFY(image()->hasFocus());
 

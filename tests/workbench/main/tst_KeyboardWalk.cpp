@@ -3,6 +3,7 @@
 // calculator's grid, closing child windows, and the keys of the toolbar and the menu bar.
 #include "CurrentProduct.h"
 #include "Database.h"
+#include "FocusedKey.h"
 #include "LibraryWindows.h"
 #include "PrintingWindows.h"
 #include "ProductRepository.h"
@@ -512,7 +513,7 @@ private Q_SLOTS:
         QTest::keyClick(flow->dcbName(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), picture);
 
-        QTest::keyClick(picture, Qt::Key(key));
+        QVERIFY(pressOnFocused(picture, Qt::Key(key)));
         settle();
         QCOMPARE(WindowRegistry::instance().loadedNames(),
                  QStringList({QStringLiteral("frmFlowchart"), QStringLiteral("frmLimits")}));
