@@ -471,7 +471,9 @@ private Q_SLOTS:
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [&seen] {
             auto* dialog = qobject_cast<frmAddProd*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || seen.contains(dialog->tag()))
+            // Its "E&xit" shortcut reaches it only once it is the active window.
+            if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow() ||
+                seen.contains(dialog->tag()))
                 return;
             seen << dialog->tag();
             // The dialog leaves by its "E&xit".
