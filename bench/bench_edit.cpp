@@ -9,6 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTableView>
 #include <QThread>
 #include <cstdio>
 
@@ -50,6 +53,23 @@ void BM_EditHeightAndRepaint(benchmark::State& state) {
     if (qEnvironmentVariableIsSet("BENCH_EDIT_PAINTS")) {
         for (auto it = tally.byWidget().begin(); it != tally.byWidget().end(); ++it)
             std::fprintf(stderr, "%s: %lld px\n", qPrintable(it.key()), it.value());
+    }
+    // With BENCH_EDIT_SHOT=<file.png>, the screen as the server shows it after the edited row
+    // is scrolled into view and set to 4.5, then to 4: the same state from any build, to
+    // compare two builds pixel for pixel. Taken once, on the first station of 500 rows.
+    const QString shot = qEnvironmentVariable("BENCH_EDIT_SHOT");
+    static bool shotTaken = false;
+    if (!shot.isEmpty() && rows == 500 && !shotTaken) {
+        shotTaken = true;
+        if (auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData")))
+            grid->scrollTo(cell);
+        bench::untilOnScreen();
+        for (const QString& height : heights) {
+            sheet->setData(cell, height);
+            bench::untilOnScreen();
+        }
+        if (!form.screen()->grabWindow(0).save(shot))
+            std::fprintf(stderr, "the screen could not be written to %s\n", qPrintable(shot));
     }
 }
 

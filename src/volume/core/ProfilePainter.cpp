@@ -4,6 +4,7 @@
 #include <QPen>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace volume {
 
@@ -34,9 +35,13 @@ void paint(QPainter& painter, const ProfileDrawing& drawing, const QColor& foreg
     QPen pen(foreground, penWidth);
     pen.setCosmetic(true);
     painter.setBrush(Qt::NoBrush);
+    std::optional<DashStyle> dash;
     for (const Primitive& p : drawing.primitives) {
-        pen.setStyle(penStyle(p.dash));
-        painter.setPen(pen);
+        if (p.dash != dash) {
+            dash = p.dash;
+            pen.setStyle(penStyle(p.dash));
+            painter.setPen(pen);
+        }
         switch (p.kind) {
         case Primitive::Kind::Line:
             painter.drawLine(p.line);

@@ -5,7 +5,9 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -24,9 +26,9 @@ void ProfilePicture::setDrawing(volume::ProfileDrawing drawing) {
     // Shown, the new picture is painted at once and only the pixels that differ from the one
     // shown are repainted: a small change to a long profile moves few of its lines.
     if (!m_painted.isNull() && isVisible() && m_painted.devicePixelRatio() == devicePixelRatioF()) {
-        QImage painted = paintedDrawing();
+        QImage painted = paintedDrawing(std::move(m_spare));
         const QRegion changed = changedPixels(m_painted, painted);
-        m_painted = std::move(painted);
+        m_spare = std::exchange(m_painted, std::move(painted));
         const qreal ratio = m_painted.devicePixelRatio();
         if (ratio == 1) {
             update(changed);
@@ -53,17 +55,28 @@ QImage ProfilePicture::picture() const {
                                  palette().color(QPalette::Base), palette().color(QPalette::Text));
 }
 
-void ProfilePicture::paintEvent(QPaintEvent*) {
+void ProfilePicture::paintEvent(QPaintEvent* event) {
     if (!m_drawing)
         return;
     if (m_painted.isNull() || m_painted.devicePixelRatio() != devicePixelRatioF())
-        m_painted = paintedDrawing();
-    QPainter(this).drawImage(0, 0, m_painted);
+        m_painted = paintedDrawing(std::move(m_spare));
+    QPainter painter(this);
+    if (m_painted.devicePixelRatio() != 1) {
+        painter.drawImage(0, 0, m_painted);
+        return;
+    }
+    // Copied rectangle by rectangle: the few rows an edit changes are copied as they are,
+    // where the whole picture under a clip of several rectangles would be gone through row by
+    // row.
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), m_painted, r);
 }
 
-QImage ProfilePicture::paintedDrawing() const {
+QImage ProfilePicture::paintedDrawing(QImage painted) const {
     const qreal ratio = devicePixelRatioF();
-    QImage painted(size() * ratio, QImage::Format_RGB32);
+    const QSize pixels = size() * ratio;
+    if (painted.size() != pixels || painted.format() != QImage::Format_RGB32)
+        painted = QImage(pixels, QImage::Format_RGB32);
     painted.setDevicePixelRatio(ratio);
     painted.fill(palette().color(QPalette::Base));
     QPainter painter(&painted);

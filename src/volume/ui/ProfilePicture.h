@@ -26,11 +26,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The drawing at the widget's size and the screen's resolution, on the background.
-    QImage paintedDrawing() const;
+    // The drawing at the widget's size and the screen's resolution, on the background; painted
+    // into the picture given when that has the right size, which saves allocating one.
+    QImage paintedDrawing(QImage painted = QImage()) const;
 
     // The drawing is painted once into a picture at the screen's resolution; the picture is
-    // drawn again whenever the drawing, the size or the colours change.
+    // drawn again whenever the drawing, the size or the colours change. The picture shown before
+    // is kept to paint the next one into.
     QImage m_painted;
+    QImage m_spare;
     std::optional<volume::ProfileDrawing> m_drawing;
 };

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
-void showTotalsList(QTreeWidget* list, const volume::TotalsResult& totals) {
+void TotalsList::show(const volume::TotalsResult& totals) {
     QList<QStringList> lines;
     lines.reserve(totals.lines.size() + 1);
     for (const volume::TotalsLine& line : totals.lines)
@@ -13,14 +13,17 @@ void showTotalsList(QTreeWidget* list, const volume::TotalsResult& totals) {
     if (totals.totals)
         lines.append({QStringLiteral("Total"), totals.totals->volume, totals.totals->weight,
                       totals.totals->cutoff});
+    const int boldLine = totals.totals ? int(lines.size()) - 1 : -1;
 
     constexpr int kColumns = 4;
     for (int i = 0; i < lines.size(); ++i) {
         // Only the "Total" line is bold; an item that is new has no font of its own.
-        const bool bold = totals.totals && i == lines.size() - 1;
-        QTreeWidgetItem* item = list->topLevelItem(i);
+        const bool bold = i == boldLine;
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item && i < m_shown.size() && m_shown[i] == lines[i] && (i == m_boldLine) == bold)
+            continue;
         if (!item) {
-            item = new QTreeWidgetItem(list, lines[i]);
+            item = new QTreeWidgetItem(m_list, lines[i]);
             for (int c = 1; c < kColumns; ++c)
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         } else {
@@ -35,12 +38,20 @@ void showTotalsList(QTreeWidget* list, const volume::TotalsResult& totals) {
                 item->setData(c, Qt::FontRole, bold ? QVariant(font) : QVariant());
         }
     }
-    for (int i = list->topLevelItemCount() - 1; i >= lines.size(); --i)
-        delete list->takeTopLevelItem(i);
+    for (int i = m_list->topLevelItemCount() - 1; i >= lines.size(); --i)
+        delete m_list->takeTopLevelItem(i);
+    m_shown = std::move(lines);
+    m_boldLine = boldLine;
 
-    if (list->currentItem())
-        list->setCurrentItem(nullptr);
-    if (!list->selectedItems().isEmpty())
-        list->clearSelection();
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->minimum());
+    if (m_list->currentItem())
+        m_list->setCurrentItem(nullptr);
+    if (!m_list->selectedItems().isEmpty())
+        m_list->clearSelection();
+    m_list->verticalScrollBar()->setValue(m_list->verticalScrollBar()->minimum());
+}
+
+void TotalsList::clear() {
+    m_list->clear();
+    m_shown.clear();
+    m_boldLine = -1;
 }

@@ -18,7 +18,6 @@
 #include "ShapePictures.h"
 #include "SheetScroller.h"
 #include "TabChain.h"
-#include "TotalsList.h"
 #include "Twips.h"
 #include "VolumeGrid.h"
 #include "VolumeReportSource.h"
@@ -250,6 +249,7 @@ void frmVolume::buildLower(QWidget* area) {
     m_lvTotal->setHeaderLabels({QStringLiteral("Section"), QStringLiteral("Volume"),
                                 QStringLiteral("Weight"), QStringLiteral("CutOff Length")});
     setTwipsGeometry(m_lvTotal, 2115, 3795, 4515, 1680);
+    m_totals.emplace(m_lvTotal);
     auto* totalsNumbers = new FittingNumberDelegate(m_lvTotal);
     for (int c = 1; c < 4; ++c)
         m_lvTotal->setItemDelegateForColumn(c, totalsNumbers);
@@ -385,7 +385,7 @@ void frmVolume::tabClicked(int index) {
     clearProfile();
     loadStation(station);
     m_dgData->showFirstRows();
-    m_lvTotal->clear();
+    m_totals->clear();
     if (!m_sheet->rows().isEmpty()) {
         showShape(m_sheet->rows().first().code.value_or(QString()));
         Update_Total();
@@ -427,7 +427,7 @@ void frmVolume::Update_Total() {
 }
 
 void frmVolume::showTotals(const TotalsResult& totals) {
-    showTotalsList(m_lvTotal, totals);
+    m_totals->show(totals);
     if (totals.totals) {
         m_lbVolTot->setText(totals.totals->volume);
         m_lbWtTot->setText(totals.totals->weight);

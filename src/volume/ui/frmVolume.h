@@ -3,6 +3,7 @@
 #include "FormBase.h"
 #include "ProfileDrawing.h"
 #include "ShapeRepository.h"
+#include "TotalsList.h"
 #include "UnsavedChanges.h"
 
 #include <optional>
@@ -108,6 +109,7 @@ private:
     QTabBar* m_tsVol = nullptr;
     VolumeGrid* m_dgData = nullptr;
     QTreeWidget* m_lvTotal = nullptr;
+    std::optional<TotalsList> m_totals;
     QTreeWidget* m_lvShapes = nullptr;
     QListWidget* m_ltShapes = nullptr;
     QLabel* m_imShape = nullptr;

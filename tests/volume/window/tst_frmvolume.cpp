@@ -764,6 +764,50 @@ private Q_SLOTS:
         VERIFY_MESSAGES(messages);
     }
 
+    // An edit rewrites only the totals lines whose texts change; another station, and this
+    // one again, show their own lines in full.
+    void anEditRewritesOnlyTheTotalsLinesThatChanged() {
+        addShape(2, 3, QStringLiteral("A"), QStringLiteral("S"), 10, 5, 500);
+        addShape(1, 1, QStringLiteral("A"), QStringLiteral("S"), 10, 2, 200);
+        ScriptedMessages messages;
+        frmVolume form;
+        auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"));
+        auto lines = [](const QTreeWidget* list) {
+            QList<QStringList> shown;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                shown.append({item->text(0), item->text(1), item->text(2), item->text(3),
+                              item->data(0, Qt::FontRole).isValid() ? "bold" : ""});
+            }
+            return shown;
+        };
+        const QList<QStringList> before = lines(totals);
+        QCOMPARE(before.size(), 4);
+        QStringList rewritten;
+        connect(totals, &QTreeWidget::itemChanged, totals,
+                [&rewritten](QTreeWidgetItem* item, int) {
+                    if (!rewritten.contains(item->text(0)))
+                        rewritten << item->text(0);
+                });
+
+        QVERIFY(form.sheet()->userEdit(1, Height, QStringLiteral("6"))); // section 2
+        QCOMPARE(rewritten, (QStringList{QStringLiteral("2"), QStringLiteral("Total")}));
+        const QList<QStringList> edited = lines(totals);
+        QCOMPARE(edited[0], before[0]);
+        QCOMPARE(edited[2], before[2]);
+        QVERIFY(edited[1] != before[1]);
+        QCOMPARE(edited[3].last(), QStringLiteral("bold"));
+
+        form.selectStation(1); // saves station 2 first
+        QCOMPARE(lines(totals).size(), 2);
+        QCOMPARE(lines(totals).first().first(), QStringLiteral("1"));
+        form.selectStation(2);
+        QCOMPARE(lines(totals), edited);
+        const frmVolume fresh;
+        QCOMPARE(lines(fresh.findChild<QTreeWidget*>(QStringLiteral("lvTotal"))), edited);
+        VERIFY_MESSAGES(messages);
+    }
+
     void aDrawingProblemIsToldOnce() {
         addShape(2, 3, QStringLiteral("A"), QStringLiteral("G"), 10, 10, 700, 6);
         ScriptedMessages messages;
