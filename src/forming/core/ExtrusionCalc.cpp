@@ -147,25 +147,27 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
     if (!rule3)
         return r;
 
-    // Geometry (rules 1-3).
-    const double A0 = outer->area;
-    const double U0 = outer->perimeter;
+    // Geometry (rules 1-3): both sections are there.
+    const SectionSize outerSize = outer.value_or(SectionSize{});
+    const SectionSize innerSize = inner.value_or(SectionSize{});
+    const double A0 = outerSize.area;
+    const double U0 = outerSize.perimeter;
     const bool forward = *process == Process::OpenForward || *process == Process::TrappedForward;
     double phi = 0;
     double shape = 1;
     if (forward) {
-        const double A1 = inner->area;
+        const double A1 = innerSize.area;
         r.reductionRatio = finite((1 - A1 / A0) * 100);
         phi = std::log(A0 / A1);
-        shape = section == Section::Round ? 1.0 : shapeFactor(A1, inner->perimeter);
+        shape = section == Section::Round ? 1.0 : shapeFactor(A1, innerSize.perimeter);
     } else {
         // Cups: the wall between container (A0) and pin (Ap) is the extruded section, with the
         // perimeters of both (Groover's treatment of a cup wall).
-        const double Ap = inner->area;
+        const double Ap = innerSize.area;
         const double Aw = A0 - Ap;
         r.reductionRatio = finite(Ap / A0 * 100);
         phi = std::log(A0 / Aw);
-        shape = shapeFactor(Aw, U0 + inner->perimeter);
+        shape = shapeFactor(Aw, U0 + innerSize.perimeter);
     }
     r.strain = finite(phi);
     if (r.reductionRatio)

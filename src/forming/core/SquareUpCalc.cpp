@@ -63,8 +63,9 @@ SquareUpResult calculateSquareUp(const SquareUpInput& input) {
     if (!fits)
         return r;
 
-    const double Ab = blank->area;
-    const double Ad = die->area;
+    // Both sections are there.
+    const double Ab = blank.value_or(SectionSize{}).area;
+    const double Ad = die.value_or(SectionSize{}).area;
     const double phi = std::log(Ad / Ab);
     if (h.isPositive())
         r.punchTravel = finite(h.value - h.value * Ab / Ad); // h - H

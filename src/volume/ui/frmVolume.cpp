@@ -451,7 +451,7 @@ void frmVolume::Draw_Prod() {
         const ProfileGroup& group = drawing->groups[row];
         const std::optional<double> sums[] = {group.volume, group.weight};
         for (int c = 0; c < 3; ++c) {
-            const std::optional<double> sum = c > 0 ? sums[c - 1] : std::nullopt;
+            const double* sum = c > 0 && sums[c - 1] ? &*sums[c - 1] : nullptr;
             const QVariant raw = c == 0 ? QVariant(group.character)
                                  : sum  ? QVariant(std::bit_cast<qulonglong>(*sum))
                                         : QVariant();
