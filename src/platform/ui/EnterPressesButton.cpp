@@ -1,5 +1,7 @@
 #include "EnterPressesButton.h"
 
+#include "KeyboardFocus.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -18,8 +20,7 @@ bool EnterPressesButton::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!keyboardFocus::isPlainKey(*key, {Qt::Key_Return, Qt::Key_Enter}))
         return false;
     // A picture button takes Enter as it takes Space.
     auto* button = qobject_cast<QAbstractButton*>(watched);

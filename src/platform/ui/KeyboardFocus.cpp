@@ -12,9 +12,9 @@ namespace {
 
 // The Menu key or Shift+F10.
 bool opensContextMenu(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-    return (event.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
-           (event.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    return isPlainKey(event, {Qt::Key_Menu}) ||
+           (event.key() == Qt::Key_F10 &&
+            (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
 }
 
 class ContextMenuKeys : public QObject {
@@ -40,6 +40,11 @@ protected:
 };
 
 } // namespace
+
+bool isPlainKey(const QKeyEvent& event, std::initializer_list<Qt::Key> keys) {
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           std::find(keys.begin(), keys.end(), event.key()) != keys.end();
+}
 
 void openContextMenuWithKeys(QWidget* widget) {
     widget->installEventFilter(new ContextMenuKeys(widget));

@@ -4,10 +4,16 @@
 #include <QObject>
 #include <QPointer>
 
+#include <initializer_list>
+
 class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 namespace keyboardFocus {
+
+// One of `keys` pressed without Ctrl, Alt or Shift (a key of the keypad counts as any other).
+bool isPlainKey(const QKeyEvent& event, std::initializer_list<Qt::Key> keys);
 
 // The Menu key or Shift+F10 on `widget`, or on a control inside it that leaves the key alone,
 // sends the focused control the keyboard context-menu event, which goes on to its parents: the

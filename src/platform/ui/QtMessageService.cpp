@@ -107,7 +107,8 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
 
 std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& request) {
     const bool save = request.mode == msg::FileRequest::Mode::Save;
-    QFileDialog dialog(request.owner ? request.owner : boxParent(), request.title.isEmpty() ? msg::kAppTitle : request.title,
+    QFileDialog dialog(request.owner ? request.owner : boxParent(),
+                       request.title.isEmpty() ? msg::kAppTitle : request.title,
                        request.directory, request.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -28,13 +28,6 @@
 
 namespace {
 
-// Enter, the keypad's Enter or Space, without Ctrl, Alt or Shift.
-bool opensPicture(const QKeyEvent& key) {
-    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
-            key.key() == Qt::Key_Space) &&
-           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
 // The product's row id travels with its list entry.
 constexpr int kIdRole = Qt::UserRole;
 
@@ -340,7 +333,9 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
         openMenuFromKeyboard(static_cast<QTreeWidget*>(watched));
         return true;
     } else if (watched == m_Image1 && event->type() == QEvent::KeyPress) {
-        if (opensPicture(*static_cast<QKeyEvent*>(event))) {
+        // Enter, the keypad's Enter or Space, as a click.
+        if (keyboardFocus::isPlainKey(*static_cast<QKeyEvent*>(event),
+                                      {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})) {
             Image1_Click();
             return true;
         }
