@@ -10,7 +10,8 @@
 #include <utility>
 
 ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
+    // Every pixel is painted by paintEvent: the picture, or the background without a drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
 }
@@ -56,8 +57,10 @@ QImage ProfilePicture::picture() const {
 }
 
 void ProfilePicture::paintEvent(QPaintEvent* event) {
-    if (!m_drawing)
+    if (!m_drawing) {
+        QPainter(this).fillRect(event->rect(), palette().brush(backgroundRole()));
         return;
+    }
     if (m_painted.isNull() || m_painted.devicePixelRatio() != devicePixelRatioF())
         m_painted = paintedDrawing(std::move(m_spare));
     QPainter painter(this);

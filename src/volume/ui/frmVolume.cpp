@@ -47,6 +47,14 @@ namespace {
 const QString kFloat = QStringLiteral("frmFloat");
 const QString kSavePicture = QStringLiteral("Save Picture");
 
+// Values are shown in bold: a font of their own rather than a style sheet, whose style would
+// be consulted again on every repaint of a value that changes with each edit.
+void showInBold(QWidget* value) {
+    QFont font = value->font();
+    font.setBold(true);
+    value->setFont(font);
+}
+
 // A header caption and its value beside it. The value starts at its place in the layout, or
 // a blank after the caption's text when the caption is wider than the layout allows; its
 // right edge stays where the layout puts it.
@@ -63,7 +71,7 @@ void addHeaderItem(QWidget* parent, const QString& caption, const QString& name,
     const int right = twips::toPixels(valueLeft + valueWidth);
     const int x = std::max(twips::toPixels(valueLeft), label->x() + captionWidth);
     value->setParent(parent);
-    value->setStyleSheet(QStringLiteral("font-weight: bold"));
+    showInBold(value);
     value->setGeometry(x, label->y(), std::max(right - x, twips::toPixels(300)), label->height());
 }
 
@@ -267,7 +275,7 @@ void frmVolume::buildLower(QWidget* area) {
     m_lbCutoffTot = labels::place(new NumberLabel(QStringLiteral("0"), area), 5925, 5580, 705, 255,
                                   {.name = QStringLiteral("lbCutoffTot")});
     for (QLabel* l : {m_lbVolTot, m_lbWtTot, m_lbCutoffTot})
-        l->setStyleSheet(QStringLiteral("font-weight: bold"));
+        showInBold(l);
 
     m_lvShapes = new QTreeWidget(area);
     m_lvShapes->setObjectName(QStringLiteral("lvShapes"));
