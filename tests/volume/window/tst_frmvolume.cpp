@@ -722,6 +722,12 @@ private Q_SLOTS:
         form.selectStation(1); // saves station 2 first
         QVERIFY(!form.profileDrawing());
         QCOMPARE(fgTotal->rowCount(), 0);
+        // The picture without a drawing is its background, every pixel of it.
+        auto* picture = form.findChild<ProfilePicture*>(QStringLiteral("pbProduct"));
+        const QImage blank = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage background(blank.size(), QImage::Format_RGB32);
+        background.fill(picture->palette().color(QPalette::Base));
+        QCOMPARE(blank, background);
         click(form, "cmdRefresh"); // an empty station: nothing to draw
         QVERIFY(!form.profileDrawing());
         VERIFY_MESSAGES(messages);
