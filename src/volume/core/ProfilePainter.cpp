@@ -63,15 +63,20 @@ void paint(QPainter& painter, const ProfileDrawing& drawing, const QColor& foreg
     painter.restore();
 }
 
-QImage renderProfile(const ProfileDrawing* drawing, QSize pixels, double pixelsPerTwip,
-                     const QColor& background, const QColor& foreground) {
-    QImage image(pixels, QImage::Format_RGB32);
+void paintProfile(QImage& image, const ProfileDrawing* drawing, double pixelsPerTwip,
+                  const QColor& background, const QColor& foreground) {
     image.fill(background);
     if (drawing) {
         QPainter painter(&image);
         painter.scale(pixelsPerTwip, pixelsPerTwip);
         paint(painter, *drawing, foreground);
     }
+}
+
+QImage renderProfile(const ProfileDrawing* drawing, QSize pixels, double pixelsPerTwip,
+                     const QColor& background, const QColor& foreground) {
+    QImage image(pixels, QImage::Format_RGB32);
+    paintProfile(image, drawing, pixelsPerTwip, background, foreground);
     return image;
 }
 

@@ -17,6 +17,11 @@ namespace volume {
 void paint(QPainter& painter, const ProfileDrawing& drawing, const QColor& foreground = Qt::black,
            qreal penWidth = 1);
 
+// Fills `image` with `background` and paints the profile on it, `pixelsPerTwip` to the twip (in
+// the image's device-independent pixels). Without a drawing the image holds the background only.
+void paintProfile(QImage& image, const ProfileDrawing* drawing, double pixelsPerTwip,
+                  const QColor& background, const QColor& foreground);
+
 // The profile as a picture of `pixels`, `pixelsPerTwip` to the twip, on `background`. Without a
 // drawing the picture holds the background only.
 QImage renderProfile(const ProfileDrawing* drawing, QSize pixels, double pixelsPerTwip,

@@ -81,11 +81,8 @@ QImage ProfilePicture::paintedDrawing(QImage painted) const {
     if (painted.size() != pixels || painted.format() != QImage::Format_RGB32)
         painted = QImage(pixels, QImage::Format_RGB32);
     painted.setDevicePixelRatio(ratio);
-    painted.fill(palette().color(QPalette::Base));
-    QPainter painter(&painted);
-    const double scale = twips::pixelsPerTwip();
-    painter.scale(scale, scale);
-    volume::paint(painter, *m_drawing, palette().color(QPalette::Text));
+    volume::paintProfile(painted, &*m_drawing, twips::pixelsPerTwip(),
+                         palette().color(QPalette::Base), palette().color(QPalette::Text));
     return painted;
 }
 
