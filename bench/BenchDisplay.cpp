@@ -17,10 +17,10 @@ OwnDisplay::~OwnDisplay() {
 }
 
 QString OwnDisplay::start() {
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1600x1000x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_xvfb.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
     if (!m_xvfb.waitForStarted(5000))
         return {};
     QByteArray number;

@@ -40,6 +40,8 @@ inline QList<volume::ShapeRow> stationOfRows(int count) {
     return rows;
 }
 
-inline QList<volume::ShapeRow> stationOf500Rows() { return stationOfRows(500); }
+inline QList<volume::ShapeRow> stationOf500Rows() {
+    return stationOfRows(500);
+}
 
 } // namespace bench

@@ -27,8 +27,7 @@ inline void showVolumeWindow(frmVolume& form) {
         form.show();
     } else {
         form.showMaximized();
-        for (int i = 0; i < 500 && !(form.windowHandle() && form.windowHandle()->isExposed());
-             ++i)
+        for (int i = 0; i < 500 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
             QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents);
     }
     untilOnScreen();

@@ -28,7 +28,8 @@ volume::VolumeReportInput reportOf500Rows() {
     for (int c = 0; c < 9; ++c)
         in.gridColumns.append({QString::fromLatin1(captions[c]), widths[c]});
     in.gridFont = printing::makeFont(QStringLiteral("Liberation Sans"), 8.25);
-    in.totalsColumns = {{"Section", 850}, {"Volume", 1130}, {"Weight", 1130}, {"CutOff Length", 1375}};
+    in.totalsColumns = {
+        {"Section", 850}, {"Volume", 1130}, {"Weight", 1130}, {"CutOff Length", 1375}};
     for (int s = 1; s <= 125; ++s)
         in.totalsRows.append({QString::number(s), QStringLiteral("975"), QStringLiteral("7.65375"),
                               QStringLiteral("12.41364")});
@@ -36,9 +37,8 @@ volume::VolumeReportInput reportOf500Rows() {
                           QStringLiteral("956.7188"), QStringLiteral("1551.705")});
     in.totalsFont = in.gridFont;
     const auto drawing = volume::Draw_Prod({in.rows, 7.85e-3});
-    in.profile = printing::makeVector(drawing->size, [d = *drawing](QPainter& painter) {
-        volume::paint(painter, d);
-    });
+    in.profile = printing::makeVector(
+        drawing->size, [d = *drawing](QPainter& painter) { volume::paint(painter, d); });
     return in;
 }
 

@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 const QString kProduct = QStringLiteral("Bench M10");

@@ -41,7 +41,10 @@ void BM_EditOnStationOf500Rows(benchmark::State& state) {
     if (totalsRuns == 0)
         state.SkipWithError("the edit ran no totals");
 }
-BENCHMARK(BM_EditOnStationOf500Rows)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditOnStationOf500Rows)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
     const QString runtime = folder.filePath(QStringLiteral("runtime"));
     for (const QString& d : {home, config, runtime})
         QDir().mkpath(d);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QStringLiteral("TOLVASTER_HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);

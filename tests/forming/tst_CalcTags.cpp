@@ -97,10 +97,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a row of the list") << 3 << "oe" << "Row 3, Open Extrusion (Forward)";
-        QTest::newRow("the mid upset's own row") << 0 << "mu" << "Mid Upset";
-        QTest::newRow("unknown code") << 2 << "xx" << "Row 2, xx";
-        QTest::newRow("no code") << 4 << "" << "Row 4";
+        QTest::newRow("a row of the list") << 3 << "oe"
+                                           << "Row 3, Open Extrusion (Forward)";
+        QTest::newRow("the mid upset's own row") << 0 << "mu"
+                                                 << "Mid Upset";
+        QTest::newRow("unknown code") << 2 << "xx"
+                                      << "Row 2, xx";
+        QTest::newRow("no code") << 4 << ""
+                                 << "Row 4";
     }
     void dieOperationText() {
         QFETCH(int, row);

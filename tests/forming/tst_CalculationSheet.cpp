@@ -131,15 +131,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("drawnValue"); // a pattern
-        QTest::newRow("fits unchanged") << "D" << "12.50" << "^12\\.50$";
-        QTest::newRow("0.00 of a float's 1e28")
-            << "C" << "10000000150474700000000000000.00" << "^1\\.0000000\\d*E\\+28$";
-        QTest::newRow("general 1e30") << "E" << "1E+30" << "^1E\\+30$";
+        QTest::newRow("fits unchanged") << "D"
+                                        << "12.50"
+                                        << "^12\\.50$";
+        QTest::newRow("0.00 of a float's 1e28") << "C"
+                                                << "10000000150474700000000000000.00"
+                                                << "^1\\.0000000\\d*E\\+28$";
+        QTest::newRow("general 1e30") << "E"
+                                      << "1E+30"
+                                      << "^1E\\+30$";
         QTest::newRow("a range of huge values")
-            << "A" << "1000000000000000000000.00 to 2000000000000000000000.00"
+            << "A"
+            << "1000000000000000000000.00 to 2000000000000000000000.00"
             << "^1E\\+21 to 2E\\+21$";
-        QTest::newRow("a long letter") << "H-C+D" << "27.50" << "^27\\.50$";
-        QTest::newRow("a letter with a leading blank is lined up") << " B" << "3" << "^3$";
+        QTest::newRow("a long letter") << "H-C+D"
+                                       << "27.50"
+                                       << "^27\\.50$";
+        QTest::newRow("a letter with a leading blank is lined up") << " B"
+                                                                   << "3"
+                                                                   << "^3$";
     }
     void cellsFitTheirTexts() {
         QFETCH(QString, letter);
@@ -177,29 +187,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("computed");
         QTest::addColumn<QString>("shown"); // the box's text
         QTest::addColumn<QString>("printed");
-        QTest::newRow("a float's 39.84") << "39.8400000035763" << "39.84" << "39.84";
-        QTest::newRow("a float's 1E+29") << "1.00000001504747E+29" << "1E+29" << "1E+29";
-        QTest::newRow("rounded at the 7th digit")
-            << "1901.95617675781" << "1901.956" << "1901.956";
-        QTest::newRow("a negative value") << "-0.333333343267441" << "-0.3333" << "-0.3333333";
-        QTest::newRow("small") << "0.000123456791043" << "0.0001235" << "0.0001234568";
-        QTest::newRow("tiny, in exponent form")
-            << "1.23456789012345E-30" << "1.23E-30" << "1.234568E-30";
-        QTest::newRow("fixed 0.00 keeps its zeros") << "12.50" << "12.50" << "12.50";
-        QTest::newRow("fixed 0.0000 of a float") << "0.1000" << "0.1000" << "0.1000";
-        QTest::newRow("fixed 0.00 of a float's 1e28")
-            << "10000000150474700000000000000.00" << "1E+28" << "1E+28";
-        QTest::newRow("the box shows more digits")
-            << "12345.6789" << "12345.6789" << "12345.6789";
-        QTest::newRow("the box shows fewer digits") << "12345.6789" << "12346" << "12345.68";
-        QTest::newRow("a whole number") << "36" << "36" << "36";
-        QTest::newRow("a limit") << "<= 30.0000001192093" << "<= 30" << "<= 30";
-        QTest::newRow("a fixed limit") << "<= 30.00" << "<= 30.00" << "<= 30.00";
-        QTest::newRow("a range") << "3.84000000357628 to 4.75" << "3.84 to 4.75"
+        QTest::newRow("a float's 39.84") << "39.8400000035763"
+                                         << "39.84"
+                                         << "39.84";
+        QTest::newRow("a float's 1E+29") << "1.00000001504747E+29"
+                                         << "1E+29"
+                                         << "1E+29";
+        QTest::newRow("rounded at the 7th digit") << "1901.95617675781"
+                                                  << "1901.956"
+                                                  << "1901.956";
+        QTest::newRow("a negative value") << "-0.333333343267441"
+                                          << "-0.3333"
+                                          << "-0.3333333";
+        QTest::newRow("small") << "0.000123456791043"
+                               << "0.0001235"
+                               << "0.0001234568";
+        QTest::newRow("tiny, in exponent form") << "1.23456789012345E-30"
+                                                << "1.23E-30"
+                                                << "1.234568E-30";
+        QTest::newRow("fixed 0.00 keeps its zeros") << "12.50"
+                                                    << "12.50"
+                                                    << "12.50";
+        QTest::newRow("fixed 0.0000 of a float") << "0.1000"
+                                                 << "0.1000"
+                                                 << "0.1000";
+        QTest::newRow("fixed 0.00 of a float's 1e28") << "10000000150474700000000000000.00"
+                                                      << "1E+28"
+                                                      << "1E+28";
+        QTest::newRow("the box shows more digits") << "12345.6789"
+                                                   << "12345.6789"
+                                                   << "12345.6789";
+        QTest::newRow("the box shows fewer digits") << "12345.6789"
+                                                    << "12346"
+                                                    << "12345.68";
+        QTest::newRow("a whole number") << "36"
+                                        << "36"
+                                        << "36";
+        QTest::newRow("a limit") << "<= 30.0000001192093"
+                                 << "<= 30"
+                                 << "<= 30";
+        QTest::newRow("a fixed limit") << "<= 30.00"
+                                       << "<= 30.00"
+                                       << "<= 30.00";
+        QTest::newRow("a range") << "3.84000000357628 to 4.75"
+                                 << "3.84 to 4.75"
                                  << "3.84 to 4.75";
-        QTest::newRow("a dashed range") << "3.84000000357628-4.75" << "3.84-4.75" << "3.84-4.75";
-        QTest::newRow("text") << "Round" << "Round" << "Round";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("a dashed range") << "3.84000000357628-4.75"
+                                        << "3.84-4.75"
+                                        << "3.84-4.75";
+        QTest::newRow("text") << "Round"
+                              << "Round"
+                              << "Round";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void valuesWithoutSinglePrecisionNoise() {
         QFETCH(QString, computed);
@@ -212,8 +253,7 @@ private Q_SLOTS:
     // being cut at the letter column.
     void leadingLabelSpansTheTable() {
         CalculationSheet sheet = exampleSheet();
-        const QString lead =
-            QStringLiteral("For Blank (Cut-Off) Length less than Cutter length -");
+        const QString lead = QStringLiteral("For Blank (Cut-Off) Length less than Cutter length -");
         sheet.results.append({lead, {}, {}, {}});
         sheet.results.append({QStringLiteral("Depth of the stock-stopper slot"),
                               QStringLiteral("H"), QStringLiteral("4"), QStringLiteral("mm")});

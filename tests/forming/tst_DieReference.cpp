@@ -66,14 +66,23 @@ private Q_SLOTS:
             << "double" << QStringLiteral("9").repeated(40) << "10"
             << "5" << kKeep << kKeep;
         // A reference in exponent form is read back like any other.
-        QTest::newRow("double large, exponent form")
-            << "double" << "10000000000000000" << "10000000000000000" << ""
-            << "1.00000002014592E+16" << "1.00000002725642E+16";
-        QTest::newRow("double small, exponent form")
-            << "double" << ".00001" << ".00001" << "5" << "9.99999972900123E-06"
-            << "9.99999974737875E-06";
+        QTest::newRow("double large, exponent form") << "double"
+                                                     << "10000000000000000"
+                                                     << "10000000000000000"
+                                                     << ""
+                                                     << "1.00000002014592E+16"
+                                                     << "1.00000002725642E+16";
+        QTest::newRow("double small, exponent form") << "double"
+                                                     << ".00001"
+                                                     << ".00001"
+                                                     << "5"
+                                                     << "9.99999972900123E-06"
+                                                     << "9.99999974737875E-06";
         QTest::newRow("double D4 '.', old D3 box in exponent form")
-            << "double" << "10" << "." << "1E+16" << kKeep << "316227770.326457";
+            << "double"
+            << "10"
+            << "."
+            << "1E+16" << kKeep << "316227770.326457";
         QTest::newRow("single 10/100") << "single"
                                        << "10"
                                        << "100"

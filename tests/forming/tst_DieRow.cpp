@@ -129,8 +129,8 @@ private Q_SLOTS:
             << QStringList{"10", "17.", ".5", "1.2.3", "3", "2", "1"}
             << QStringList{"10", "17.", ".5", "1.2.3", "3", "2", "1"} << QStringList{};
         QTest::newRow("empty elements")
-            << QStringList{"", "", "", "", "", "", ""}
-            << QStringList{"", "", "", "", "1", "1", "1"} << QStringList{};
+            << QStringList{"", "", "", "", "", "", ""} << QStringList{"", "", "", "", "1", "1", "1"}
+            << QStringList{};
         QTest::newRow("letters, sign, comma, exponent")
             << QStringList{"abc", "-5", "1,5", "1e3", "", "", ""}
             << QStringList{"", "", "", "", "1", "1", "1"}

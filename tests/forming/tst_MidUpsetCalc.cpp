@@ -73,8 +73,10 @@ private Q_SLOTS:
         const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0'));
         const QString huge = QString(30, QLatin1Char('0'));
         QTest::newRow("d 1e-30") << tiny + "1" << tiny + "3" << 1e-30;
-        QTest::newRow("d 1e-9") << "0.000000001" << "0.000000003" << 1e-9;
-        QTest::newRow("d 0.001") << "0.001" << "0.003" << 1e-3;
+        QTest::newRow("d 1e-9") << "0.000000001"
+                                << "0.000000003" << 1e-9;
+        QTest::newRow("d 0.001") << "0.001"
+                                 << "0.003" << 1e-3;
         QTest::newRow("d 1e30") << "1" + huge << "3" + huge << 1e30;
     }
     void scaleFree() {

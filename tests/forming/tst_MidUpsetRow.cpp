@@ -23,10 +23,11 @@ void storeRaw(const QString& product, int srno, const QString& operation, const 
 
 // "operation:v1:v2:dc1" of the product's srno-0 rows, in storage order.
 QStringList rowsOutside(const QString& product) {
-    database::Statement q = database::exec(database::main(),
-                                 QStringLiteral("SELECT operation, v1, v2, dc1 FROM LOAD_PRESS "
-                                                "WHERE name = ? AND srno = 0 ORDER BY rowid"),
-                                 {product});
+    database::Statement q =
+        database::exec(database::main(),
+                       QStringLiteral("SELECT operation, v1, v2, dc1 FROM LOAD_PRESS "
+                                      "WHERE name = ? AND srno = 0 ORDER BY rowid"),
+                       {product});
     QStringList out;
     while (q.next())
         out << QStringLiteral("%1:%2:%3:%4")

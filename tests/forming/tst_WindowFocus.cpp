@@ -95,8 +95,8 @@ private Q_SLOTS:
         WindowOptions maximised;
         maximised.fixedBorder = false;
         maximised.maximised = true;
-        registry.add(kVolume, WindowRegistry::Kind::MdiChild, [] { return new StandInVolume; },
-                     maximised);
+        registry.add(
+            kVolume, WindowRegistry::Kind::MdiChild, [] { return new StandInVolume; }, maximised);
     }
 
     void init() {
@@ -127,28 +127,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opening"); // "row:<code>", "die:<button>" or a window's name
         QTest::addColumn<QString>("focus");
 
-        QTest::newRow("extrusion") << "row:oe" << "txtD";
-        QTest::newRow("button upsetting") << "row:ob" << "txtD1";
-        QTest::newRow("piercing") << "row:pi" << "txtD";
-        QTest::newRow("cut-off") << "row:cu" << "txtD1";
-        QTest::newRow("trimming") << "row:tr" << "txtD1";
-        QTest::newRow("flange trimming") << "row:tf" << "txtD1";
-        QTest::newRow("square-up") << "row:su" << "txtD1";
-        QTest::newRow("mid upset") << "frmMid_Upset" << "txtD1";
-        QTest::newRow("double-cased die") << "die:butDCD" << "txtD1";
-        QTest::newRow("single-cased die") << "die:butSCD" << "txtD1";
-        QTest::newRow("stand-alone double die") << "frmDDC" << "cmdExit";
-        QTest::newRow("stand-alone single die") << "frmDSC" << "cmdCalc";
-        QTest::newRow("tools menu") << "frmColdForgingToolsMenu" << "ButtonPlus1";
-        QTest::newRow("cutter and quill") << "frmCutterQuill" << "txtW";
-        QTest::newRow("deep hole") << "frmDeepHole" << "txtD";
-        QTest::newRow("shallow hole") << "frmShallowHole" << "txtD";
-        QTest::newRow("piercing punch") << "frmPiercingPunch" << "txtD";
-        QTest::newRow("open extrusion, supported") << "frmOpenExtrusionSupported" << "txtW";
-        QTest::newRow("open extrusion, unsupported") << "frmOpenExtrusionUnsupported" << "txtW";
-        QTest::newRow("trapped extrusion") << "frmTrappedExtrusion" << "txtW";
-        QTest::newRow("sliding die") << "frmSlidingDie" << "txtD";
-        QTest::newRow("single taper insert") << "frmSingleTaperInsert" << "txtD1";
+        QTest::newRow("extrusion") << "row:oe"
+                                   << "txtD";
+        QTest::newRow("button upsetting") << "row:ob"
+                                          << "txtD1";
+        QTest::newRow("piercing") << "row:pi"
+                                  << "txtD";
+        QTest::newRow("cut-off") << "row:cu"
+                                 << "txtD1";
+        QTest::newRow("trimming") << "row:tr"
+                                  << "txtD1";
+        QTest::newRow("flange trimming") << "row:tf"
+                                         << "txtD1";
+        QTest::newRow("square-up") << "row:su"
+                                   << "txtD1";
+        QTest::newRow("mid upset") << "frmMid_Upset"
+                                   << "txtD1";
+        QTest::newRow("double-cased die") << "die:butDCD"
+                                          << "txtD1";
+        QTest::newRow("single-cased die") << "die:butSCD"
+                                          << "txtD1";
+        QTest::newRow("stand-alone double die") << "frmDDC"
+                                                << "cmdExit";
+        QTest::newRow("stand-alone single die") << "frmDSC"
+                                                << "cmdCalc";
+        QTest::newRow("tools menu") << "frmColdForgingToolsMenu"
+                                    << "ButtonPlus1";
+        QTest::newRow("cutter and quill") << "frmCutterQuill"
+                                          << "txtW";
+        QTest::newRow("deep hole") << "frmDeepHole"
+                                   << "txtD";
+        QTest::newRow("shallow hole") << "frmShallowHole"
+                                      << "txtD";
+        QTest::newRow("piercing punch") << "frmPiercingPunch"
+                                        << "txtD";
+        QTest::newRow("open extrusion, supported") << "frmOpenExtrusionSupported"
+                                                   << "txtW";
+        QTest::newRow("open extrusion, unsupported") << "frmOpenExtrusionUnsupported"
+                                                     << "txtW";
+        QTest::newRow("trapped extrusion") << "frmTrappedExtrusion"
+                                           << "txtW";
+        QTest::newRow("sliding die") << "frmSlidingDie"
+                                     << "txtD";
+        QTest::newRow("single taper insert") << "frmSingleTaperInsert"
+                                             << "txtD1";
     }
     void opensOnItsFirstTabStop() {
         QFETCH(QString, opening);
@@ -219,7 +241,8 @@ private Q_SLOTS:
     // Tab into an option group lands on its chosen option; the arrow keys choose another.
     void tabEntersAnOptionGroupOnItsChoice() {
         ScriptedMessages none;
-        auto* die = qobject_cast<CasedDieForm*>(WindowRegistry::instance().show(dieWindows::frmDSC));
+        auto* die =
+            qobject_cast<CasedDieForm*>(WindowRegistry::instance().show(dieWindows::frmDSC));
         QVERIFY(die);
         auto option = [die](const QString& name) { return die->findChild<QRadioButton*>(name); };
         option(QStringLiteral("optInsert2"))->setChecked(true); // as a restore would

@@ -324,7 +324,8 @@ private Q_SLOTS:
     void theKeyThatClosesABoxStartsNothing_data() {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<int>("closingKey");
-        for (const char* cause : {"key in the list", "second row opened", "Enter on a second row"}) {
+        for (const char* cause :
+             {"key in the list", "second row opened", "Enter on a second row"}) {
             QTest::addRow("%s, Enter", cause) << cause << int(Qt::Key_Return);
             QTest::addRow("%s, keypad Enter", cause) << cause << int(Qt::Key_Enter);
             QTest::addRow("%s, Esc", cause) << cause << int(Qt::Key_Escape);

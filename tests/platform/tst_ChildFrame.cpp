@@ -243,8 +243,9 @@ void tst_ChildFrame::translatedWindowMenu_data() {
     QTest::newRow("fixed") << kFixed
                            << QStringList{"~&MOVE", "~STAY ON &TOP", "", "~&CLOSE\tCtrl+F4"};
     QTest::newRow("sizable") << kSizable
-                             << QStringList{"~&RESTORE", "~&MOVE", "~&SIZE", "~MI&NIMIZE",
-                                            "~MA&XIMIZE", "~STAY ON &TOP", "", "~&CLOSE\tCtrl+F4"};
+                             << QStringList{"~&RESTORE",  "~&MOVE",          "~&SIZE",
+                                            "~MI&NIMIZE", "~MA&XIMIZE",      "~STAY ON &TOP",
+                                            "",           "~&CLOSE\tCtrl+F4"};
 }
 
 void tst_ChildFrame::translatedWindowMenu() {
@@ -339,8 +340,8 @@ void tst_ChildFrame::activeAgainGivesTheFocusBack_data() {
     QTest::addColumn<bool>("disableLast");
     QTest::addColumn<QString>("expected");
     QTest::newRow("to the box that had it") << false << QStringLiteral("box2");
-    QTest::newRow("to the opening box when that one was disabled") << true
-                                                                    << QStringLiteral("box1");
+    QTest::newRow("to the opening box when that one was disabled")
+        << true << QStringLiteral("box1");
 }
 
 // A frame that becomes active again by the keyboard (Ctrl+Tab, a window-menu entry) gives the

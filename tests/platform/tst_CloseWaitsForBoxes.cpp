@@ -79,15 +79,20 @@ void tst_CloseWaitsForBoxes::closeDuringABox_data() {
     QTest::addColumn<bool>("closed");
     const QStringList refused{"Not now."};
     QTest::newRow("key refused just after Alt+X on Exit, Enter")
-        << "key" << "Alt+X" << int(Qt::Key_Return) << refused << true;
+        << "key"
+        << "Alt+X" << int(Qt::Key_Return) << refused << true;
     QTest::newRow("key refused, a timer closes the frame, Esc")
-        << "key" << "frame" << int(Qt::Key_Escape) << refused << true;
+        << "key"
+        << "frame" << int(Qt::Key_Escape) << refused << true;
     QTest::newRow("key refused, a timer closes the form, Enter")
-        << "key" << "form" << int(Qt::Key_Return) << refused << true;
+        << "key"
+        << "form" << int(Qt::Key_Return) << refused << true;
     QTest::newRow("discard question, closed again meanwhile, Enter keeps it")
-        << "closing" << "form" << int(Qt::Key_Return) << QStringList{"Discard?"} << false;
+        << "closing"
+        << "form" << int(Qt::Key_Return) << QStringList{"Discard?"} << false;
     QTest::newRow("discard question, closed again meanwhile, Y discards")
-        << "closing" << "frame" << int(Qt::Key_Y) << QStringList{"Discard?"} << true;
+        << "closing"
+        << "frame" << int(Qt::Key_Y) << QStringList{"Discard?"} << true;
 }
 
 void tst_CloseWaitsForBoxes::closeDuringABox() {
@@ -99,8 +104,7 @@ void tst_CloseWaitsForBoxes::closeDuringABox() {
     KeyedBoxes shown(static_cast<Qt::Key>(key));
     auto* form = new Window;
     QPointer<Window> window = form;
-    QPointer<QMdiSubWindow> frame =
-        WindowRegistry::instance().addMdiChild(form, WindowOptions{});
+    QPointer<QMdiSubWindow> frame = WindowRegistry::instance().addMdiChild(form, WindowOptions{});
     frame->show();
     m_area.setActiveSubWindow(frame);
     form->list->setFocus();

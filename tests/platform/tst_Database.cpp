@@ -181,7 +181,8 @@ void tst_Database::existingFileIsOpenedNotRecreated() {
 
     QSqlDatabase db = database::open(kConnection, m_path, schema());
     // The user's rows are kept and the seed is not run again.
-    database::Statement q = database::exec(db, QStringLiteral("SELECT name FROM part ORDER BY name"));
+    database::Statement q =
+        database::exec(db, QStringLiteral("SELECT name FROM part ORDER BY name"));
     QStringList names;
     while (q.next())
         names << q.value(0).toString();

@@ -78,8 +78,8 @@ void tst_EnterPressesButton::enterOnAFocusedButton_data() {
     QTest::newRow("form, Ctrl+Enter on a picture button passes on")
         << false << "picture" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0 << 0 << 1;
     QTest::newRow("form, Alt+keypad Enter on a button passes on")
-        << false << "button" << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier)
-        << 0 << 0 << 1;
+        << false << "button" << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier) << 0
+        << 0 << 1;
     QTest::newRow("dialog, Enter on a picture button, not the default")
         << true << "picture" << int(Qt::Key_Return) << none << 1 << 0 << 0;
 }

@@ -31,10 +31,9 @@ private Q_SLOTS:
 void tst_KeyRelease::actsOnlyWhereTheKeyWentDown_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("acted");
-    QTest::newRow("press and release") << QStringList{"+Delete", "-Delete"}
-                                       << QStringList{"Delete"};
-    QTest::newRow("release of a key pressed elsewhere")
-        << QStringList{"-Return"} << QStringList{};
+    QTest::newRow("press and release")
+        << QStringList{"+Delete", "-Delete"} << QStringList{"Delete"};
+    QTest::newRow("release of a key pressed elsewhere") << QStringList{"-Return"} << QStringList{};
     QTest::newRow("held while the focus left and came back")
         << QStringList{"+Delete", "away", "-Delete"} << QStringList{};
     QTest::newRow("auto-repeat acts once")
@@ -46,8 +45,7 @@ void tst_KeyRelease::actsOnlyWhereTheKeyWentDown_data() {
     QTest::newRow("the Alt of a shortcut")
         << QStringList{"+Alt", "+X", "-X", "-Alt"} << QStringList{};
     QTest::newRow("a key after a shortcut")
-        << QStringList{"+Alt", "+X", "-X", "-Alt", "+Delete", "-Delete"}
-        << QStringList{"Delete"};
+        << QStringList{"+Alt", "+X", "-X", "-Alt", "+Delete", "-Delete"} << QStringList{"Delete"};
 }
 
 void tst_KeyRelease::actsOnlyWhereTheKeyWentDown() {

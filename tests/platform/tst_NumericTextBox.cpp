@@ -305,13 +305,20 @@ void tst_NumericTextBox::pasteReplacesTheSelection_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after"); // empty: refused, the box unchanged
 
-    QTest::newRow("over the whole text") << "12.5" << 0 << 4 << "7.25" << "7.25";
-    QTest::newRow("over the whole text, exponent refused") << "12.5" << 0 << 4 << "1E+30" << "";
-    QTest::newRow("over the point") << "12.5" << 2 << 1 << "0.7" << "120.75";
-    QTest::newRow("a point beside the one kept") << "12.5" << 0 << 1 << "3." << "";
-    QTest::newRow("over the digits around the point") << "12.5" << 1 << 3 << "9" << "19";
-    QTest::newRow("a lone point for the whole") << "12.5" << 0 << 4 << "." << "";
-    QTest::newRow("only blanks: nothing happens") << "12.5" << 0 << 4 << " \n" << "12.5";
+    QTest::newRow("over the whole text") << "12.5" << 0 << 4 << "7.25"
+                                         << "7.25";
+    QTest::newRow("over the whole text, exponent refused") << "12.5" << 0 << 4 << "1E+30"
+                                                           << "";
+    QTest::newRow("over the point") << "12.5" << 2 << 1 << "0.7"
+                                    << "120.75";
+    QTest::newRow("a point beside the one kept") << "12.5" << 0 << 1 << "3."
+                                                 << "";
+    QTest::newRow("over the digits around the point") << "12.5" << 1 << 3 << "9"
+                                                      << "19";
+    QTest::newRow("a lone point for the whole") << "12.5" << 0 << 4 << "."
+                                                << "";
+    QTest::newRow("only blanks: nothing happens") << "12.5" << 0 << 4 << " \n"
+                                                  << "12.5";
 }
 
 void tst_NumericTextBox::pasteReplacesTheSelection() {
@@ -499,10 +506,13 @@ void tst_NumericTextBox::selectAllWhenItsWindowComesBack() {
 // the user has started on the box.
 void tst_NumericTextBox::textFilledAfterTheFocusStaysSelected_data() {
     QTest::addColumn<QString>("before"); // what the user does between the focus and the fill
-    QTest::addColumn<QString>("after"); // "77" typed
-    QTest::newRow("nothing: the typed text replaces it") << "" << "77";
-    QTest::newRow("a key: the user's cursor stays") << "End" << "1077";
-    QTest::newRow("a click: the user's cursor stays") << "click" << "1077";
+    QTest::addColumn<QString>("after");  // "77" typed
+    QTest::newRow("nothing: the typed text replaces it") << ""
+                                                         << "77";
+    QTest::newRow("a key: the user's cursor stays") << "End"
+                                                    << "1077";
+    QTest::newRow("a click: the user's cursor stays") << "click"
+                                                      << "1077";
 }
 
 void tst_NumericTextBox::textFilledAfterTheFocusStaysSelected() {

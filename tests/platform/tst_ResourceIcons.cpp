@@ -44,7 +44,8 @@ private Q_SLOTS:
             QVERIFY(QFile::exists(QStringLiteral(":/icons/rendered/101_%1.argb").arg(side)));
         QCOMPARE(programIcon().pixmap(32, 32).toImage(),
                  QIcon(QStringLiteral(":/icons/101.svg")).pixmap(32, 32).toImage());
-        QCOMPARE(programIcon().cacheKey(), sharedIcon(QStringLiteral(":/icons/101.svg")).cacheKey());
+        QCOMPARE(programIcon().cacheKey(),
+                 sharedIcon(QStringLiteral(":/icons/101.svg")).cacheKey());
     }
 };
 

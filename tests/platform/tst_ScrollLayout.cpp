@@ -29,8 +29,10 @@ void tst_ScrollLayout::maxima_data() {
     const QSizeF volumeSheet(15060, 9210);
     QTest::newRow("preview frame") << QSizeF(14355, 7515) << a4 << true << 24 << 40;
     QTest::newRow("small volume window") << QSizeF(11880, 7000) << volumeSheet << false << 29 << 21;
-    QTest::newRow("laid-out volume window") << QSizeF(15240, 9510) << volumeSheet << false << 1 << 0;
-    QTest::newRow("window wider than the sheet") << QSizeF(16000, 9510) << volumeSheet << false << -6 << 0;
+    QTest::newRow("laid-out volume window")
+        << QSizeF(15240, 9510) << volumeSheet << false << 1 << 0;
+    QTest::newRow("window wider than the sheet")
+        << QSizeF(16000, 9510) << volumeSheet << false << -6 << 0;
     // 15060 - 14895 + 255 = 420 twips = 3.5 positions: the half goes to the even 4.
     QTest::newRow("half to even, up") << QSizeF(14895, 9510) << volumeSheet << false << 4 << 0;
     // 300 twips = 2.5 positions: the half goes to the even 2.
@@ -48,7 +50,8 @@ void tst_ScrollLayout::maxima() {
 }
 
 void tst_ScrollLayout::barsMeetAtTheCorner() {
-    const auto layout = scroll::placeScrollBars({QSizeF(14355, 7515), QSizeF(16840, 11907), 255, 255, true});
+    const auto layout =
+        scroll::placeScrollBars({QSizeF(14355, 7515), QSizeF(16840, 11907), 255, 255, true});
     QVERIFY(layout);
     QCOMPARE(layout->horizontalBar, QRectF(0, 7260, 14100, 255));
     QCOMPARE(layout->verticalBar, QRectF(14100, 0, 255, 7515));

@@ -42,8 +42,9 @@ QString frameProblem(const QWidget* window, const QWidget* mainWindow) {
                                                                  : QStringLiteral("tool buttons");
     }
     if (type == Qt::Dialog)
-        return topLevelWindow::hasCloseBoxOnly(window, Qt::Dialog) ? QString()
-                                                                   : QStringLiteral("dialog buttons");
+        return topLevelWindow::hasCloseBoxOnly(window, Qt::Dialog)
+                   ? QString()
+                   : QStringLiteral("dialog buttons");
     if (type == Qt::Window) {
         // A window with no owner may be minimised on its own: the program stays on the screen.
         if (window->parentWidget())
@@ -51,7 +52,8 @@ QString frameProblem(const QWidget* window, const QWidget* mainWindow) {
         if (topLevelWindow::hasCloseBoxOnly(window, Qt::Window))
             return {};
         const Qt::WindowFlags flags = window->windowFlags();
-        return flags.testFlag(Qt::WindowMinimizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint)
+        return flags.testFlag(Qt::WindowMinimizeButtonHint) ||
+                       !flags.testFlag(Qt::CustomizeWindowHint)
                    ? QString()
                    : QStringLiteral("a sizable window without its buttons");
     }
@@ -151,9 +153,8 @@ void tst_TopLevelWindows::standardDialogs_data() {
     QTest::newRow("Print to PDF") << Open([](QWidget* owner) {
         printing::askPdfPath(QStringLiteral("Bolt M8 - Volume - Station 2"), owner);
     }) << true;
-    QTest::newRow("printer choice") << Open([](QWidget* owner) {
-        formPrinting::choosePrinter(owner);
-    }) << false;
+    QTest::newRow("printer choice")
+        << Open([](QWidget* owner) { formPrinting::choosePrinter(owner); }) << false;
 }
 
 // The dialog comes up modal above the window that opened it, and gives it the focus back.

@@ -41,8 +41,8 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        for (const QString& name : {QStringLiteral("writer"), QStringLiteral("holder"),
-                                    QStringLiteral("reader")})
+        for (const QString& name :
+             {QStringLiteral("writer"), QStringLiteral("holder"), QStringLiteral("reader")})
             QSqlDatabase::removeDatabase(name);
     }
 
@@ -60,8 +60,7 @@ private Q_SLOTS:
         QTest::newRow("read-only") << int(WriteFailure::Reason::ReadOnly)
                                    << "The database is read-only, so the list of \"P\" cannot be "
                                       "saved.\n\nGo on.";
-        QTest::newRow("other") << int(WriteFailure::Reason::Other)
-                               << "Error: 3000\nrefused here";
+        QTest::newRow("other") << int(WriteFailure::Reason::Other) << "Error: 3000\nrefused here";
     }
     void theReasonComesFromTheFailedWrite() {
         QFETCH(int, reason);
@@ -77,8 +76,8 @@ private Q_SLOTS:
         case WriteFailure::Reason::DiskFull: {
             database::Statement pages = database::exec(writer, QStringLiteral("PRAGMA page_count"));
             QVERIFY(pages.next());
-            database::exec(writer,
-                           QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
+            database::exec(
+                writer, QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
             break;
         }
         case WriteFailure::Reason::ReadOnly:

@@ -32,7 +32,9 @@
 
 namespace {
 
-QRect twipsRect(double l, double t, double w, double h) { return twips::toPixels(l, t, w, h); }
+QRect twipsRect(double l, double t, double w, double h) {
+    return twips::toPixels(l, t, w, h);
+}
 
 int pdfPageCount(const QString& path) {
     QFile f(path);
@@ -94,7 +96,8 @@ void tst_PrintPreview::cleanup() {
 }
 
 frmPrintPrev* tst_PrintPreview::openPreview() {
-    auto* w = qobject_cast<frmPrintPrev*>(WindowRegistry::instance().show(QStringLiteral("frmPrintPrev")));
+    auto* w = qobject_cast<frmPrintPrev*>(
+        WindowRegistry::instance().show(QStringLiteral("frmPrintPrev")));
     // Null too when the window never shows on screen: the caller's QVERIFY stops there.
     return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
 }
@@ -117,10 +120,10 @@ void tst_PrintPreview::layoutAndScrollRanges() {
     auto* h = w->findChild<QScrollBar*>(QStringLiteral("hscScroll"));
     auto* v = w->findChild<QScrollBar*>(QStringLiteral("vscScroll"));
     const double bar = twips::fromPixels(h->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const auto expected = scroll::placeScrollBars(
-        {QSizeF(twips::fromPixels(page->parentWidget()->width()),
-                twips::fromPixels(page->parentWidget()->height())),
-         QSizeF(16840, 11907), bar, bar, true});
+    const auto expected =
+        scroll::placeScrollBars({QSizeF(twips::fromPixels(page->parentWidget()->width()),
+                                        twips::fromPixels(page->parentWidget()->height())),
+                                 QSizeF(16840, 11907), bar, bar, true});
     QVERIFY(expected);
     QCOMPARE(h->maximum(), int(expected->horizontalMax));
     QCOMPARE(v->maximum(), int(expected->verticalMax));
@@ -160,7 +163,8 @@ void tst_PrintPreview::morePagesLengthenTheVerticalRange() {
     QCOMPARE(w->pages().pageCount(), 3);
     const QSizeF three(16840, 3 * 11907 + 2 * printing::PreviewPages::kGapTwips);
     QCOMPARE(w->pages().sizeTwips(), three);
-    QCOMPARE(v->maximum(), int(scroll::placeScrollBars({inner, three, bar, bar, true})->verticalMax));
+    QCOMPARE(v->maximum(),
+             int(scroll::placeScrollBars({inner, three, bar, bar, true})->verticalMax));
     QVERIFY(v->maximum() > onePage);
     w->clearPages();
     QCOMPARE(v->maximum(), onePage);
@@ -213,13 +217,15 @@ void tst_PrintPreview::printerList_data() {
     QTest::newRow("no printer") << QStringList() << QString() << QStringList{pdf} << pdf;
     QTest::newRow("printers, in the system's order")
         << QStringList{QStringLiteral("Office"), QStringLiteral("Lab")} << QStringLiteral("Lab")
-        << QStringList{QStringLiteral("Office"), QStringLiteral("Lab"), pdf} << QStringLiteral("Lab");
+        << QStringList{QStringLiteral("Office"), QStringLiteral("Lab"), pdf}
+        << QStringLiteral("Lab");
 }
 
 void tst_PrintPreview::printerList() {
     QFETCH(QStringList, installed);
     QFETCH(QString, systemDefault);
-    printers::installSystemPrinters({[installed] { return installed; }, [systemDefault] { return systemDefault; }});
+    printers::installSystemPrinters(
+        {[installed] { return installed; }, [systemDefault] { return systemDefault; }});
     frmPrintPrev* w = openPreview();
     QVERIFY(w);
     auto* combo = w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"));
@@ -247,7 +253,8 @@ void tst_PrintPreview::chosenPrinterHoldsAfterCancel() {
 
     w = openPreview();
     QVERIFY(w);
-    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"))->currentText(), printers::kPrintToPdf);
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPrinter"))->currentText(),
+             printers::kPrintToPdf);
 }
 
 void tst_PrintPreview::printToPdfWritesEveryPageAndCloses() {
@@ -274,11 +281,16 @@ void tst_PrintPreview::pdfDialogProposesTheDocumentsName_data() {
     QTest::addColumn<QString>("proposed");
     QTest::newRow("a product's sheet") << "O'Neil - Shear Load in Wire / Blank Cut-Off"
                                        << "O'Neil - Shear Load in Wire _ Blank Cut-Off.pdf";
-    QTest::newRow("a page's caption") << "Cutter and Quill" << "Cutter and Quill.pdf";
-    QTest::newRow("a name ending in .pdf") << "Material.PDF" << "Material.pdf";
-    QTest::newRow("a path stays in the data folder") << "/etc/passwd" << "_etc_passwd.pdf";
-    QTest::newRow("no name") << "" << "Report.pdf";
-    QTest::newRow("nothing usable") << " .. " << "Report.pdf";
+    QTest::newRow("a page's caption") << "Cutter and Quill"
+                                      << "Cutter and Quill.pdf";
+    QTest::newRow("a name ending in .pdf") << "Material.PDF"
+                                           << "Material.pdf";
+    QTest::newRow("a path stays in the data folder") << "/etc/passwd"
+                                                     << "_etc_passwd.pdf";
+    QTest::newRow("no name") << ""
+                             << "Report.pdf";
+    QTest::newRow("nothing usable") << " .. "
+                                    << "Report.pdf";
 }
 
 void tst_PrintPreview::pdfDialogProposesTheDocumentsName() {
@@ -389,7 +401,10 @@ void tst_PrintPreview::escOrEnterOnCancelClosesWithoutPrinting() {
 void tst_PrintPreview::printingDoesNotOpenAClosedVolumeWindow() {
     int created = 0;
     WindowRegistry::instance().add(QStringLiteral("frmVolume"), WindowRegistry::Kind::TopLevel,
-                                   [&created] { ++created; return new QWidget(); });
+                                   [&created] {
+                                       ++created;
+                                       return new QWidget();
+                                   });
     frmPrintPrev* w = openPreview();
     QVERIFY(w);
     ScriptedMessages messages;
@@ -421,8 +436,10 @@ QWidget* standIn(const QString& name) {
 void tst_PrintPreview::focusGoesBackToTheWindowThatAsked_data() {
     QTest::addColumn<QString>("asking");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("an operation form, the calculator open") << "frmCutOff" << "frmCutOff/asker";
-    QTest::newRow("the volume calculator") << "frmVolume" << "frmVolume/dgData";
+    QTest::newRow("an operation form, the calculator open") << "frmCutOff"
+                                                            << "frmCutOff/asker";
+    QTest::newRow("the volume calculator") << "frmVolume"
+                                           << "frmVolume/dgData";
 }
 
 void tst_PrintPreview::focusGoesBackToTheWindowThatAsked() {
@@ -438,9 +455,10 @@ void tst_PrintPreview::focusGoesBackToTheWindowThatAsked() {
 
     printing::showReportInPreview(
         [] {
-            return printing::PreviewReport{
-                QStringLiteral("Sheet"),
-                [](printing::DrawingTarget& page, const auto&) { page.Print(QStringLiteral("1")); }};
+            return printing::PreviewReport{QStringLiteral("Sheet"),
+                                           [](printing::DrawingTarget& page, const auto&) {
+                                               page.Print(QStringLiteral("1"));
+                                           }};
         },
         QStringLiteral("Print"));
     auto* w = registry.loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));

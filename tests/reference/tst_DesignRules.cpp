@@ -439,8 +439,8 @@ private Q_SLOTS:
         QCOMPARE(sheet.title, page->title);
         QCOMPARE(sheet.inputs.size(), 1);
         QCOMPARE(sheet.inputs[0], (forming::SheetRow{"Dia. of Extrude Hole", "D", "10", "mm"}));
-        QVERIFY(
-            sheet.results.contains(forming::SheetRow{"", "D1", "5.00", "mm for A° = 170° to 150°"}));
+        QVERIFY(sheet.results.contains(
+            forming::SheetRow{"", "D1", "5.00", "mm for A° = 170° to 150°"}));
         QVERIFY(sheet.results.contains(forming::SheetRow{"", "H", "0.50 to 1.50", "mm"}));
         QVERIFY(sheet.results.contains(
             forming::SheetRow{"", "H1", "<= 15.00", "mm or suit depth of hole"}));
@@ -484,8 +484,8 @@ private Q_SLOTS:
         parts << sheet.notes.join(' ');
         const QString printed = parts.join('\n');
         for (const DesignRow& row : page->rows) {
-            const QString text = row.kind == DesignRow::Kind::Input ? bareDescription(row)
-                                                                     : row.text.simplified();
+            const QString text =
+                row.kind == DesignRow::Kind::Input ? bareDescription(row) : row.text.simplified();
             if (text.isEmpty())
                 continue;
             // The text as a whole, not the end of a longer one ("H =" in "LENGTH =").
@@ -506,8 +506,8 @@ private Q_SLOTS:
         for (const forming::SheetRow& row : sheet.results)
             QVERIFY2(!row.name.isEmpty() && !row.letter.isEmpty(), qPrintable(row.letter));
         QCOMPARE(sheet.inputs.value(1),
-                 (forming::SheetRow{"For Blank (Cut-Off) Length less than Cutter length -", "",
-                                    "", ""}));
+                 (forming::SheetRow{"For Blank (Cut-Off) Length less than Cutter length -", "", "",
+                                    ""}));
         QCOMPARE(sheet.inputs.value(2).letter, QStringLiteral("Lc"));
         for (const QString& line : sheet.notes)
             QVERIFY2(!line.endsWith(QLatin1String(" -")), qPrintable(line));

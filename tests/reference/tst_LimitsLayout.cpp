@@ -28,16 +28,20 @@ void tst_LimitsLayout::maxima_data() {
 
     const int accuracy = int(Tab::Accuracy), deformation = int(Tab::Deformation);
     // 255-twip bars throughout (17 pixels at 96 dpi).
-    QTest::newRow("limits 15000x10000: 0.25 and 148.375") << deformation << QSizeF(15000, 10000) << 0 << 148;
+    QTest::newRow("limits 15000x10000: 0.25 and 148.375")
+        << deformation << QSizeF(15000, 10000) << 0 << 148;
     QTest::newRow("accuracy 15000x10000: -47.25 kept negative, 62.54")
         << accuracy << QSizeF(15000, 10000) << -47 << 63;
     QTest::newRow("accuracy 2.5 -> 2, 3.5 -> 4") << accuracy << QSizeF(9030, 17085) << 2 << 4;
     QTest::newRow("accuracy 3.5 -> 4, -2.5 -> -2") << accuracy << QSizeF(8910, 17805) << 4 << -2;
     QTest::newRow("accuracy -3.5 -> -4, 2.5 -> 2") << accuracy << QSizeF(9750, 17205) << -4 << 2;
-    QTest::newRow("limits abs(-2.5) -> 2, 3.5 -> 4") << deformation << QSizeF(15270, 27385) << 2 << 4;
-    QTest::newRow("limits abs(2.5) -> 2, abs(-3.5) -> 4") << deformation << QSizeF(14670, 28225) << 2 << 4;
+    QTest::newRow("limits abs(-2.5) -> 2, 3.5 -> 4")
+        << deformation << QSizeF(15270, 27385) << 2 << 4;
+    QTest::newRow("limits abs(2.5) -> 2, abs(-3.5) -> 4")
+        << deformation << QSizeF(14670, 28225) << 2 << 4;
     QTest::newRow("accuracy 45000 wide: -297.25") << accuracy << QSizeF(45000, 10000) << -297 << 63;
-    QTest::newRow("limits 45000 wide: runs upwards") << deformation << QSizeF(45000, 10000) << 250 << 148;
+    QTest::newRow("limits 45000 wide: runs upwards")
+        << deformation << QSizeF(45000, 10000) << 250 << 148;
 }
 
 void tst_LimitsLayout::maxima() {
@@ -45,7 +49,8 @@ void tst_LimitsLayout::maxima() {
     QFETCH(QSizeF, inner);
     QFETCH(int, horizontalMax);
     QFETCH(int, verticalMax);
-    const auto layout = scroll::placeScrollBars(limitsLayout::scrollInput(Tab(tab), inner, 255, 255));
+    const auto layout =
+        scroll::placeScrollBars(limitsLayout::scrollInput(Tab(tab), inner, 255, 255));
     QVERIFY(layout);
     QCOMPARE(int(layout->horizontalMax), horizontalMax);
     QCOMPARE(int(layout->verticalMax), verticalMax);
@@ -53,8 +58,8 @@ void tst_LimitsLayout::maxima() {
 
 void tst_LimitsLayout::barsLineTheInnerEdges() {
     for (Tab tab : {Tab::Accuracy, Tab::Deformation}) {
-        const auto layout = scroll::placeScrollBars(
-            limitsLayout::scrollInput(tab, QSizeF(15000, 10000), 255, 255));
+        const auto layout =
+            scroll::placeScrollBars(limitsLayout::scrollInput(tab, QSizeF(15000, 10000), 255, 255));
         QVERIFY(layout);
         QCOMPARE(layout->horizontalBar, QRectF(0, 9745, 14745, 255));
         // The vertical bar starts under the tab strip.
@@ -65,8 +70,8 @@ void tst_LimitsLayout::barsLineTheInnerEdges() {
 void tst_LimitsLayout::smallWindowClampsSizesAtZero() {
     // A minimised or tiny window: thinner than a bar and lower than the tab strip.
     for (const QSizeF inner : {QSizeF(100, 300), QSizeF(0, 0), QSizeF(255, 805)}) {
-        const auto layout = scroll::placeScrollBars(
-            limitsLayout::scrollInput(Tab::Accuracy, inner, 255, 255));
+        const auto layout =
+            scroll::placeScrollBars(limitsLayout::scrollInput(Tab::Accuracy, inner, 255, 255));
         QVERIFY(layout);
         QVERIFY(layout->horizontalBar.width() >= 0);
         QVERIFY(layout->verticalBar.height() >= 0);
@@ -94,7 +99,8 @@ void tst_LimitsLayout::picturesFitTheirBoxes() {
         double shownHeight;
     };
     const double accuracyBox = limitsLayout::geometry(Tab::Accuracy).picture.height() / 15.0;
-    for (const Case& c : {Case{accuracyPicture::table(), std::min<double>(accuracyBox, accuracyPicture::kSize.height())},
+    for (const Case& c : {Case{accuracyPicture::table(),
+                               std::min<double>(accuracyBox, accuracyPicture::kSize.height())},
                           Case{deformationPicture::table(), deformationPicture::kShownHeight}}) {
         const PictureTableLayout layout = layoutPictureTable(c.table);
         QVERIFY2(layout.bottom <= c.shownHeight, qPrintable(c.table.title));

@@ -90,7 +90,8 @@ void tst_LimitsWindow::doorsOpenTheWindow() {
     {
         frmMain main;
         QVERIFY(!main.toolbarButton(QStringLiteral("accuracy"))->isEnabled());
-        QVERIFY(!shell::flowchart()->findChild<QToolButton*>(QStringLiteral("picLimits"))->isEnabled());
+        QVERIFY(
+            !shell::flowchart()->findChild<QToolButton*>(QStringLiteral("picLimits"))->isEnabled());
     }
     shell::settle();
     registerLimitsWindows(registry);

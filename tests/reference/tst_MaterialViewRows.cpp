@@ -221,8 +221,7 @@ void tst_MaterialViewRows::unreadableDatabaseThrows() {
         QVERIFY(db.open());
         QSqlQuery(db).exec("CREATE TABLE material_composition (id TEXT, c TEXT)"); // no seq
         QVERIFY_THROWS_EXCEPTION(AppError, readViewRecords(db, "1", Variant::Standard));
-        QVERIFY_THROWS_EXCEPTION(AppError,
-                                 readViewRecords(QSqlDatabase(), "1", Variant::Standard));
+        QVERIFY_THROWS_EXCEPTION(AppError, readViewRecords(QSqlDatabase(), "1", Variant::Standard));
     }
     QSqlDatabase::removeDatabase("rows_broken");
 }

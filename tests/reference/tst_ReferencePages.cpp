@@ -29,29 +29,31 @@ void tst_ReferencePages::pageTable_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSizeF>("client");
     QTest::addColumn<QStringList>("keyTexts"); // head + text of entries, or label texts
-    QTest::newRow("die cases") << "frmDieCaseAndInsertRatio"
-                               << "Die Case and Insert Ratios For Cold Forming"
-                               << "Die Case and Insert Ratios For Cold Formimg "
-                               << QSizeF(14625, 8490)
-                               << QStringList{
-                                      "Design Guidelines:",
-                                      "For Die with multiple bore - D1 should be taken as follows -",
-                                      "Note - To calculate D2 && D3 and interference between die "
-                                      "and cases for given D1 && D4 use ",
-                                      "'Single Case Die' and 'Double Case Die' Program"};
-    QTest::newRow("basic") << "frmBasicInsertTechniques" << "Basic Insert Techniques"
+    QTest::newRow("die cases")
+        << "frmDieCaseAndInsertRatio"
+        << "Die Case and Insert Ratios For Cold Forming"
+        << "Die Case and Insert Ratios For Cold Formimg " << QSizeF(14625, 8490)
+        << QStringList{
+               "Design Guidelines:", "For Die with multiple bore - D1 should be taken as follows -",
+               "Note - To calculate D2 && D3 and interference between die "
+               "and cases for given D1 && D4 use ",
+               "'Single Case Die' and 'Double Case Die' Program"};
+    QTest::newRow("basic") << "frmBasicInsertTechniques"
+                           << "Basic Insert Techniques"
                            << "Basic Insert Techniques" << QSizeF(5625, 10770)
                            << QStringList{"   STRAIGHT INSERT DESIGN                   TAPER "
                                           "INSERT DESIGN"};
     QTest::newRow("single straight")
-        << "frmSingleStraightInsert" << "Single Straight Insert" << "Single Straight Insert"
-        << QSizeF(13755, 7920)
+        << "frmSingleStraightInsert"
+        << "Single Straight Insert"
+        << "Single Straight Insert" << QSizeF(13755, 7920)
         << QStringList{"L = |Length of suit part being made.",
                        "Note:|When L/D1 become less than 1 the possibility of inset comming out of "
                        "diecase comming out of die case, under working load, increases and "
                        "trapered O.D. insert should be considered."};
     QTest::newRow("multiple straight")
-        << "frmMultipleStraightInsert" << "Multiple Straight Insert - Transverse Division"
+        << "frmMultipleStraightInsert"
+        << "Multiple Straight Insert - Transverse Division"
         << "Multiple Straight Insert - Transverse Division" << QSizeF(15015, 10170)
         << QStringList{"D2 = |D1 - 0.025 mm TO 0.12 mm",
                        "Note:|Relation between diameters D1,D2,D3 & D4 depend on total amount of "
@@ -62,16 +64,19 @@ void tst_ReferencePages::pageTable_data() {
                        "O.D. insert should be considered. Refer \"design parameters for multiple "
                        "tapered insert - transverse division\""};
     QTest::newRow("multiple tapered")
-        << "frmMultipleTaperedInsert" << "Multiple Tapered Insert - Transverse Division"
+        << "frmMultipleTaperedInsert"
+        << "Multiple Tapered Insert - Transverse Division"
         << "Multiple Tapered Insert - Transverse Division" << QSizeF(14490, 8610)
         << QStringList{"|For press fit, interference amount can be added either to insert or "
                        "diecase.",
                        "D4 = |D3 + 2 (Tan A\u00B0x L2 )"};
-    QTest::newRow("two piece") << "frmtwopieceinsert" << "Multiple Insert - Longitudinal Division"
+    QTest::newRow("two piece") << "frmtwopieceinsert"
+                               << "Multiple Insert - Longitudinal Division"
                                << "Multiple Insert - Longitudinal Division" << QSizeF(14100, 8685)
                                << QStringList{"D2 = |Determined by part to be formed.",
                                               "D3 = |D1 + 2 ( Tan A\u00B0 x L1 )"};
-    QTest::newRow("venting") << "frmVenting" << "Venting Of Cold Forming Tool"
+    QTest::newRow("venting") << "frmVenting"
+                             << "Venting Of Cold Forming Tool"
                              << "Venting Of Cold Forming Tool" << QSizeF(14985, 8580)
                              << QStringList{"|Venting for air and oil is one of most important "
                                             "features of sound tool design. The absence of vents "
@@ -132,15 +137,16 @@ void tst_ReferencePages::drawingsExist() {
 
 void tst_ReferencePages::guidelines() {
     const DesignGuidelines& table = designGuidelines();
-    QCOMPARE(table.header, (QStringList{"Internal Pressure\nN/Sq.mm", "Number of Die Cases\nRequired",
-                                        "D4 \u00F7 D1\nApprox.",
-                                        "Diameters D2 && D3\nApprox. Given by"}));
+    QCOMPARE(table.header,
+             (QStringList{"Internal Pressure\nN/Sq.mm", "Number of Die Cases\nRequired",
+                          "D4 \u00F7 D1\nApprox.", "Diameters D2 && D3\nApprox. Given by"}));
     QCOMPARE(table.rows.size(), 3);
     QCOMPARE(table.rows[0], (QStringList{"up to  1000", "None", "4  to  5", ""}));
     QCOMPARE(table.rows[1], (QStringList{"1000  to  1600", "One", "4  to  6",
                                          "D2 = 0.9 * (D4*D1)     to D2 = (D4*D1)"}));
-    QCOMPARE(table.rows[2], (QStringList{"1600  to  2000", "Two", "4  to  6",
-                                         "D1 : D2 : D3 : D4 = 1 : 1.6 to 1.8 : 2.5 to 3.2 : 4 to 6"}));
+    QCOMPARE(table.rows[2],
+             (QStringList{"1600  to  2000", "Two", "4  to  6",
+                          "D1 : D2 : D3 : D4 = 1 : 1.6 to 1.8 : 2.5 to 3.2 : 4 to 6"}));
     // The raised halves follow each closing bracket of that cell.
     const QString cell = table.rows[table.raisedRow][table.raisedColumn];
     const auto chars = [](const QString& s) { return double(s.size()); };
@@ -151,10 +157,14 @@ void tst_ReferencePages::guidelines() {
 void tst_ReferencePages::captions_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("doubled") << "Diameters D2 && D3" << "Diameters D2 & D3";
-    QTest::newRow("access key") << "E&xit" << "Exit";
-    QTest::newRow("plain") << "Design Guidelines:" << "Design Guidelines:";
-    QTest::newRow("trailing") << "a&" << "a";
+    QTest::newRow("doubled") << "Diameters D2 && D3"
+                             << "Diameters D2 & D3";
+    QTest::newRow("access key") << "E&xit"
+                                << "Exit";
+    QTest::newRow("plain") << "Design Guidelines:"
+                           << "Design Guidelines:";
+    QTest::newRow("trailing") << "a&"
+                              << "a";
 }
 
 void tst_ReferencePages::captions() {

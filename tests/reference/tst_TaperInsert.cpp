@@ -84,17 +84,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rule"); // a design check that the values do not stop
         // The insert widens from D2 at its front towards the back.
         QTest::newRow("D2 40, L 40, A 5, Z 0.16")
-            << TaperInsertInput{{}, "40", {}, "40", "5", "0.16"} << 46.999093 << 39.84 << 0.914404 << "";
+            << TaperInsertInput{{}, "40", {}, "40", "5", "0.16"} << 46.999093 << 39.84 << 0.914404
+            << "";
         QTest::newRow("D2 30, L 60, A 1, Z 0.12")
-            << TaperInsertInput{{}, "30", {}, "60", "1", "0.12"} << 32.094608 << 29.88 << 3.437398 << "";
+            << TaperInsertInput{{}, "30", {}, "60", "1", "0.12"} << 32.094608 << 29.88 << 3.437398
+            << "";
         // D1 35 leaves a wall at the insert's front; D4 47.5 lies just above D21.
         QTest::newRow("with D1 and D4 that hold")
             << TaperInsertInput{"35", "40", "47.5", "40", "5", "0.16"} << 46.999093 << 39.84
             << 0.914404 << "";
         // At a very small angle the set-off is longer than the insert: told, still shown.
         QTest::newRow("A 0.1: H 45.8 beyond L 40")
-            << TaperInsertInput{{}, "40", {}, "40", "0.1", "0.16"} << 40.1396263 << 39.84
-            << 45.8366 << "H < L is required";
+            << TaperInsertInput{{}, "40", {}, "40", "0.1", "0.16"} << 40.1396263 << 39.84 << 45.8366
+            << "H < L is required";
     }
     void examples() {
         QFETCH(TaperInsertInput, input);

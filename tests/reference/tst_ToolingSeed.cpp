@@ -167,14 +167,12 @@ void tst_ToolingSeed::compositionsAgreeWithSources_data() {
     QTest::newRow("H13") << "3" << QStringList{"0.32–0.45", "0.80–1.20", "0.20–0.50",
                                                "4.75–5.50", "1.10–1.75", "",
                                                "0.80–1.20", "",          ""};
-    QTest::newRow("4340, Si set") << "2" << QStringList{"0.40", "0.15–0.35", "0.70", "0.80",
-                                                        "0.25", "1.80",      "",     "",
-                                                        ""};
+    QTest::newRow("4340, Si set") << "2" << QStringList{"0.40", "0.15–0.35", "0.70", "0.80", "0.25",
+                                                        "1.80", "",          "",     ""};
     QTest::newRow("S5, Cr and V maxima")
         << "4" << QStringList{"0.55", "2.0", "0.8", "≤0.35", "0.4", "", "≤0.35", "", ""};
-    QTest::newRow("L6, Si and Mn set") << "13" << QStringList{"0.70", "0.10–0.50", "0.25–0.80",
-                                                              "0.75", "0.25",      "1.5",
-                                                              "",     "",          ""};
+    QTest::newRow("L6, Si and Mn set")
+        << "13" << QStringList{"0.70", "0.10–0.50", "0.25–0.80", "0.75", "0.25", "1.5", "", "", ""};
     QTest::newRow("52100, Si and Mn set")
         << "14" << QStringList{"1.00", "0.15–0.35", "0.25–0.45", "1.45", "", "", "", "", ""};
     QTest::newRow("O1, Si set") << "15" << QStringList{"0.90", "0.10–0.50", "1.2", "0.5", "",
@@ -189,16 +187,16 @@ void tst_ToolingSeed::compositionsAgreeWithSources_data() {
                                                 "",     "1.9",       "6.4",       "4.8"};
     QTest::newRow("T1") << "9" << QStringList{"0.75", "0.20–0.40", "0.10–0.40", "4", "",
                                               "",     "1",         "18",        ""};
-    QTest::newRow("T4, Mo set") << "1" << QStringList{"0.75", "0.20–0.40", "0.10–0.40",
-                                                      "4",    "0.40–1.00", "",
-                                                      "1",    "18",        "5"};
-    QTest::newRow("T5, Mo set") << "10" << QStringList{"0.80", "0.20–0.40", "0.20–0.40",
-                                                       "4",    "0.50–1.25", "",
-                                                       "2",    "18",        "8"};
+    QTest::newRow("T4, Mo set") << "1"
+                                << QStringList{"0.75", "0.20–0.40", "0.10–0.40", "4", "0.40–1.00",
+                                               "",     "1",         "18",        "5"};
+    QTest::newRow("T5, Mo set") << "10"
+                                << QStringList{"0.80", "0.20–0.40", "0.20–0.40", "4", "0.50–1.25",
+                                               "",     "2",         "18",        "8"};
     QTest::newRow("T15") << "12" << QStringList{"1.50", "0.15–0.40", "0.15–0.40", "4", "≤1.0",
                                                 "",     "5",         "12",        "5"};
-    QTest::newRow("T42") << "11" << QStringList{"1.33", "≤0.45", "≤0.40", "4", "3.5",
-                                                "",     "3.1",   "9",     "10"};
+    QTest::newRow("T42") << "11"
+                         << QStringList{"1.33", "≤0.45", "≤0.40", "4", "3.5", "", "3.1", "9", "10"};
 }
 
 void tst_ToolingSeed::compositionsAgreeWithSources() {
@@ -218,19 +216,22 @@ void tst_ToolingSeed::compositionsAgreeWithSources() {
         }
         const auto [lo, hi] = range(stored);
         const auto [expectedLo, expectedHi] = range(expected.at(i));
-        QVERIFY2(qFuzzyCompare(lo + 1, expectedLo + 1) && qFuzzyCompare(hi + 1, expectedHi + 1),
-                 qPrintable(QStringLiteral("element %1: %2 against %3")
-                                .arg(i)
-                                .arg(stored, expected.at(i))));
+        QVERIFY2(
+            qFuzzyCompare(lo + 1, expectedLo + 1) && qFuzzyCompare(hi + 1, expectedHi + 1),
+            qPrintable(
+                QStringLiteral("element %1: %2 against %3").arg(i).arg(stored, expected.at(i))));
     }
 }
 
 void tst_ToolingSeed::unsNumbers_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("number");
-    QTest::newRow("M35") << "16" << "T11335";
-    QTest::newRow("M2") << "7" << "T11302";
-    QTest::newRow("4340") << "2" << "G43400";
+    QTest::newRow("M35") << "16"
+                         << "T11335";
+    QTest::newRow("M2") << "7"
+                        << "T11302";
+    QTest::newRow("4340") << "2"
+                          << "G43400";
 }
 
 // The grade's own row names its UNS number.
@@ -315,7 +316,8 @@ void tst_ToolingSeed::previousReleaseFileGetsTheFilledValues() {
     };
     toolingDatabase::prepare(tooling, toolingDatabase::schema(2));
     query(QStringLiteral("UPDATE material_composition SET si = NULL WHERE id = '13' AND seq = 1"));
-    query(QStringLiteral("UPDATE material_composition SET number = ' ' WHERE id = '16' AND seq = 1"));
+    query(
+        QStringLiteral("UPDATE material_composition SET number = ' ' WHERE id = '16' AND seq = 1"));
     QCOMPARE(query(QStringLiteral("SELECT si FROM material_composition WHERE id = '13'")).value(0),
              QString());
 
@@ -323,10 +325,12 @@ void tst_ToolingSeed::previousReleaseFileGetsTheFilledValues() {
     QCOMPARE(query(QStringLiteral("PRAGMA user_version")),
              QStringList{QString::number(toolingDatabase::kDataVersion)});
     QCOMPARE(query(QStringLiteral("SELECT si FROM material_composition WHERE id = '13' "
-                                  "ORDER BY seq")).value(0),
+                                  "ORDER BY seq"))
+                 .value(0),
              QStringLiteral("0.1-0.5"));
     QCOMPARE(query(QStringLiteral("SELECT number FROM material_composition WHERE id = '16' "
-                                  "ORDER BY seq")).value(0),
+                                  "ORDER BY seq"))
+                 .value(0),
              QStringLiteral("T11335"));
 }
 

@@ -301,8 +301,8 @@ void tst_ToolingWindow::oldFileInAFolderThatCannotBeWritten() {
     const bool hasData = table && table->cell(1, 18)->text() != QStringLiteral("row19");
     int version = 0;
     if (table) {
-        database::Statement q = database::exec(toolingDatabase::connection(),
-                                     QStringLiteral("PRAGMA user_version"));
+        database::Statement q =
+            database::exec(toolingDatabase::connection(), QStringLiteral("PRAGMA user_version"));
         version = q.next() ? q.value(0).toInt() : -1;
     }
     WindowRegistry::instance().close(kTable);

@@ -2,7 +2,9 @@
 
 ScriptedMessages::ScriptedMessages() : m_previous(msg::install(this)) {}
 
-ScriptedMessages::~ScriptedMessages() { msg::install(m_previous); }
+ScriptedMessages::~ScriptedMessages() {
+    msg::install(m_previous);
+}
 
 void ScriptedMessages::expect(const QString& textPart, msg::Answer answer) {
     m_expected.append({Kind::Box, textPart, answer, std::nullopt});
@@ -33,7 +35,8 @@ void ScriptedMessages::expectFile(const QString& titlePart, std::optional<QStrin
 }
 
 std::optional<QString> ScriptedMessages::chooseFile(const msg::FileRequest& request) {
-    shown.append(msg::Message{request.title, request.title, msg::Icon::None, msg::Buttons::OkCancel});
+    shown.append(
+        msg::Message{request.title, request.title, msg::Icon::None, msg::Buttons::OkCancel});
     fileRequests.append(request);
     return answerText(Kind::File, request.title, QStringLiteral("file dialog"));
 }

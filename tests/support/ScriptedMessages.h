@@ -48,8 +48,8 @@ private:
 };
 
 // Fails the test when a box was unexpected or an expected one never came.
-#define VERIFY_MESSAGES(scripted)                                                              \
-    do {                                                                                       \
-        const QStringList problems_ = (scripted).problems();                                   \
-        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QStringLiteral("; "))));       \
+#define VERIFY_MESSAGES(scripted)                                                                  \
+    do {                                                                                           \
+        const QStringList problems_ = (scripted).problems();                                       \
+        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QStringLiteral("; "))));           \
     } while (false)

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 
-#include "Database.h"
 #include "DataFolder.h"
+#include "Database.h"
 #include "MainDatabase.h"
 
 #include <QFile>
@@ -42,7 +42,9 @@ QSqlDatabase openFresh() {
     return db;
 }
 
-void close() { mainDatabase::close(); }
+void close() {
+    mainDatabase::close();
+}
 
 QSqlDatabase reopenReadOnly() {
     close();

@@ -71,9 +71,9 @@ inline QString writesMismatch(const Writes& actual, const Writes& expected, doub
 
 // No coordinate, length or angle of the primitive is NaN or infinite.
 inline bool finite(const volume::Primitive& p) {
-    for (double v : {p.line.x1(), p.line.y1(), p.line.x2(), p.line.y2(), p.box.x(), p.box.y(),
-                     p.box.width(), p.box.height(), p.centre.x(), p.centre.y(), p.radius,
-                     p.startAngle, p.endAngle})
+    for (double v :
+         {p.line.x1(), p.line.y1(), p.line.x2(), p.line.y2(), p.box.x(), p.box.y(), p.box.width(),
+          p.box.height(), p.centre.x(), p.centre.y(), p.radius, p.startAngle, p.endAngle})
         if (!std::isfinite(v))
             return false;
     return true;

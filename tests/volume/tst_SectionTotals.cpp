@@ -194,9 +194,8 @@ void TestSectionTotals::editsGiveTheTotalsOfAFreshRun_data() {
         << QList<Rows>{start, {row(2, 8)}, {}, start};
     QTest::newRow("zero and minus zero are different texts")
         << QList<Rows>{{row(1, 0.0)}, {row(1, -0.0)}, {row(1, 0.0)}};
-    QTest::newRow("an overflow, then a sheet that adds up again")
-        << QList<Rows>{start, {row(1, 1e300), row(2, 8)}, start, {row(1, 10), row(40000, 1)},
-                       start};
+    QTest::newRow("an overflow, then a sheet that adds up again") << QList<Rows>{
+        start, {row(1, 1e300), row(2, 8)}, start, {row(1, 10), row(40000, 1)}, start};
 }
 
 void TestSectionTotals::editsGiveTheTotalsOfAFreshRun() {

@@ -416,8 +416,7 @@ void TestShapeCatalogue::errors_data() {
     QTest::newRow("X equal diameters, radius: no height") << wk("X", 10, 10, 0, 5) << "1" << byZero;
     QTest::newRow("X radius dwarfing D2-D1: no height")
         << wk("X", 10, 10.000000001, 0, 1e6) << "1" << byZero;
-    QTest::newRow("X height at the foot of its range")
-        << wk("X", 10, 20, 1e-12) << "1" << byZero;
+    QTest::newRow("X height at the foot of its range") << wk("X", 10, 20, 1e-12) << "1" << byZero;
 }
 
 void TestShapeCatalogue::errors() {

@@ -35,13 +35,15 @@ volume::VolumeReportInput sampleInput() {
     in.rows = {row(2, QStringLiteral("A"), QStringLiteral("C"), 12, 5, 565.71),
                row(1, QStringLiteral("b"), QStringLiteral("C"), 8, 20, 1005.71),
                row(1, QStringLiteral("A+"), QStringLiteral("C"), 4, 3, -37.71)};
-    const QStringList captions = {"Section", "Part", "Code", "Diameter 1", "Diameter 2",
-                                  "Height", "Radius", "Angle", "Volume"};
+    const QStringList captions = {"Section", "Part",   "Code",  "Diameter 1", "Diameter 2",
+                                  "Height",  "Radius", "Angle", "Volume"};
     for (int c = 0; c < 9; ++c)
         in.gridColumns.append({captions[c], kGridWidths[c]});
     in.gridFont = makeFont(QStringLiteral("Arial"), 8);
-    in.totalsColumns = {{"Section", 850}, {"Volume", 1130}, {"Weight", 1130}, {"CutOff Length", 1375}};
-    in.totalsRows = {{"1", "968", "7.6", "23.1"}, {"2", "565.71", "4.4", "13.5"},
+    in.totalsColumns = {
+        {"Section", 850}, {"Volume", 1130}, {"Weight", 1130}, {"CutOff Length", 1375}};
+    in.totalsRows = {{"1", "968", "7.6", "23.1"},
+                     {"2", "565.71", "4.4", "13.5"},
                      {"Total", "1533.71", "12", "36.6"}};
     in.totalsFont = makeFont(QStringLiteral("Arial"), 8);
     in.profile = makeVector(QSizeF(5145, 7740), [](QPainter&) {});
@@ -104,10 +106,10 @@ void tst_VolumeReport::onePage() {
 
     // Header, then the body column by column, rows sorted by section and part; Null cells empty.
     QCOMPARE(texts.mid(0, 9), QStringList({"Section", "Part", "Code", "Diameter 1", "Diameter 2",
-                                            "Height", "Radius", "Angle", "Volume"}));
+                                           "Height", "Radius", "Angle", "Volume"}));
     QCOMPARE(texts.mid(9, 3), QStringList({"1", "1", "2"}));
     QCOMPARE(texts.mid(12, 3), QStringList({"A+", "b", "A"})); // "A+" < "b" as text
-    QCOMPARE(texts.mid(21, 3), QStringList({"", "", ""})); // Diameter 2 is Null everywhere
+    QCOMPARE(texts.mid(21, 3), QStringList({"", "", ""}));     // Diameter 2 is Null everywhere
     QCOMPARE(texts.mid(33, 3), QStringList({"-37.71", "1005.71", "565.71"}));
 
     // The totals table, its "Total" row as the footer only.
@@ -156,14 +158,16 @@ void tst_VolumeReport::aNumberTooWideIsRoundedNotClipped() {
     in.rows = {row(1, QStringLiteral("A+"), QStringLiteral("C"), 4, 3, -600.0 / 7)};
     in.gridColumns[8].widthTwips = 600; // 8 characters of 60 twips fit beside the offsets
     in.totalsColumns[1].widthTwips = 600;
-    in.totalsRows = {{"1", "866.438857142857", "6.8", "11"}, {"Total", "866.438857142857", "6.8", "11"}};
+    in.totalsRows = {{"1", "866.438857142857", "6.8", "11"},
+                     {"Total", "866.438857142857", "6.8", "11"}};
     Pages pages;
     volume::Print_Product(in, pages.first(), pages.adder());
     const QStringList texts = textsOnly(pages.first());
     QCOMPARE(texts[9 + 8], QStringLiteral("-85.7143"));
     QCOMPARE(texts[9 + 3], QStringLiteral("4")); // numbers that fit keep every digit
     // The totals list's texts: the body in the list's font, the footer in bold (wider).
-    QCOMPARE(texts.mid(18 + 4), QStringList({"1", "866.4389", "6.8", "11", "Total", "866.439", "6.8", "11"}));
+    QCOMPARE(texts.mid(18 + 4),
+             QStringList({"1", "866.4389", "6.8", "11", "Total", "866.439", "6.8", "11"}));
 }
 
 void tst_VolumeReport::longSheetContinuesOnFurtherPages() {
@@ -174,7 +178,8 @@ void tst_VolumeReport::longSheetContinuesOnFurtherPages() {
                            QStringLiteral("C"), 10, 1, 78.57));
     in.totalsRows.clear();
     for (int s = 1; s <= 40; ++s)
-        in.totalsRows.append({QStringLiteral("S%1").arg(s, 2, 10, QLatin1Char('0')), "785.7", "6.2", "10"});
+        in.totalsRows.append(
+            {QStringLiteral("S%1").arg(s, 2, 10, QLatin1Char('0')), "785.7", "6.2", "10"});
     in.totalsRows.append({"Total", "31428", "246.7", "400"});
     Pages pages;
     volume::Print_Product(in, pages.first(), pages.adder());
@@ -204,7 +209,8 @@ void tst_VolumeReport::longSheetContinuesOnFurtherPages() {
     for (const auto& page : pages.all)
         for (const DrawOp& op : page->ops())
             if (const auto* t = std::get_if<TextOp>(&op))
-                QVERIFY(t->rect.bottom * 15.0 <= 11907 - 567 + 15 || t->text == QStringLiteral("Total"));
+                QVERIFY(t->rect.bottom * 15.0 <= 11907 - 567 + 15 ||
+                        t->text == QStringLiteral("Total"));
     // The totals table follows, continued with its headings; each line once, "Total" last.
     QStringList totals;
     for (const auto& page : pages.all) {

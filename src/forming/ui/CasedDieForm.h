@@ -97,7 +97,7 @@ private:
     bool m_restored = false;
     bool m_closed = false;
     QString m_product;
-    QString m_operationCode; // the operation the die is for, from its row
+    QString m_operationCode;    // the operation the die is for, from its row
     QStringList m_storedValues; // as last read from or written to the row
     UnsavedChanges m_unsaved;
 

@@ -4,11 +4,11 @@
 #include "CurrentProduct.h"
 #include "DieWindows.h"
 #include "ExtrusionForms.h"
-#include "SquareUpForms.h"
 #include "ShearingForms.h"
+#include "SquareUpForms.h"
+#include "TrimmingForms.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
-#include "TrimmingForms.h"
 #include "frmPressure_Load.h"
 
 void registerFormingWindows(WindowRegistry& registry) {

@@ -31,10 +31,16 @@ public:
         FileError = 3100,
     };
 
-    static AppError invalidUseOfNull() { return {InvalidUseOfNull, QStringLiteral("Invalid use of Null")}; }
+    static AppError invalidUseOfNull() {
+        return {InvalidUseOfNull, QStringLiteral("Invalid use of Null")};
+    }
     static AppError overflow() { return {Overflow, QStringLiteral("Overflow")}; }
-    static AppError divisionByZero() { return {DivisionByZero, QStringLiteral("Division by zero")}; }
-    static AppError subscriptOutOfRange() { return {SubscriptOutOfRange, QStringLiteral("Subscript out of range")}; }
+    static AppError divisionByZero() {
+        return {DivisionByZero, QStringLiteral("Division by zero")};
+    }
+    static AppError subscriptOutOfRange() {
+        return {SubscriptOutOfRange, QStringLiteral("Subscript out of range")};
+    }
     static AppError invalidPropertyValue() {
         return {InvalidPropertyValue, QStringLiteral("Invalid property value")};
     }

@@ -6,8 +6,8 @@
 
 namespace {
 
-#define TOLVASTER_SETTINGS(var)                                                          \
-    QSettings var(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tolvaster"),    \
+#define TOLVASTER_SETTINGS(var)                                                                    \
+    QSettings var(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tolvaster"),      \
                   QStringLiteral("Tolvaster"))
 
 QString fullKey(const QString& name) {
@@ -24,14 +24,22 @@ const QString kPdfFolder = QStringLiteral("PdfFolder");
 
 QString AppSettings::name(Key key) {
     switch (key) {
-    case Key::MainLeft: return QStringLiteral("MainLeft");
-    case Key::MainTop: return QStringLiteral("MainTop");
-    case Key::MainWidth: return QStringLiteral("MainWidth");
-    case Key::MainHeight: return QStringLiteral("MainHeight");
-    case Key::FloatLeft: return QStringLiteral("FloatLeft");
-    case Key::FloatTop: return QStringLiteral("FloatTop");
-    case Key::DieTypeLeft: return QStringLiteral("DieTypeLeft");
-    case Key::DieTypeTop: return QStringLiteral("DieTypeTop");
+    case Key::MainLeft:
+        return QStringLiteral("MainLeft");
+    case Key::MainTop:
+        return QStringLiteral("MainTop");
+    case Key::MainWidth:
+        return QStringLiteral("MainWidth");
+    case Key::MainHeight:
+        return QStringLiteral("MainHeight");
+    case Key::FloatLeft:
+        return QStringLiteral("FloatLeft");
+    case Key::FloatTop:
+        return QStringLiteral("FloatTop");
+    case Key::DieTypeLeft:
+        return QStringLiteral("DieTypeLeft");
+    case Key::DieTypeTop:
+        return QStringLiteral("DieTypeTop");
     }
     return {};
 }
@@ -39,8 +47,10 @@ QString AppSettings::name(Key key) {
 float AppSettings::defaultValue(Key key) {
     switch (key) {
     case Key::MainWidth:
-    case Key::MainHeight: return 6500;
-    default: return 1000;
+    case Key::MainHeight:
+        return 6500;
+    default:
+        return 1000;
     }
 }
 

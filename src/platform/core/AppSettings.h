@@ -6,7 +6,16 @@
 // Window positions and sizes in twips, stored as the text of single-precision numbers.
 class AppSettings {
 public:
-    enum class Key { MainLeft, MainTop, MainWidth, MainHeight, FloatLeft, FloatTop, DieTypeLeft, DieTypeTop };
+    enum class Key {
+        MainLeft,
+        MainTop,
+        MainWidth,
+        MainHeight,
+        FloatLeft,
+        FloatTop,
+        DieTypeLeft,
+        DieTypeTop
+    };
 
     static QString name(Key key);
     static float defaultValue(Key key);

@@ -15,7 +15,9 @@ QString path() {
     return QDir::cleanPath(dir);
 }
 
-QString filePath(const QString& name) { return QDir(path()).filePath(plainFileName(name)); }
+QString filePath(const QString& name) {
+    return QDir(path()).filePath(plainFileName(name));
+}
 
 QString plainFileName(const QString& text) {
     QString name = text;

@@ -6,8 +6,8 @@
 // $TOLVASTER_HOME when set, otherwise the user's application-data folder.
 namespace dataFolder {
 
-QString path();                         // created when missing
-QString filePath(const QString& name);  // a plain file name inside the folder
+QString path();                        // created when missing
+QString filePath(const QString& name); // a plain file name inside the folder
 
 // Reduces stored or typed text to a plain file name: no folder part, no "..".
 // Returns an empty text when nothing usable remains.

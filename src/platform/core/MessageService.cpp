@@ -9,8 +9,7 @@ namespace {
 class LogService : public Service {
 public:
     Answer show(const Message& m) override {
-        qWarning("%s: %s", qPrintable(m.title.isEmpty() ? kAppTitle : m.title),
-                 qPrintable(m.text));
+        qWarning("%s: %s", qPrintable(m.title.isEmpty() ? kAppTitle : m.title), qPrintable(m.text));
         return m.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override {
@@ -23,9 +22,13 @@ Service* g_service = &g_log;
 
 } // namespace
 
-std::optional<QString> Service::chooseFile(const FileRequest&) { return std::nullopt; }
+std::optional<QString> Service::chooseFile(const FileRequest&) {
+    return std::nullopt;
+}
 
-Service& service() { return *g_service; }
+Service& service() {
+    return *g_service;
+}
 
 Service* install(Service* s) {
     Service* previous = g_service == &g_log ? nullptr : g_service;

@@ -17,7 +17,7 @@ enum class Answer { Ok, Yes, No, Cancel };
 
 struct Message {
     QString text;
-    QString title;  // empty: the program's title
+    QString title; // empty: the program's title
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     // For a question whose Yes loses work: No is the button that Enter presses.
@@ -31,8 +31,8 @@ struct FileRequest {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
     QString title;
-    QString directory;   // where the dialog opens (may name a suggested file)
-    QString filter;      // e.g. "PDF files (*.pdf)"
+    QString directory;        // where the dialog opens (may name a suggested file)
+    QString filter;           // e.g. "PDF files (*.pdf)"
     QWidget* owner = nullptr; // the window the dialog stays above; none: the active window
 };
 

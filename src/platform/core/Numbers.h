@@ -20,7 +20,9 @@ enum class Grammar {
 std::optional<double> parse(const QString& text, Grammar grammar = Grammar::General);
 
 // Rounds a double through single precision, as values kept in single precision are.
-inline double toSingle(double v) { return static_cast<double>(static_cast<float>(v)); }
+inline double toSingle(double v) {
+    return static_cast<double>(static_cast<float>(v));
+}
 // A double as a single-precision value; nullopt when it does not fit (an overflow).
 std::optional<float> singleIfFits(double v);
 // As singleIfFits(), throwing the overflow error when it does not fit.

@@ -27,7 +27,9 @@ std::optional<Layout> placeScrollBars(const LayoutInput& in) {
     const double top = in.rules.topInset;
     if (!in.rules.clampSizes && (w < vw || h < hh + top))
         return std::nullopt;
-    const auto size = [&in](double length) { return in.rules.clampSizes ? std::max(0.0, length) : length; };
+    const auto size = [&in](double length) {
+        return in.rules.clampSizes ? std::max(0.0, length) : length;
+    };
 
     Layout out;
     out.horizontalBar = QRectF(0, h - hh, size(w - vw), hh);
@@ -44,6 +46,8 @@ std::optional<Layout> placeScrollBars(const LayoutInput& in) {
     return out;
 }
 
-double sheetOffset(int position) { return -kScrollStepTwips * position; }
+double sheetOffset(int position) {
+    return -kScrollStepTwips * position;
+}
 
 } // namespace scroll

@@ -13,17 +13,17 @@ inline constexpr double kScrollStepTwips = 120.0;
 
 // What the owner of a pair of bars fixes once about their layout.
 struct LayoutRules {
-    double topInset = 0.0;    // the vertical bar starts below a strip this high (a tab strip)
-    bool clampSizes = false;  // a viewport smaller than the bars still gets a layout, sizes >= 0
+    double topInset = 0.0;       // the vertical bar starts below a strip this high (a tab strip)
+    bool clampSizes = false;     // a viewport smaller than the bars still gets a layout, sizes >= 0
     bool absoluteMaxima = false; // ranges that only run upwards: the maxima are made positive
 };
 
 struct LayoutInput {
-    QSizeF viewport;          // inner size of the area that shows the sheet
-    QSizeF sheet;             // size of the sheet that scrolls
-    double verticalBarWidth;  // thickness of the vertical bar
+    QSizeF viewport;         // inner size of the area that shows the sheet
+    QSizeF sheet;            // size of the sheet that scrolls
+    double verticalBarWidth; // thickness of the vertical bar
     double horizontalBarHeight;
-    bool extraStep = false;   // the print preview adds one position to each range
+    bool extraStep = false; // the print preview adds one position to each range
     LayoutRules rules{};
 };
 

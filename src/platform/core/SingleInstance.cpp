@@ -18,7 +18,9 @@ QString SingleInstance::lockPath(const QString& lockName) {
         dir = dataFolder::path();
     // One lock per data folder: two data folders are two separate workbenches.
     const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(dataFolder::path().toUtf8(), QCryptographicHash::Md5).toHex().left(12));
+        QCryptographicHash::hash(dataFolder::path().toUtf8(), QCryptographicHash::Md5)
+            .toHex()
+            .left(12));
     return QDir(dir).filePath(key + QLatin1Char('-') + lockName);
 }
 

@@ -16,9 +16,13 @@ double pixelsPerTwip() {
     return dpi / 1440.0;
 }
 
-int toPixels(double t) { return static_cast<int>(std::lround(t * pixelsPerTwip())); }
+int toPixels(double t) {
+    return static_cast<int>(std::lround(t * pixelsPerTwip()));
+}
 
-double fromPixels(int pixels) { return pixels / pixelsPerTwip(); }
+double fromPixels(int pixels) {
+    return pixels / pixelsPerTwip();
+}
 
 QRect toPixels(double left, double top, double width, double height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};

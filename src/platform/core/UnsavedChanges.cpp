@@ -41,7 +41,8 @@ QString UnsavedChanges::readOnlyText(const QString& subject) {
 
 QString UnsavedChanges::plainWords(const WriteFailure& failure, const QString& subject) {
     switch (failure.reason) {
-    case WriteFailure::Reason::ReadOnly: return readOnlyText(subject);
+    case WriteFailure::Reason::ReadOnly:
+        return readOnlyText(subject);
     case WriteFailure::Reason::Locked:
         return QStringLiteral("The database is being used by another program, so %1 could "
                               "not be saved; your changes are still here. Close the other "
@@ -51,7 +52,8 @@ QString UnsavedChanges::plainWords(const WriteFailure& failure, const QString& s
         return QStringLiteral("The disk is full, so %1 could not be saved; your changes are "
                               "still here. Make room on the disk and save again.")
             .arg(subject);
-    case WriteFailure::Reason::Other: break;
+    case WriteFailure::Reason::Other:
+        break;
     }
     return {};
 }

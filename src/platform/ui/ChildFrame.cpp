@@ -196,8 +196,7 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
     const bool handBack = !modalBoxes::anyOpen() && area && area->activeSubWindow() == this &&
                           opener && opener->isVisible() && !opener->isMinimized();
     auto* openerFrame = qobject_cast<ChildFrame*>(opener.data());
-    const QPointer<QWidget> focusBack =
-        openerFrame ? openerFrame->focusToGiveBack() : nullptr;
+    const QPointer<QWidget> focusBack = openerFrame ? openerFrame->focusToGiveBack() : nullptr;
     if (handBack) {
         area->setActiveSubWindow(opener);
         if (keyboardFocus::canTakeFocus(focusBack))

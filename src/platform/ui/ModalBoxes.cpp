@@ -44,7 +44,9 @@ protected:
 
 } // namespace
 
-Open::Open() { ++g_open; }
+Open::Open() {
+    ++g_open;
+}
 
 Open::~Open() {
     if (--g_open > 0)
@@ -57,7 +59,9 @@ Open::~Open() {
                 window, [window] { closeNow(window); }, Qt::QueuedConnection);
 }
 
-bool anyOpen() { return g_open > 0; }
+bool anyOpen() {
+    return g_open > 0;
+}
 
 void closeWaitsForBoxes(QWidget* window) {
     const QString name = QStringLiteral("closeWaitsForBoxes");

@@ -21,7 +21,9 @@ void SelectAllText(QLineEdit* box) {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // A pasted text as the message quotes it: on one line, and not longer than a message line.
 QString quoted(const QString& pasted) {
@@ -129,7 +131,8 @@ void NumericTextBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         QLineEdit::keyPressEvent(event);
         return;
-    default: break;
+    default:
+        break;
     }
     const QString keyText = event->text();
     // One event that carries several characters is text, not a key.
@@ -147,8 +150,8 @@ void NumericTextBox::keyPressEvent(QKeyEvent* event) {
 
 void NumericTextBox::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    if (commit.isEmpty() || (commit.size() == 1 && keyPasses(commit, m_allowed) &&
-                             event->replacementLength() == 0)) {
+    if (commit.isEmpty() ||
+        (commit.size() == 1 && keyPasses(commit, m_allowed) && event->replacementLength() == 0)) {
         if (!commit.isEmpty())
             m_untouchedSinceFocus = false;
         QLineEdit::inputMethodEvent(event);
@@ -180,8 +183,7 @@ void NumericTextBox::focusInEvent(QFocusEvent* event) {
 
 void NumericTextBox::mouseReleaseEvent(QMouseEvent* event) {
     // The middle button pastes the selection, on systems that have one.
-    if (event->button() == Qt::MiddleButton &&
-        QGuiApplication::clipboard()->supportsSelection()) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         m_selectAfterClick = false;
         if (!isReadOnly()) {
             deselect();

@@ -3,8 +3,8 @@
 #include "ModalBoxes.h"
 #include "TopLevelWindow.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -36,8 +36,8 @@ int titleWidth(const QString& title) {
 // Message and input boxes size themselves to their contents, and their layouts set their
 // minimum width: a spacer in the layout makes room for the title too.
 void keepTitleReadable(QDialog& box) {
-    auto* spacer = new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
-                                   QSizePolicy::Minimum);
+    auto* spacer =
+        new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     // Across all columns of a grid, so that no one column takes the width.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
@@ -55,11 +55,16 @@ void frameAsBox(QDialog& box) {
 
 QMessageBox::Icon toQt(msg::Icon icon) {
     switch (icon) {
-    case msg::Icon::Information: return QMessageBox::Information;
-    case msg::Icon::Exclamation: return QMessageBox::Warning;
-    case msg::Icon::Critical: return QMessageBox::Critical;
-    case msg::Icon::Question: return QMessageBox::Question;
-    case msg::Icon::None: break;
+    case msg::Icon::Information:
+        return QMessageBox::Information;
+    case msg::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case msg::Icon::Critical:
+        return QMessageBox::Critical;
+    case msg::Icon::Question:
+        return QMessageBox::Question;
+    case msg::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -70,21 +75,29 @@ msg::Answer QtMessageService::show(const msg::Message& m) {
     QMessageBox box(toQt(m.icon), m.title.isEmpty() ? msg::kAppTitle : m.title, m.text,
                     QMessageBox::NoButton, boxParent());
     switch (m.buttons) {
-    case msg::Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case msg::Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     case msg::Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(m.defaultNo ? QMessageBox::No : QMessageBox::Yes);
         break;
-    case msg::Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case msg::Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     }
     frameAsBox(box);
     keepTitleReadable(box);
     const modalBoxes::Open open;
     switch (box.exec()) {
-    case QMessageBox::Yes: return msg::Answer::Yes;
-    case QMessageBox::No: return msg::Answer::No;
-    case QMessageBox::Cancel: return msg::Answer::Cancel;
-    default: break;
+    case QMessageBox::Yes:
+        return msg::Answer::Yes;
+    case QMessageBox::No:
+        return msg::Answer::No;
+    case QMessageBox::Cancel:
+        return msg::Answer::Cancel;
+    default:
+        break;
     }
     // The close box of a Yes/No question answers No.
     return m.buttons == msg::Buttons::YesNo ? msg::Answer::No : msg::Answer::Ok;
@@ -108,8 +121,8 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
 std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& request) {
     const bool save = request.mode == msg::FileRequest::Mode::Save;
     QFileDialog dialog(request.owner ? request.owner : boxParent(),
-                       request.title.isEmpty() ? msg::kAppTitle : request.title,
-                       request.directory, request.filter);
+                       request.title.isEmpty() ? msg::kAppTitle : request.title, request.directory,
+                       request.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     topLevelWindow::prepareDialog(&dialog);

@@ -39,7 +39,8 @@ QImage builtRendering(const QString& path, QSize size) {
     if (data.size() < qsizetype(sizeof dims))
         return {};
     std::memcpy(dims, data.constData(), sizeof dims);
-    if (dims[0] <= 0 || dims[1] <= 0 || data.size() != qsizetype(sizeof dims) + 4LL * dims[0] * dims[1])
+    if (dims[0] <= 0 || dims[1] <= 0 ||
+        data.size() != qsizetype(sizeof dims) + 4LL * dims[0] * dims[1])
         return {};
     const QImage rows(reinterpret_cast<const uchar*>(data.constData()) + sizeof dims, dims[0],
                       dims[1], dims[0] * 4, QImage::Format_ARGB32_Premultiplied);
@@ -64,7 +65,8 @@ public:
         // bar asks for the "on" state).
         if (const QImage& built = builtAt(size); !built.isNull()) {
             rendered = QPixmap::fromImage(built);
-            if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            if (mode != QIcon::Normal &&
+                qobject_cast<QApplication*>(QCoreApplication::instance())) {
                 QStyleOption option(0);
                 option.palette = QGuiApplication::palette();
                 const QPixmap generated =
@@ -97,8 +99,7 @@ public:
     // An SVG icon offers no fixed sizes.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
     bool isNull() override {
-        return builtAt(QSize(16, 16)).isNull() && builtAt(QSize(32, 32)).isNull() &&
-               svg().isNull();
+        return builtAt(QSize(16, 16)).isNull() && builtAt(QSize(32, 32)).isNull() && svg().isNull();
     }
     QString key() const override { return QStringLiteral("KeptRenderingsEngine"); }
     QIconEngine* clone() const override { return new KeptRenderingsEngine(*this); }

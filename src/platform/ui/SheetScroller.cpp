@@ -12,7 +12,9 @@
 
 namespace {
 
-QRect pixelRect(const QRectF& t) { return twips::toPixels(t.x(), t.y(), t.width(), t.height()); }
+QRect pixelRect(const QRectF& t) {
+    return twips::toPixels(t.x(), t.y(), t.width(), t.height());
+}
 
 } // namespace
 

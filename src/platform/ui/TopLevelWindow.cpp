@@ -34,8 +34,8 @@ void prepareDialog(QDialog* dialog) {
 
 bool hasCloseBoxOnly(const QWidget* window, Qt::WindowType type) {
     const Qt::WindowFlags flags = window->windowFlags();
-    const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                    Qt::WindowMinMaxButtonsHint;
+    const Qt::WindowFlags buttons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowMinMaxButtonsHint;
     const QWindow* handle = window->windowHandle();
     return window->isWindow() && (flags & Qt::WindowType_Mask) == type &&
            (flags & kCloseBoxOnly) == kCloseBoxOnly && !(flags & buttons) && handle &&

@@ -2,6 +2,6 @@
 
 // How a window sits in the main window's MDI area.
 struct WindowOptions {
-    bool fixedBorder = true;  // no minimise or maximise button
+    bool fixedBorder = true; // no minimise or maximise button
     bool maximised = false;
 };

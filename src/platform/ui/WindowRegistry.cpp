@@ -17,7 +17,9 @@ void WindowRegistry::add(const QString& name, Kind kind, Factory factory, Option
     m_entries.insert(name, Entry{kind, std::move(factory), options, {}});
 }
 
-void WindowRegistry::remove(const QString& name) { m_entries.remove(name); }
+void WindowRegistry::remove(const QString& name) {
+    m_entries.remove(name);
+}
 
 QWidget* WindowRegistry::loaded(const QString& name) const {
     auto it = m_entries.constFind(name);
@@ -96,9 +98,7 @@ QWidget* WindowRegistry::load(const QString& name) {
     if (it->kind != Kind::MdiChild)
         modalBoxes::closeWaitsForBoxes(w);
 
-    QObject::connect(w, &QObject::destroyed, this, [this, name] {
-        Q_EMIT windowClosed(name);
-    });
+    QObject::connect(w, &QObject::destroyed, this, [this, name] { Q_EMIT windowClosed(name); });
     Q_EMIT windowLoaded(name);
     return w;
 }

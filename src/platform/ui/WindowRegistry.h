@@ -19,9 +19,9 @@ class WindowRegistry : public QObject {
     Q_OBJECT
 public:
     enum class Kind {
-        MdiChild,  // inside the main window
-        Owned,     // a floating tool window that stays in front of the main window
-        TopLevel,  // a window of its own, without an owner
+        MdiChild, // inside the main window
+        Owned,    // a floating tool window that stays in front of the main window
+        TopLevel, // a window of its own, without an owner
     };
     using Options = WindowOptions;
     using Factory = std::function<QWidget*()>;

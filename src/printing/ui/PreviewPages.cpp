@@ -58,7 +58,9 @@ void PreviewPages::clear() {
     update();
 }
 
-const RecordingTarget& PreviewPages::page(int index) const { return *m_pages.at(size_t(index)); }
+const RecordingTarget& PreviewPages::page(int index) const {
+    return *m_pages.at(size_t(index));
+}
 
 QSizeF PreviewPages::sizeTwips() const {
     const QSizeF a4 = a4LandscapeTwips();
@@ -82,7 +84,8 @@ void PreviewPages::paintEvent(QPaintEvent* event) {
     const QSizeF a4 = a4LandscapeTwips();
     const int pages = std::max(1, pageCount());
     for (int i = 0; i < pages; ++i) {
-        const QRect area = twips::toPixels(0, i * (a4.height() + kGapTwips), a4.width(), a4.height());
+        const QRect area =
+            twips::toPixels(0, i * (a4.height() + kGapTwips), a4.width(), a4.height());
         if (!area.intersects(event->rect()))
             continue;
         if (m_pages.empty())

@@ -22,7 +22,9 @@ QPageLayout a4Landscape() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
 }
 
-PrintOutcome failed(const QString& why) { return {PrintOutcome::Status::Failed, why}; }
+PrintOutcome failed(const QString& why) {
+    return {PrintOutcome::Status::Failed, why};
+}
 
 // Paints every page onto a device that the painter is already active on.
 void paintPages(QPainter& painter, QPagedPaintDevice& device, int pageCount, const PageAt& pageAt) {
@@ -112,7 +114,8 @@ PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& 
     paintPages(painter, printer, pageCount, pageAt);
     painter.end();
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return failed(QStringLiteral("The job could not be sent to the printer \"%1\".").arg(deviceName));
+        return failed(
+            QStringLiteral("The job could not be sent to the printer \"%1\".").arg(deviceName));
     return {PrintOutcome::Status::Printed, {}};
 }
 

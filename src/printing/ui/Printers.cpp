@@ -6,14 +6,13 @@ namespace printers {
 namespace {
 
 SystemPrinters& systemPrinters() {
-    static SystemPrinters source{
-        [] { return QPrinterInfo::availablePrinterNames(); },
-        [] { return QPrinterInfo::defaultPrinterName(); }};
+    static SystemPrinters source{[] { return QPrinterInfo::availablePrinterNames(); },
+                                 [] { return QPrinterInfo::defaultPrinterName(); }};
     return source;
 }
 
 struct Current {
-    QString name;  // empty: not chosen yet
+    QString name; // empty: not chosen yet
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
@@ -39,16 +38,28 @@ QString currentName() {
     return current().name;
 }
 
-void setCurrent(const QString& deviceName) { current().name = deviceName; }
+void setCurrent(const QString& deviceName) {
+    current().name = deviceName;
+}
 
-bool isPdf(const QString& deviceName) { return deviceName == kPrintToPdf; }
+bool isPdf(const QString& deviceName) {
+    return deviceName == kPrintToPdf;
+}
 
-QPageLayout::Orientation currentOrientation() { return current().orientation; }
+QPageLayout::Orientation currentOrientation() {
+    return current().orientation;
+}
 
-void setCurrentOrientation(QPageLayout::Orientation orientation) { current().orientation = orientation; }
+void setCurrentOrientation(QPageLayout::Orientation orientation) {
+    current().orientation = orientation;
+}
 
-void installSystemPrinters(const SystemPrinters& source) { systemPrinters() = source; }
+void installSystemPrinters(const SystemPrinters& source) {
+    systemPrinters() = source;
+}
 
-void resetCurrent() { current() = Current{}; }
+void resetCurrent() {
+    current() = Current{};
+}
 
 } // namespace printers

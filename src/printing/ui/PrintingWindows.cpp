@@ -6,6 +6,7 @@
 void registerPrintingWindows(WindowRegistry& registry) {
     WindowOptions sizable;
     sizable.fixedBorder = false;
-    registry.add(QStringLiteral("frmPrintPrev"), WindowRegistry::Kind::TopLevel,
-                 [] { return new frmPrintPrev(); }, sizable);
+    registry.add(
+        QStringLiteral("frmPrintPrev"), WindowRegistry::Kind::TopLevel,
+        [] { return new frmPrintPrev(); }, sizable);
 }

@@ -99,7 +99,9 @@ frmPrintPrev::frmPrintPrev(QWidget* parent) : FormBase(parent, Qt::Window) {
     cmdPrint->setFocus();
 }
 
-frmPrintPrev::~frmPrintPrev() { m_pages->onResized = nullptr; }
+frmPrintPrev::~frmPrintPrev() {
+    m_pages->onResized = nullptr;
+}
 
 bool frmPrintPrev::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_picScroll || event->type() != QEvent::KeyPress)
@@ -107,15 +109,32 @@ bool frmPrintPrev::eventFilter(QObject* watched, QEvent* event) {
     QScrollBar* across = m_scroller->horizontalBar();
     QScrollBar* down = m_scroller->verticalBar();
     switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Left: across->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
-    case Qt::Key_Right: across->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
-    case Qt::Key_Up: down->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
-    case Qt::Key_Down: down->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
-    case Qt::Key_PageUp: down->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
-    case Qt::Key_PageDown: down->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
-    case Qt::Key_Home: down->triggerAction(QAbstractSlider::SliderToMinimum); return true;
-    case Qt::Key_End: down->triggerAction(QAbstractSlider::SliderToMaximum); return true;
-    default: return FormBase::eventFilter(watched, event);
+    case Qt::Key_Left:
+        across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Right:
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_Up:
+        down->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Down:
+        down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_PageUp:
+        down->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    case Qt::Key_PageDown:
+        down->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    case Qt::Key_Home:
+        down->triggerAction(QAbstractSlider::SliderToMinimum);
+        return true;
+    case Qt::Key_End:
+        down->triggerAction(QAbstractSlider::SliderToMaximum);
+        return true;
+    default:
+        return FormBase::eventFilter(watched, event);
     }
 }
 
@@ -134,9 +153,13 @@ void frmPrintPrev::keyPressEvent(QKeyEvent* event) {
     FormBase::keyPressEvent(event);
 }
 
-printing::DrawingTarget& frmPrintPrev::picTarget() { return m_pages->firstPage(); }
+printing::DrawingTarget& frmPrintPrev::picTarget() {
+    return m_pages->firstPage();
+}
 
-printing::DrawingTarget& frmPrintPrev::addPage() { return m_pages->addPage(); }
+printing::DrawingTarget& frmPrintPrev::addPage() {
+    return m_pages->addPage();
+}
 
 void frmPrintPrev::clearPages() {
     m_pages->clear();
@@ -186,4 +209,6 @@ void frmPrintPrev::cmdPrint_Click() {
     }
 }
 
-void frmPrintPrev::cmdCancel_Click() { closeWindow(); }
+void frmPrintPrev::cmdCancel_Click() {
+    closeWindow();
+}

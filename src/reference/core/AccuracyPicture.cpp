@@ -18,16 +18,27 @@ QPolygonF box(double x, double y, double w, double h) {
 // depth k from the top.
 QPolygonF cup(double r, double h, double b, double k) {
     const double top = -h / 2.0, bottom = h / 2.0;
-    return QPolygonF({{-r, top}, {-b, top}, {-b, top + k}, {b, top + k}, {b, top}, {r, top},
-                      {r, bottom}, {-r, bottom}});
+    return QPolygonF({{-r, top},
+                      {-b, top},
+                      {-b, top + k},
+                      {b, top + k},
+                      {b, top},
+                      {r, top},
+                      {r, bottom},
+                      {-r, bottom}});
 }
 
 // A headed blank (bolt blank): head D x 32 over a shank d x 80; the head's rim is a free face.
 void outsideDiameter(QPainter& p, const QRectF& cell) {
     p.translate(cell.center());
     const double R = 55, r = 22, head = 32, shank = 78, top = -52;
-    dk::section(p, QPolygonF({{-R, top}, {R, top}, {R, top + head}, {r, top + head},
-                              {r, top + head + shank}, {-r, top + head + shank}, {-r, top + head},
+    dk::section(p, QPolygonF({{-R, top},
+                              {R, top},
+                              {R, top + head},
+                              {r, top + head},
+                              {r, top + head + shank},
+                              {-r, top + head + shank},
+                              {-r, top + head},
                               {-R, top + head}}));
     dk::centreLine(p, {0, top - 10}, {0, top + head + shank + 10});
     dk::freeFace(p, {-R - 6, top + 2}, {-R - 6, top + head - 2});
@@ -73,8 +84,14 @@ void cupHeight(QPainter& p, const QRectF& cell) {
 void flangeHeight(QPainter& p, const QRectF& cell) {
     p.translate(cell.center() + QPointF(-4, 4));
     const double R = 70, r = 24, t = 24, shank = 72, top = -48;
-    dk::section(p, QPolygonF({{-R, top}, {R, top}, {R, top + t}, {r, top + t}, {r, top + t + shank},
-                              {-r, top + t + shank}, {-r, top + t}, {-R, top + t}}));
+    dk::section(p, QPolygonF({{-R, top},
+                              {R, top},
+                              {R, top + t},
+                              {r, top + t},
+                              {r, top + t + shank},
+                              {-r, top + t + shank},
+                              {-r, top + t},
+                              {-R, top + t}}));
     const double bottom = top + t + shank;
     dk::centreLine(p, {0, top - 10}, {0, bottom + 10});
     dk::freeFace(p, {-R - 6, top + 2}, {-R - 6, top + t - 2});
@@ -93,8 +110,14 @@ void flangeHeight(QPainter& p, const QRectF& cell) {
 void concentricity(QPainter& p, const QRectF& cell) {
     p.translate(cell.center() + QPointF(-10, 24));
     const double R = 38, r = 20, left = -90, step = -10, right = 80;
-    dk::section(p, QPolygonF({{left, -r}, {step, -r}, {step, -R}, {right, -R}, {right, R}, {step, R},
-                              {step, r}, {left, r}}));
+    dk::section(p, QPolygonF({{left, -r},
+                              {step, -r},
+                              {step, -R},
+                              {right, -R},
+                              {right, R},
+                              {step, R},
+                              {step, r},
+                              {left, r}}));
     dk::centreLine(p, {left - 12, 0}, {right + 12, 0});
     // Dial gauge on the larger diameter.
     p.save();
@@ -130,14 +153,20 @@ PictureTable table() {
     t.headers = {QStringLiteral("Dimension"), QStringLiteral("Sketch"),
                  QStringLiteral("Accuracy normally finished")};
     t.rows = {
-        {{QStringLiteral("Outside diameter")}, outsideDiameter,
-         {QStringLiteral("d: ±0.10 mm"), QStringLiteral("D where the diameter is a free face (head): ±1.0 mm")},
+        {{QStringLiteral("Outside diameter")},
+         outsideDiameter,
+         {QStringLiteral("d: ±0.10 mm"),
+          QStringLiteral("D where the diameter is a free face (head): ±1.0 mm")},
          180},
         {{QStringLiteral("Inside diameter")}, insideDiameter, {QStringLiteral("d: ±0.10 mm")}, 160},
-        {{QStringLiteral("Height and thickness"), QStringLiteral("cup-shaped part")}, cupHeight,
-         {QStringLiteral("t: ±0.10 mm"), QStringLiteral("H: ±0.50 mm")}, 180},
-        {{QStringLiteral("Height and thickness"), QStringLiteral("flanged part")}, flangeHeight,
-         {QStringLiteral("t: ±0.10 mm"), QStringLiteral("H: ±0.10 mm")}, 170},
+        {{QStringLiteral("Height and thickness"), QStringLiteral("cup-shaped part")},
+         cupHeight,
+         {QStringLiteral("t: ±0.10 mm"), QStringLiteral("H: ±0.50 mm")},
+         180},
+        {{QStringLiteral("Height and thickness"), QStringLiteral("flanged part")},
+         flangeHeight,
+         {QStringLiteral("t: ±0.10 mm"), QStringLiteral("H: ±0.10 mm")},
+         170},
         {{QStringLiteral("Concentricity")}, concentricity, {QStringLiteral("0.2 mm T.I.R.")}, 150},
         {{QStringLiteral("Surface roughness")}, roughness, {QStringLiteral("under 12S")}, 120},
     };
@@ -146,6 +175,8 @@ PictureTable table() {
     return t;
 }
 
-void paint(QPainter& p) { paintPictureTable(p, table()); }
+void paint(QPainter& p) {
+    paintPictureTable(p, table());
+}
 
 } // namespace accuracyPicture

@@ -5,8 +5,7 @@ namespace reference {
 const DesignGuidelines& designGuidelines() {
     static const DesignGuidelines table{
         {QStringLiteral("Internal Pressure\nN/Sq.mm"),
-         QStringLiteral("Number of Die Cases\nRequired"),
-         QStringLiteral("D4 \u00F7 D1\nApprox."),
+         QStringLiteral("Number of Die Cases\nRequired"), QStringLiteral("D4 \u00F7 D1\nApprox."),
          QStringLiteral("Diameters D2 && D3\nApprox. Given by")},
         {
             {QStringLiteral("up to  1000"), QStringLiteral("None"), QStringLiteral("4  to  5"),

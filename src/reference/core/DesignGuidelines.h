@@ -11,13 +11,13 @@
 namespace reference {
 
 struct DesignGuidelines {
-    QStringList header;         // four cells of two lines each ("\n" between them)
-    QVector<QStringList> rows;  // four cells per row, as stored ("&&" shows one "&")
-    QVector<double> columns;    // column widths, twips
-    double headerHeight;        // twips
-    double rowHeight;           // twips
-    double padding;             // twips between a column line and a left-aligned text
-    int raisedRow;              // the cell whose closing brackets carry a raised "½"
+    QStringList header;        // four cells of two lines each ("\n" between them)
+    QVector<QStringList> rows; // four cells per row, as stored ("&&" shows one "&")
+    QVector<double> columns;   // column widths, twips
+    double headerHeight;       // twips
+    double rowHeight;          // twips
+    double padding;            // twips between a column line and a left-aligned text
+    int raisedRow;             // the cell whose closing brackets carry a raised "½"
     int raisedColumn;
 };
 

@@ -15,8 +15,12 @@ namespace {
 constexpr double kArrowLength = 8.0;
 constexpr double kArrowHalfWidth = 2.6;
 
-QPen thickPen() { return QPen(Qt::black, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
-QPen thinPen() { return QPen(Qt::black, 1.0); }
+QPen thickPen() {
+    return QPen(Qt::black, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+QPen thinPen() {
+    return QPen(Qt::black, 1.0);
+}
 
 void arrowHead(QPainter& p, QPointF tip, QPointF towards) {
     QLineF axis(tip, towards);
@@ -142,7 +146,8 @@ void note(QPainter& p, QPointF centre, const QString& text, bool bold) {
     p.setFont(sketchFont(bold));
     const QFontMetricsF fm(p.font());
     p.setPen(Qt::black);
-    p.drawText(QPointF(centre.x() - fm.horizontalAdvance(text) / 2.0, centre.y() + fm.ascent() / 2.0 - 1.0),
+    p.drawText(QPointF(centre.x() - fm.horizontalAdvance(text) / 2.0,
+                       centre.y() + fm.ascent() / 2.0 - 1.0),
                text);
     p.restore();
 }

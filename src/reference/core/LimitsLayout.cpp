@@ -4,7 +4,8 @@ namespace limitsLayout {
 
 TabGeometry geometry(Tab tab) {
     switch (tab) {
-    case Tab::Accuracy: return {QRectF(15, 615, 15120, 8580), QRectF(0, 0, 9075, 16700), false};
+    case Tab::Accuracy:
+        return {QRectF(15, 615, 15120, 8580), QRectF(0, 0, 9075, 16700), false};
     case Tab::Deformation:
         return {QRectF(15, 555, 14985, 10155), QRectF(-15, -15, 14715, 27000), true};
     }

@@ -19,13 +19,23 @@ QFont tableFont(int pixels, bool bold) {
     return f;
 }
 
-QFont titleFont() { return tableFont(17, true); }
-QFont textFont() { return tableFont(13, false); }
-QFont boldFont() { return tableFont(13, true); }
+QFont titleFont() {
+    return tableFont(17, true);
+}
+QFont textFont() {
+    return tableFont(13, false);
+}
+QFont boldFont() {
+    return tableFont(13, true);
+}
 
-double tableWidth(const PictureTable& t) { return t.columns[0] + t.columns[1] + t.columns[2]; }
+double tableWidth(const PictureTable& t) {
+    return t.columns[0] + t.columns[1] + t.columns[2];
+}
 
-QString joinedNotes(const PictureTable& t) { return t.notes.join(QLatin1Char('\n')); }
+QString joinedNotes(const PictureTable& t) {
+    return t.notes.join(QLatin1Char('\n'));
+}
 
 // Lines of a cell, each wrapped to the cell's width, the first one bold when asked.
 void drawLines(QPainter& p, const QRectF& cell, const QStringList& lines, bool firstBold) {
@@ -53,8 +63,8 @@ PictureTableLayout layoutPictureTable(const PictureTable& table) {
         y += row.height;
     }
     const QFontMetricsF fm(textFont());
-    const QRectF wrapped = fm.boundingRect(QRectF(0, 0, width - 2 * kPad, 10000), kTextFlags,
-                                           joinedNotes(table));
+    const QRectF wrapped =
+        fm.boundingRect(QRectF(0, 0, width - 2 * kPad, 10000), kTextFlags, joinedNotes(table));
     out.notes = QRectF(kMargin + kPad, y + 12.0, width - 2 * kPad, wrapped.height());
     out.bottom = table.notes.isEmpty() ? y : out.notes.bottom();
     return out;
@@ -95,8 +105,9 @@ void paintPictureTable(QPainter& p, const PictureTable& table) {
 
     // Grid: frame, column rules, row rules.
     const QRectF grid(layout.header.topLeft(),
-                      QPointF(layout.header.right(),
-                              layout.rows.isEmpty() ? layout.header.bottom() : layout.rows.last().bottom()));
+                      QPointF(layout.header.right(), layout.rows.isEmpty()
+                                                         ? layout.header.bottom()
+                                                         : layout.rows.last().bottom()));
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Qt::NoBrush);
     for (const QRectF& row : layout.rows)

@@ -19,21 +19,21 @@ struct PictureRow {
 };
 
 struct PictureTable {
-    QSize size;                     // the whole picture
+    QSize size; // the whole picture
     QString title;
     std::array<double, 3> columns{}; // widths of name, sketch and values
     std::array<QString, 3> headers;
     QVector<PictureRow> rows;
-    QStringList notes;              // paragraphs under the table
+    QStringList notes; // paragraphs under the table
 };
 
 // Where the parts of the table fall; the painter and the tests share it.
 struct PictureTableLayout {
     QRectF title;
     QRectF header;
-    QVector<QRectF> rows;  // full width of each row
-    QRectF notes;          // the notes' paragraphs, wrapped to the table's width
-    double bottom = 0.0;   // lowest pixel drawn
+    QVector<QRectF> rows; // full width of each row
+    QRectF notes;         // the notes' paragraphs, wrapped to the table's width
+    double bottom = 0.0;  // lowest pixel drawn
 };
 
 PictureTableLayout layoutPictureTable(const PictureTable& table);

@@ -34,8 +34,8 @@ ReferencePage parametersPage(const QString& name, const QString& caption, QSizeF
     page.titleFrame = QRectF(kColumnLeft, kGap, kColumnWidth, kTitleHeight);
     const double buttonsTop = client.height() - kGap - kButtonHeight;
     const double parametersTop = page.titleFrame.bottom() + kGap;
-    page.parametersFrame = QRectF(kColumnLeft, parametersTop, kColumnWidth,
-                                  buttonsTop - kGap - parametersTop);
+    page.parametersFrame =
+        QRectF(kColumnLeft, parametersTop, kColumnWidth, buttonsTop - kGap - parametersTop);
     page.parameters = std::move(parameters);
     page.buttons = buttonsAt(kColumnLeft + (kColumnWidth - 2 * kButtonWidth - 60) / 2, buttonsTop);
 
@@ -44,8 +44,11 @@ ReferencePage parametersPage(const QString& name, const QString& caption, QSizeF
     // The drawing's border (one pixel on each side) stays inside the client area.
     const double left = spaceLeft + (client.width() - spaceLeft - size.width() - 30) / 2 + 15;
     const double top = (client.height() - size.height()) / 2;
-    page.pictures = {{QStringLiteral("picDrawing"), drawingPath(name, picture), drawingPixels,
-                      QRectF(QPointF(left, top), size), {}}};
+    page.pictures = {{QStringLiteral("picDrawing"),
+                      drawingPath(name, picture),
+                      drawingPixels,
+                      QRectF(QPointF(left, top), size),
+                      {}}};
     return page;
 }
 
@@ -73,8 +76,11 @@ ReferencePage dieCaseAndInsertRatio() {
         ruleCaptions.append({rules[i], QRectF(i * cell + 4, 176, cell - 8, 30)});
 
     page.pictures = {
-        {QStringLiteral("picCasedDies"), drawingPath(name, QStringLiteral("CasedDies")),
-         QSizeF(400, 220), QRectF(120, 960, 5940, 2880), {}},
+        {QStringLiteral("picCasedDies"),
+         drawingPath(name, QStringLiteral("CasedDies")),
+         QSizeF(400, 220),
+         QRectF(120, 960, 5940, 2880),
+         {}},
         {QStringLiteral("picMultipleBore"), drawingPath(name, QStringLiteral("MultipleBore")),
          QSizeF(849, 210), QRectF(945, 4275, 849 * kTwipsPerPixel, 210 * kTwipsPerPixel),
          ruleCaptions},

@@ -27,10 +27,10 @@ struct PictureCaption {
 // A drawing of the resources shown at a place of the page; when the place differs from the
 // drawing's own size the drawing is stretched to it.
 struct PagePicture {
-    QString name;    // object name of the picture box
-    QString path;    // resource path of the SVG drawing
-    QSizeF pixels;   // the drawing's own size
-    QRectF place;    // twips
+    QString name;  // object name of the picture box
+    QString path;  // resource path of the SVG drawing
+    QSizeF pixels; // the drawing's own size
+    QRectF place;  // twips
     QVector<PictureCaption> captions;
 };
 
@@ -53,9 +53,9 @@ struct ReferencePage {
     QVector<ParameterEntry> parameters;
     QVector<PagePicture> pictures;
     QVector<PageLabel> labels;
-    QRectF guidelines;     // the "Design Guidelines:" table; empty when none
-    QRectF buttons;        // "&Print" and "E&xit" side by side
-    double fixedTop = -1;  // twips; a page that always opens at this top (below 0: none)
+    QRectF guidelines;    // the "Design Guidelines:" table; empty when none
+    QRectF buttons;       // "&Print" and "E&xit" side by side
+    double fixedTop = -1; // twips; a page that always opens at this top (below 0: none)
 };
 
 // The seven pages, in the order of the tools menu.

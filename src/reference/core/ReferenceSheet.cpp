@@ -125,8 +125,8 @@ void drawGuidelines(Sheet& s, const ReferencePage& page) {
         s.write(s.fonts.body, QRectF(left, headTop, width, 2 * step), head, true);
         for (int row = 0; row < table.rows.size(); ++row) {
             const QString text = shownCaption(table.rows[row][c]);
-            const double top = r.top() + table.headerHeight + row * table.rowHeight +
-                               (table.rowHeight - step) / 2;
+            const double top =
+                r.top() + table.headerHeight + row * table.rowHeight + (table.rowHeight - step) / 2;
             const bool centred = centredColumn(c);
             const double textLeft = centred ? left : left + table.padding;
             s.write(s.fonts.body, QRectF(textLeft, top, width - (textLeft - left), step), text,

@@ -8,6 +8,7 @@ void registerLimitsWindows(WindowRegistry& registry) {
     WindowOptions sizable;
     sizable.fixedBorder = false;
     sizable.maximised = true;
-    registry.add(windowNames::frmLimits, WindowRegistry::Kind::MdiChild, [] { return new frmLimits(); },
-                 sizable);
+    registry.add(
+        windowNames::frmLimits, WindowRegistry::Kind::MdiChild, [] { return new frmLimits(); },
+        sizable);
 }

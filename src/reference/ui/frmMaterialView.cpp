@@ -61,8 +61,8 @@ void frmMaterialView::rebuild() {
     materialViews::ViewInput input;
     input.variant = m_variant;
     try {
-        input = materialViews::readViewRecords(toolingDatabase::connection(), gToolMatId,
-                                               m_variant);
+        input =
+            materialViews::readViewRecords(toolingDatabase::connection(), gToolMatId, m_variant);
         m_unreadableId.reset();
     } catch (const AppError& e) {
         reportUnreadable(e.description());

@@ -5,8 +5,8 @@
 #include "PageWidgets.h"
 #include "ReferencePages.h"
 #include "ReferenceSheet.h"
-#include "ResourceIcons.h"
 #include "ReportPreview.h"
+#include "ResourceIcons.h"
 #include "Twips.h"
 
 #include <QGridLayout>

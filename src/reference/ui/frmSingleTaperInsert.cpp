@@ -199,9 +199,9 @@ forming::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
     forming::CalculationSheet sheet = sheetHeading();
     auto sheetRow = [this](const QString& name) {
         const Row& row = m_rows[name];
-        return forming::SheetRow{QString::fromUtf8(row.description).trimmed(),
-                                 QString::fromUtf8(row.sheetLetter),
-                                 quantityBoxes::sheetText(m_boxes.value(name)), QString::fromUtf8(row.unit)};
+        return forming::SheetRow{
+            QString::fromUtf8(row.description).trimmed(), QString::fromUtf8(row.sheetLetter),
+            quantityBoxes::sheetText(m_boxes.value(name)), QString::fromUtf8(row.unit)};
     };
     QStringList inputs = m_inputNames;
     inputs.insert(inputs.indexOf(QStringLiteral("txtA")), kARec);

@@ -111,9 +111,9 @@ static CalcResult solveDimension(const Working& in) {
     const ShapeEntry* shape = findShape(w.code);
     if (!shape || !shape->solve) {
         CalcResult r = withKind(Kind::Unsolvable, w);
-        r.message = ShapeMessage{
-            QStringLiteral("Can't calculate missing dimension for this shape"), {},
-            msg::Icon::None};
+        r.message = ShapeMessage{QStringLiteral("Can't calculate missing dimension for this shape"),
+                                 {},
+                                 msg::Icon::None};
         return r;
     }
     for (Field f : shape->required)

@@ -8,7 +8,9 @@ namespace volume {
 
 namespace {
 
-std::optional<double> number(const QVariant& v) { return numbers::fromVariant(v); }
+std::optional<double> number(const QVariant& v) {
+    return numbers::fromVariant(v);
+}
 
 std::optional<QString> text(const QVariant& v) {
     if (v.isNull())
@@ -18,9 +20,8 @@ std::optional<QString> text(const QVariant& v) {
 
 QVariantList fields(const ShapeRow& r) {
     using database::orNull;
-    return {orNull(r.section_no), orNull(r.cavity), orNull(r.code),  orNull(r.d1),
-            orNull(r.d2),         orNull(r.height), orNull(r.radius), orNull(r.angle),
-            orNull(r.volume)};
+    return {orNull(r.section_no), orNull(r.cavity), orNull(r.code),  orNull(r.d1),    orNull(r.d2),
+            orNull(r.height),     orNull(r.radius), orNull(r.angle), orNull(r.volume)};
 }
 
 } // namespace

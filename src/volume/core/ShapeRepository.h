@@ -14,7 +14,6 @@ struct ShapeDescription {
     QString description;
 };
 
-
 // shape_data and shape_desc. Throws AppError on database failures.
 class ShapeRepository {
 public:

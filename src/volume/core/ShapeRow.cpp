@@ -6,13 +6,20 @@ namespace volume {
 
 const std::optional<double>* ShapeRow::number(Column c) const {
     switch (c) {
-    case Diameter1: return &d1;
-    case Diameter2: return &d2;
-    case Height: return &height;
-    case Radius: return &radius;
-    case Angle: return &angle;
-    case Volume: return &volume;
-    default: return nullptr;
+    case Diameter1:
+        return &d1;
+    case Diameter2:
+        return &d2;
+    case Height:
+        return &height;
+    case Radius:
+        return &radius;
+    case Angle:
+        return &angle;
+    case Volume:
+        return &volume;
+    default:
+        return nullptr;
     }
 }
 

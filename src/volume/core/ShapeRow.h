@@ -12,12 +12,12 @@ inline constexpr int kColumnCount = 9;
 
 // One part row of a station's sheet (a row of shape_data). Empty optionals are Null.
 struct ShapeRow {
-    qint64 rowid = 0;  // 0: not stored yet
+    qint64 rowid = 0; // 0: not stored yet
     std::optional<qint64> section_no;
-    std::optional<QString> cavity;  // the Part text
+    std::optional<QString> cavity; // the Part text
     std::optional<QString> code;
     std::optional<double> d1, d2, height, radius, angle, volume;
-    bool changed = false;  // differs from what is stored
+    bool changed = false; // differs from what is stored
 
     std::optional<double>* number(Column c);
     const std::optional<double>* number(Column c) const;

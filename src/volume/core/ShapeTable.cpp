@@ -201,8 +201,8 @@ std::optional<CalcResult> volumeG(Working& w) {
     if (anyEmpty({D1, D2, H}))
         return skipped(w);
     auto bad = [&] {
-        return failed(w, QStringLiteral("D2 < D1 / 2 is required"), kIncorrectValue,
-                      Icon::Critical, {Field::Volume});
+        return failed(w, QStringLiteral("D2 < D1 / 2 is required"), kIncorrectValue, Icon::Critical,
+                      {Field::Volume});
     };
     const std::optional<double> inner = halfChordSquared(w);
     if (!inner)
@@ -276,8 +276,8 @@ void outlineL(Working& w, OutlinePen& pen) {
 
 std::optional<CalcResult> equalEnds(const Working& w) {
     if (std::fabs(w.d1 - w.d2) < 0.0000001)
-        return failed(w, QStringLiteral("D1 & D2 cannot be equal"), kIncorrectValue,
-                      Icon::Critical, {Field::Volume});
+        return failed(w, QStringLiteral("D1 & D2 cannot be equal"), kIncorrectValue, Icon::Critical,
+                      {Field::Volume});
     return std::nullopt;
 }
 
@@ -318,8 +318,7 @@ CalcResult solveN(Working& w, double absV) {
     const Ends e(w);
     if (auto equal = equalEnds(w))
         return *equal;
-    const double h =
-        (3 * absV * (e.rl - e.rs)) / (kPi * (e.rl * e.rl * e.rl - e.rs * e.rs * e.rs));
+    const double h = (3 * absV * (e.rl - e.rs)) / (kPi * (e.rl * e.rl * e.rl - e.rs * e.rs * e.rs));
     w.height = h;
     if (auto refused = refuseHeight(w, h))
         return *refused;
@@ -642,10 +641,9 @@ std::optional<CalcResult> volumeZ(Working& w) {
         if (!(inner > 0) || !(std::fabs(H / (rs - c)) < 1))
             return false;
         w.volume =
-            kPi *
-            (H * (c * c + arcR * arcR) -
-             2 * c * ((H / 2) * std::sqrt(inner) - (arcR * arcR / 2) * ArcSin(H / (rs - c))) -
-             H * H * H / 3);
+            kPi * (H * (c * c + arcR * arcR) -
+                   2 * c * ((H / 2) * std::sqrt(inner) - (arcR * arcR / 2) * ArcSin(H / (rs - c))) -
+                   H * H * H / 3);
         return true;
     });
 }
@@ -736,10 +734,11 @@ std::optional<CalcResult> volumeY(Working& w) {
         const double inner = R * R - (H - R) * (H - R);
         if (!(std::fabs(x) < 1) || inner < 0)
             return false;
-        w.volume = kPi * (rl * rl * H + R * H * H - H * H * H / 3 -
-                          2 * rl *
-                              (((H - R) / 2) * std::sqrt(inner) + (R * R / 2) * ArcSin(x) +
-                               kPi * R * R / 4));
+        w.volume =
+            kPi *
+            (rl * rl * H + R * H * H - H * H * H / 3 -
+             2 * rl *
+                 (((H - R) / 2) * std::sqrt(inner) + (R * R / 2) * ArcSin(x) + kPi * R * R / 4));
         return true;
     });
 }

@@ -47,13 +47,20 @@ Advance afterEdit(Column column, const ShapeRow& row) {
     if (row.volume || column == Volume)
         return {true, -1};
     switch (column) {
-    case Section: return {false, Part};
-    case Part: return {false, Code};
-    case Code: return {false, row.code ? int(Diameter1) : -1};
-    case Diameter1: return {false, codeIn(row.code, "BCHS") ? int(Height) : int(Diameter2)};
-    case Diameter2: return {false, codeIn(row.code, "BCHS") ? -1 : int(Height)};
-    case Height: return {false, codeIn(row.code, "O") ? int(Radius) : -1};
-    default: return {};
+    case Section:
+        return {false, Part};
+    case Part:
+        return {false, Code};
+    case Code:
+        return {false, row.code ? int(Diameter1) : -1};
+    case Diameter1:
+        return {false, codeIn(row.code, "BCHS") ? int(Height) : int(Diameter2)};
+    case Diameter2:
+        return {false, codeIn(row.code, "BCHS") ? -1 : int(Height)};
+    case Height:
+        return {false, codeIn(row.code, "O") ? int(Radius) : -1};
+    default:
+        return {};
     }
 }
 

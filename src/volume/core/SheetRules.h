@@ -21,16 +21,16 @@ bool editKeyMayStart(Column column, const std::optional<QString>& code);
 
 // Where the cursor goes after the edit of `column` has ended.
 struct Advance {
-    bool nextRow = false;  // to column Section of the next row (or the new-row line)
-    int column = -1;       // otherwise the column to go to; -1 stays
+    bool nextRow = false; // to column Section of the next row (or the new-row line)
+    int column = -1;      // otherwise the column to go to; -1 stays
 };
 Advance afterEdit(Column column, const ShapeRow& row);
 
 // The entry-order rule, applied whenever the current cell moves.
 struct EntryOrder {
-    int column = -1;          // the column to move to; -1 stays
+    int column = -1; // the column to move to; -1 stays
     bool showCodeList = false;
-    std::optional<QString> shownCode;  // the code to select in the shape list and show
+    std::optional<QString> shownCode; // the code to select in the shape list and show
 };
 EntryOrder entryOrder(int currentColumn, const ShapeRow* row /* nullptr: new-row line */);
 

@@ -9,9 +9,9 @@
 namespace volume {
 namespace {
 
+using printing::clsTablePrint;
 using printing::DrawingTarget;
 using printing::FontRef;
-using printing::clsTablePrint;
 
 constexpr int kLeft = 0;
 constexpr int kRight = 2;
@@ -22,10 +22,14 @@ using numbers::TextWidth;
 // being clipped, which would cut off its sign and leading digits.
 QString fieldText(const ShapeRow& row, Column column, double room, const TextWidth& width) {
     switch (column) {
-    case Section: return row.section_no ? QString::number(*row.section_no) : QString();
-    case Part: return row.cavity.value_or(QString());
-    case Code: return row.code.value_or(QString());
-    default: break;
+    case Section:
+        return row.section_no ? QString::number(*row.section_no) : QString();
+    case Part:
+        return row.cavity.value_or(QString());
+    case Code:
+        return row.code.value_or(QString());
+    default:
+        break;
     }
     const std::optional<double>* value = row.number(column);
     return value && *value ? numbers::fitting(**value, room, width) : QString();
@@ -52,8 +56,7 @@ private:
 };
 
 // A continued table goes on at the top of a fresh page, level with the tables of page one.
-clsTablePrint::NewPageHandler continueOnNextPage(
-    const std::function<DrawingTarget&()>& addPage) {
+clsTablePrint::NewPageHandler continueOnNextPage(const std::function<DrawingTarget&()>& addPage) {
     return [addPage](DrawingTarget*& objOutput, bool& topMarginAlreadySet, bool&, long) {
         objOutput = &addPage();
         objOutput->setCurrentY(reportLayout::kTablesTop);

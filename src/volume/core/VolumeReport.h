@@ -24,24 +24,24 @@ struct ReportColumn {
 // What the volume report prints, gathered from the volume calculator as the user sees it.
 struct VolumeReportInput {
     QString productName;
-    QString stations;          // as stored, shown as text
+    QString stations; // as stored, shown as text
     int equalizingStation = 0;
     float wireDia = 0;
 
-    QList<ShapeRow> rows;                 // the station's rows, unsaved edits included
-    QList<ReportColumn> gridColumns;      // the nine grid columns as shown
+    QList<ShapeRow> rows;            // the station's rows, unsaved edits included
+    QList<ReportColumn> gridColumns; // the nine grid columns as shown
     printing::FontRef gridFont;
 
-    QList<ReportColumn> totalsColumns;    // the four totals columns as shown
-    QList<QStringList> totalsRows;        // the totals list's rows; the last one is "Total"
+    QList<ReportColumn> totalsColumns; // the four totals columns as shown
+    QList<QStringList> totalsRows;     // the totals list's rows; the last one is "Total"
     printing::FontRef totalsFont;
 
-    printing::PictureRef profile;         // the station's drawing; none: nothing painted
+    printing::PictureRef profile; // the station's drawing; none: nothing painted
 };
 
 // Page layout of the report, in twips.
 namespace reportLayout {
-inline constexpr double kMargin = 567;       // left margin, and the gap beside the drawing
+inline constexpr double kMargin = 567; // left margin, and the gap beside the drawing
 inline constexpr double kTitleTop = 1134;
 inline constexpr double kTablesTop = 1701;
 inline constexpr double kTableGap = 1134;    // between the sections and the totals table

@@ -1,9 +1,9 @@
 #include "VolumeSheet.h"
 
 #include "MessageService.h"
+#include "MissingDimension.h"
 #include "Numbers.h"
 #include "SectionTotals.h"
-#include "MissingDimension.h"
 #include "ShapeCatalogue.h"
 
 #include <cmath>
@@ -18,9 +18,8 @@ struct ColumnInfo {
 };
 
 constexpr ColumnInfo kColumns[kColumnCount] = {
-    {"Section", 900},     {"Part", 705},      {"Code", 720},   {"Diameter 1", 1230},
-    {"Diameter 2", 1245}, {"Height", 885},    {"Radius", 930}, {"Angle", 975},
-    {"Volume", 1140},
+    {"Section", 900}, {"Part", 705},   {"Code", 720},  {"Diameter 1", 1230}, {"Diameter 2", 1245},
+    {"Height", 885},  {"Radius", 930}, {"Angle", 975}, {"Volume", 1140},
 };
 
 // A typed shape code: one letter of the catalogue in capitals, or Null.
@@ -45,12 +44,18 @@ Working workingOf(const ShapeRow& r) {
 
 Column columnOf(Field f) {
     switch (f) {
-    case Field::D1: return Diameter1;
-    case Field::D2: return Diameter2;
-    case Field::Height: return Height;
-    case Field::Radius: return Radius;
-    case Field::Angle: return Angle;
-    case Field::Volume: break;
+    case Field::D1:
+        return Diameter1;
+    case Field::D2:
+        return Diameter2;
+    case Field::Height:
+        return Height;
+    case Field::Radius:
+        return Radius;
+    case Field::Angle:
+        return Angle;
+    case Field::Volume:
+        break;
     }
     return Volume;
 }
@@ -107,7 +112,9 @@ QString VolumeSheet::columnCaption(Column column) {
     return QString::fromLatin1(kColumns[column].caption);
 }
 
-int VolumeSheet::columnWidthTwips(Column column) { return kColumns[column].widthTwips; }
+int VolumeSheet::columnWidthTwips(Column column) {
+    return kColumns[column].widthTwips;
+}
 
 int VolumeSheet::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size()) + 1;
@@ -133,9 +140,12 @@ QVariant VolumeSheet::data(const QModelIndex& index, int role) const {
         return QString();
     const auto column = static_cast<Column>(index.column());
     switch (column) {
-    case Section: return r->section_no ? QString::number(*r->section_no) : QString();
-    case Part: return r->cavity.value_or(QString());
-    case Code: return r->code.value_or(QString());
+    case Section:
+        return r->section_no ? QString::number(*r->section_no) : QString();
+    case Part:
+        return r->cavity.value_or(QString());
+    case Code:
+        return r->code.value_or(QString());
     default: {
         const auto& v = *r->number(column);
         return v ? numbers::general(*v) : QString();
@@ -250,7 +260,7 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
         break;
     case Code:
         if (r.code == label && !newRow)
-            return true;  // the row's own code again changes nothing
+            return true; // the row's own code again changes nothing
         r.code = label;
         break;
     default:
@@ -364,9 +374,9 @@ void VolumeSheet::calcMissing(int rowIndex, const QList<FloatInputRow>& equalizi
             others += m_rows[i].volume.value_or(0);
 
     m_volumeWritten = false;
-    const bool computed = applyResult(
-        rowIndex, Calc_Missing(workingOf(*r), isCavity(*r->cavity), equalizing, others),
-        QStringLiteral("Calc Missing"));
+    const bool computed =
+        applyResult(rowIndex, Calc_Missing(workingOf(*r), isCavity(*r->cavity), equalizing, others),
+                    QStringLiteral("Calc Missing"));
     if (m_volumeWritten)
         Q_EMIT totalsChanged();
     if (computed)

@@ -35,8 +35,7 @@ void ProfilePicture::setDrawing(volume::ProfileDrawing drawing) {
             update(changed);
         } else {
             for (const QRect& r : changed)
-                update(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio,
-                              r.height() / ratio)
+                update(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
                            .toAlignedRect());
         }
         return;

@@ -14,6 +14,7 @@ void registerVolumeWindows(WindowRegistry& registry) {
         sizable);
     WindowOptions floating;
     floating.fixedBorder = false;
-    registry.add(QStringLiteral("frmFloat"), WindowRegistry::Kind::Owned,
-                 [] { return new frmFloat(); }, floating);
+    registry.add(
+        QStringLiteral("frmFloat"), WindowRegistry::Kind::Owned, [] { return new frmFloat(); },
+        floating);
 }

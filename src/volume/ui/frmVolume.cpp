@@ -11,8 +11,8 @@
 #include "NumberLabel.h"
 #include "Numbers.h"
 #include "ProfilePicture.h"
-#include "ResourceIcons.h"
 #include "ReportPreview.h"
+#include "ResourceIcons.h"
 #include "SectionTotals.h"
 #include "ShapeLineDelegate.h"
 #include "ShapePictures.h"
@@ -64,8 +64,8 @@ void addHeaderItem(QWidget* parent, const QString& caption, const QString& name,
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name + QStringLiteral("Caption"));
     const QFontMetrics metrics(label->font());
-    const int captionWidth = metrics.horizontalAdvance(caption.trimmed()) +
-                             metrics.horizontalAdvance(QLatin1Char(' '));
+    const int captionWidth =
+        metrics.horizontalAdvance(caption.trimmed()) + metrics.horizontalAdvance(QLatin1Char(' '));
     label->setGeometry(twips::toPixels(left), twips::toPixels(top), captionWidth,
                        twips::toPixels(255));
     const int right = twips::toPixels(valueLeft + valueWidth);
@@ -181,11 +181,11 @@ void frmVolume::buildHeader(QWidget* area) {
     addHeaderItem(header, QStringLiteral("Bar/Wire Diameter:"), QStringLiteral("lbBarDia1"),
                   new NumberLabel(numbers::generalSingle(p.gWireDia)), 7980, t, 9360, 1200);
 
-    auto* save = addButton(header, QStringLiteral("cmdSave"), QStringLiteral("Save"), 10920, 90,
-                           1095);
+    auto* save =
+        addButton(header, QStringLiteral("cmdSave"), QStringLiteral("Save"), 10920, 90, 1095);
     connect(save, &QPushButton::clicked, this, &frmVolume::Save);
-    auto* refresh = addButton(header, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
-                              12075, 90, 1095);
+    auto* refresh =
+        addButton(header, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"), 12075, 90, 1095);
     connect(refresh, &QPushButton::clicked, this, &frmVolume::refresh);
     auto* savePic = addButton(header, QStringLiteral("cmdSavePic"), kSavePicture, 13230, 90, 1170);
     connect(savePic, &QPushButton::clicked, this, &frmVolume::savePicture);
@@ -238,15 +238,15 @@ void frmVolume::buildGrid(QWidget* area) {
 }
 
 void frmVolume::buildLower(QWidget* area) {
-    auto* print = addButton(area, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 120, 3795,
-                            1815);
+    auto* print =
+        addButton(area, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 120, 3795, 1815);
     connect(print, &QPushButton::clicked, this, &frmVolume::Print_Product);
     m_cmdMiss = addButton(area, QStringLiteral("cmdMiss"), QStringLiteral("Calc &Missing"), 120,
                           4290, 1815);
     m_cmdMiss->setEnabled(false);
     connect(m_cmdMiss, &QPushButton::clicked, this, &frmVolume::calcMissing);
-    auto* exit = addButton(area, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 120, 4785,
-                           1815);
+    auto* exit =
+        addButton(area, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 120, 4785, 1815);
     connect(exit, &QPushButton::clicked, this, &frmVolume::closeWindow);
 
     m_lvTotal = new QTreeWidget(area);
@@ -367,12 +367,15 @@ QString frmVolume::changesSubject() const {
 }
 
 bool frmVolume::discardUnsaved(const WriteFailure& failure) {
-    return m_unsaved.confirmDiscard(failure, changesSubject(),
-                                    QStringLiteral("Close the volume calculations and discard them?"),
-                                    QStringLiteral("Volume Calculations"));
+    return m_unsaved.confirmDiscard(
+        failure, changesSubject(),
+        QStringLiteral("Close the volume calculations and discard them?"),
+        QStringLiteral("Volume Calculations"));
 }
 
-void frmVolume::selectStation(int station) { m_tsVol->setCurrentIndex(station - 1); }
+void frmVolume::selectStation(int station) {
+    m_tsVol->setCurrentIndex(station - 1);
+}
 
 void frmVolume::tabClicked(int index) {
     const int station = index + 1;
@@ -509,7 +512,8 @@ void frmVolume::refresh() {
 void frmVolume::Print_Product() {
     printing::showReportInPreview(
         [this] {
-            const volume::VolumeReportInput input = reportInputOf(*m_sheet, *m_dgData, *m_lvTotal, profileDrawing());
+            const volume::VolumeReportInput input =
+                reportInputOf(*m_sheet, *m_dgData, *m_lvTotal, profileDrawing());
             return printing::PreviewReport{
                 volume::reportDocumentName(m_product, m_curStation),
                 [input](printing::DrawingTarget& firstPage, const auto& addPage) {

@@ -10,16 +10,18 @@ const QString kColumns = QStringLiteral(
     "name, no_of_stations, equalizing_station, density, wire_dia, material, company, machine, "
     "partno, designer");
 
-const QString kShapeColumns = QStringLiteral(
-    "station, section_no, cavity, code, d1, d2, height, radius, angle, volume");
+const QString kShapeColumns =
+    QStringLiteral("station, section_no, cavity, code, d1, d2, height, radius, angle, volume");
 
 const QString kLoadColumns = QStringLiteral(
     "srno, operation, v1, v2, v3, v4, v5, v6, v7, v8, dc1, dc2, dc3, dc4, dc5, dc6, dc7, sc1, "
     "sc2, sc3, sc4, sc5");
 
 QVariantList values(const ProductRecord& p) {
-    return {p.name,     p.no_of_stations, p.equalizing_station, p.density, p.wire_dia,
-            p.material, p.company,        p.machine,            p.partno,  p.designer};
+    return {p.name,    p.no_of_stations, p.equalizing_station,
+            p.density, p.wire_dia,       p.material,
+            p.company, p.machine,        p.partno,
+            p.designer};
 }
 
 } // namespace

@@ -27,7 +27,7 @@ class ProductRepository {
 public:
     explicit ProductRepository(QSqlDatabase db = database::main()) : m_db(db) {}
 
-    QStringList names() const;  // sorted by name
+    QStringList names() const; // sorted by name
     std::optional<ProductRecord> find(const QString& name) const;
     // True when another product (not named `except`) already has this name.
     bool nameTaken(const QString& name, const QString& except = {}) const;

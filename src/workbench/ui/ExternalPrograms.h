@@ -7,8 +7,9 @@
 namespace externalPrograms {
 
 inline const QStringList kCalculators = {
-    QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),        QStringLiteral("galculator"),
-    QStringLiteral("mate-calc"),        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+    QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+    QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
+    QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
 
 // System-information programs, in order of preference.
 inline const QStringList kSystemInfoPrograms = {

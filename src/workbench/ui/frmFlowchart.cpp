@@ -44,17 +44,25 @@ constexpr OptionLayout kOptions[] = {
 // The module window each opening option shows.
 QString moduleOf(frmFlowchart::Option option) {
     switch (option) {
-    case frmFlowchart::VolumeCalculations: return windowNames::frmVolume;
-    case frmFlowchart::FormingLoad: return windowNames::frmPressure_Load;
-    case frmFlowchart::MidUpset: return windowNames::frmMid_Upset;
-    default: return {};
+    case frmFlowchart::VolumeCalculations:
+        return windowNames::frmVolume;
+    case frmFlowchart::FormingLoad:
+        return windowNames::frmPressure_Load;
+    case frmFlowchart::MidUpset:
+        return windowNames::frmMid_Upset;
+    default:
+        return {};
     }
 }
 
-void showDatabaseError(const AppError& e) { msg::showError(e, {}, msg::Icon::None); }
+void showDatabaseError(const AppError& e) {
+    msg::showError(e, {}, msg::Icon::None);
+}
 
 // A delete or clone that could not be written: nothing of it was stored.
-void showWriteError(const AppError& e) { msg::showError(e); }
+void showWriteError(const AppError& e) {
+    msg::showError(e);
+}
 
 } // namespace
 
@@ -189,8 +197,8 @@ bool frmFlowchart::ConfirmCloseProduct() {
     others.removeAll(windowNames::frmFlowchart);
     if (others.isEmpty())
         return true;
-    if (msg::show(QStringLiteral("Close current product ?"), msg::kAppTitle,
-                  msg::Icon::Exclamation, msg::Buttons::YesNo) != msg::Answer::Yes)
+    if (msg::show(QStringLiteral("Close current product ?"), msg::kAppTitle, msg::Icon::Exclamation,
+                  msg::Buttons::YesNo) != msg::Answer::Yes)
         return false;
     for (const QString& name : others)
         if (!registry.close(name))
@@ -245,10 +253,18 @@ void frmFlowchart::cmdOK_Click() {
         }
         openModule(option);
         return;
-    case EditProduct: editProduct(text); return;
-    case AddProduct: addProduct(); return;
-    case DeleteProduct: deleteProduct(text); return;
-    case CloneProduct: cloneProduct(text); return;
+    case EditProduct:
+        editProduct(text);
+        return;
+    case AddProduct:
+        addProduct();
+        return;
+    case DeleteProduct:
+        deleteProduct(text);
+        return;
+    case CloneProduct:
+        cloneProduct(text);
+        return;
     }
 }
 

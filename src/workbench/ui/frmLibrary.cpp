@@ -2,10 +2,10 @@
 
 #include "KeyRelease.h"
 #include "KeyboardFocus.h"
-#include "ModalBoxes.h"
 #include "LibraryFiles.h"
 #include "LibraryRepository.h"
 #include "MessageService.h"
+#include "ModalBoxes.h"
 #include "ResourceIcons.h"
 #include "SystemViewer.h"
 #include "Twips.h"
@@ -348,9 +348,8 @@ bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
             m_imageDoubleClicked = true;
             return true;
         }
-        auto* mouse = event->type() == QEvent::MouseButtonRelease
-                          ? static_cast<QMouseEvent*>(event)
-                          : nullptr;
+        auto* mouse = event->type() == QEvent::MouseButtonRelease ? static_cast<QMouseEvent*>(event)
+                                                                  : nullptr;
         if (mouse && mouse->button() == Qt::LeftButton) {
             if (m_imageDoubleClicked)
                 m_imageDoubleClicked = false;
@@ -534,9 +533,8 @@ void frmLibrary::butBrowse_Click() {
 // The picture's border shows the focus: wider, in the highlight colour.
 void frmLibrary::showPictureFocus(bool focused) {
     QPalette palette = m_Image1->palette();
-    palette.setColor(QPalette::WindowText,
-                     focused ? palette.color(QPalette::Highlight)
-                             : this->palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, focused ? palette.color(QPalette::Highlight)
+                                                   : this->palette().color(QPalette::WindowText));
     m_Image1->setPalette(palette);
     m_Image1->setLineWidth(focused ? 2 : 1);
 }

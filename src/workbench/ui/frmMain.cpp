@@ -128,8 +128,8 @@ void frmMain::buildMenus() {
     m_mnuCat->setObjectName(QStringLiteral("mnuCat"));
     connect(addItem(m_mnuCat, "mnuCatAdd", QStringLiteral("&Add")), &QAction::triggered, this,
             [this] { callLibrary(&LibraryProcedures::CatAdd); });
-    connect(addItem(m_mnuCat, "mnuCatRename", QStringLiteral("&Rename")), &QAction::triggered,
-            this, [this] { callLibrary(&LibraryProcedures::CatRename); });
+    connect(addItem(m_mnuCat, "mnuCatRename", QStringLiteral("&Rename")), &QAction::triggered, this,
+            [this] { callLibrary(&LibraryProcedures::CatRename); });
     connect(addItem(m_mnuCat, "mnuCatDel", QStringLiteral("&Delete")), &QAction::triggered, this,
             [this] {
                 if (msg::confirmLoss(QStringLiteral("Delete category with all products ?"),
@@ -215,7 +215,8 @@ void frmMain::setProductCaption(const QString& productName) {
 }
 
 frmFlowchart* frmMain::showFlowchart() {
-    auto* w = qobject_cast<frmFlowchart*>(WindowRegistry::instance().show(windowNames::frmFlowchart));
+    auto* w =
+        qobject_cast<frmFlowchart*>(WindowRegistry::instance().show(windowNames::frmFlowchart));
     if (w)
         w->placeTwips(0, 0, 4320, 7095);
     return w;
@@ -256,15 +257,16 @@ void frmMain::toolbarClicked(const QString& key) {
 }
 
 void frmMain::callLibrary(void (LibraryProcedures::*procedure)()) {
-    if (auto* library =
-            dynamic_cast<LibraryProcedures*>(WindowRegistry::instance().loaded(windowNames::frmLibrary)))
+    if (auto* library = dynamic_cast<LibraryProcedures*>(
+            WindowRegistry::instance().loaded(windowNames::frmLibrary)))
         (library->*procedure)();
 }
 
 void frmMain::openManual() {
     const QString path = dataFolder::filePath(QStringLiteral("Tolva_Manual.pdf"));
     switch (systemViewer::tryOpen(path)) {
-    case systemViewer::Result::Opened: break;
+    case systemViewer::Result::Opened:
+        break;
     case systemViewer::Result::Missing:
         msg::show(QStringLiteral("Sorry could not find help document."), QStringLiteral("Help"),
                   msg::Icon::Information);
@@ -294,9 +296,9 @@ void frmMain::startCalculator() {
 
 void frmMain::restoreGeometryFromSettings() {
     using K = AppSettings::Key;
-    const QRect r = twips::toPixels(AppSettings::read(K::MainLeft), AppSettings::read(K::MainTop),
-                                    AppSettings::read(K::MainWidth),
-                                    AppSettings::read(K::MainHeight));
+    const QRect r =
+        twips::toPixels(AppSettings::read(K::MainLeft), AppSettings::read(K::MainTop),
+                        AppSettings::read(K::MainWidth), AppSettings::read(K::MainHeight));
     // A stored size too small to use is taken at a workable minimum.
     setGeometry(keptOnScreen(QRect(r.topLeft(), r.size().expandedTo(QSize(200, 150)))));
 }

@@ -69,14 +69,19 @@ private Q_SLOTS:
         const auto none = std::optional<QString>();
         QTest::newRow("section to part") << int(Section) << none << false << false << int(Part);
         QTest::newRow("part to code") << int(Part) << none << false << false << int(Code);
-        QTest::newRow("code to diameter 1") << int(Code) << code("C") << false << false << int(Diameter1);
+        QTest::newRow("code to diameter 1")
+            << int(Code) << code("C") << false << false << int(Diameter1);
         QTest::newRow("empty code stays") << int(Code) << none << false << false << -1;
-        QTest::newRow("C skips Diameter 2") << int(Diameter1) << code("C") << false << false << int(Height);
-        QTest::newRow("E goes to Diameter 2") << int(Diameter1) << code("E") << false << false << int(Diameter2);
-        QTest::newRow("O goes on to Radius") << int(Height) << code("O") << false << false << int(Radius);
+        QTest::newRow("C skips Diameter 2")
+            << int(Diameter1) << code("C") << false << false << int(Height);
+        QTest::newRow("E goes to Diameter 2")
+            << int(Diameter1) << code("E") << false << false << int(Diameter2);
+        QTest::newRow("O goes on to Radius")
+            << int(Height) << code("O") << false << false << int(Radius);
         QTest::newRow("N stays at Height") << int(Height) << code("N") << false << false << -1;
         QTest::newRow("a volume ends the row") << int(Diameter1) << code("C") << true << true << -1;
-        QTest::newRow("volume column ends the row") << int(Volume) << code("C") << false << true << -1;
+        QTest::newRow("volume column ends the row")
+            << int(Volume) << code("C") << false << true << -1;
     }
     void afterEdit() {
         QFETCH(int, column);

@@ -51,8 +51,9 @@ private Q_SLOTS:
         QSignalSpy totals(&sheet, &VolumeSheet::totalsChanged);
 
         QCOMPARE(sheet.rowCount(), 1); // the new-row line
-        typeRow(sheet, 0, {QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("c"),
-                           QStringLiteral("10"), QString(), QStringLiteral("10")});
+        typeRow(sheet, 0,
+                {QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("c"),
+                 QStringLiteral("10"), QString(), QStringLiteral("10")});
         QCOMPARE(sheet.rowCount(), 2);
         const ShapeRow& r = sheet.rows().at(0);
         QCOMPARE(r.code, std::optional<QString>(QStringLiteral("C")));
@@ -66,11 +67,16 @@ private Q_SLOTS:
     void shapeCodeIsNormalised_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // empty: Null
-        QTest::newRow("small letter") << "c" << "C";
-        QTest::newRow("blanks around") << " h " << "H";
-        QTest::newRow("no shape") << "Q" << "";
-        QTest::newRow("two letters") << "DE" << "";
-        QTest::newRow("letter of the set inside a word") << "xB" << "";
+        QTest::newRow("small letter") << "c"
+                                      << "C";
+        QTest::newRow("blanks around") << " h "
+                                       << "H";
+        QTest::newRow("no shape") << "Q"
+                                  << "";
+        QTest::newRow("two letters") << "DE"
+                                     << "";
+        QTest::newRow("letter of the set inside a word") << "xB"
+                                                         << "";
     }
     void shapeCodeIsNormalised() {
         QFETCH(QString, typed);
@@ -112,9 +118,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
-        QTest::newRow("solid") << "1" << "1858" << 1858.0;
-        QTest::newRow("cavity typed negative") << "2-" << "-1858" << -1858.0;
-        QTest::newRow("cavity typed positive is stored negative") << "2+" << "1858" << -1858.0;
+        QTest::newRow("solid") << "1"
+                               << "1858" << 1858.0;
+        QTest::newRow("cavity typed negative") << "2-"
+                                               << "-1858" << -1858.0;
+        QTest::newRow("cavity typed positive is stored negative") << "2+"
+                                                                  << "1858" << -1858.0;
     }
     void typedVolumeGivesTheMissingHeight() {
         QFETCH(QString, part);
@@ -133,8 +142,7 @@ private Q_SLOTS:
     void aCalcDimenErrorStillRedraws() {
         ScriptedMessages messages;
         VolumeSheet sheet;
-        sheet.load(1,
-                   {makeRow({1, QStringLiteral("A"), QStringLiteral("S"), 1e-160, {}, {}, {}})});
+        sheet.load(1, {makeRow({1, QStringLiteral("A"), QStringLiteral("S"), 1e-160, {}, {}, {}})});
         QSignalSpy redraw(&sheet, &VolumeSheet::redrawRequested);
         messages.expect(QStringLiteral("Error: "));
         QVERIFY(sheet.userEdit(0, Volume, QStringLiteral("1e30")));
@@ -149,11 +157,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("negative diameter") << int(Diameter1) << "-5" << "Diameter 1 cannot be negative";
-        QTest::newRow("negative angle") << int(Angle) << "-30" << "Angle cannot be negative";
-        QTest::newRow("not a number") << int(Height) << "1.2.3" << "Height must be a number";
-        QTest::newRow("volume not a number") << int(Volume) << "12a" << "Volume must be a number";
-        const QString sectionRange = QStringLiteral("Section must be a whole number from 0 to 32767");
+        QTest::newRow("negative diameter") << int(Diameter1) << "-5"
+                                           << "Diameter 1 cannot be negative";
+        QTest::newRow("negative angle") << int(Angle) << "-30"
+                                        << "Angle cannot be negative";
+        QTest::newRow("not a number") << int(Height) << "1.2.3"
+                                      << "Height must be a number";
+        QTest::newRow("volume not a number") << int(Volume) << "12a"
+                                             << "Volume must be a number";
+        const QString sectionRange =
+            QStringLiteral("Section must be a whole number from 0 to 32767");
         QTest::newRow("section with a fraction") << int(Section) << "1.5" << sectionRange;
         QTest::newRow("section above the range") << int(Section) << "32768" << sectionRange;
         QTest::newRow("negative section") << int(Section) << "-1" << sectionRange;
@@ -165,7 +178,8 @@ private Q_SLOTS:
         ScriptedMessages messages;
         messages.expect(message);
         VolumeSheet sheet;
-        const ShapeRow before = makeRow({1, QStringLiteral("A"), QStringLiteral("N"), 10, 20, 10, 1833});
+        const ShapeRow before =
+            makeRow({1, QStringLiteral("A"), QStringLiteral("N"), 10, 20, 10, 1833});
         sheet.load(1, {before});
         QVERIFY(!sheet.userEdit(0, static_cast<Column>(column), typed));
         QCOMPARE(sheet.rows().at(0), before);
@@ -225,8 +239,9 @@ private Q_SLOTS:
         QCOMPARE(sheet.rows().size(), 3);
         QVERIFY(sheet.userEdit(1, Height, QStringLiteral("20")));
         sheet.deleteRows({2});
-        typeRow(sheet, 2, {QStringLiteral("4"), QStringLiteral("B"), QStringLiteral("S"),
-                           QStringLiteral("2"), QString(), QStringLiteral("3")});
+        typeRow(sheet, 2,
+                {QStringLiteral("4"), QStringLiteral("B"), QStringLiteral("S"), QStringLiteral("2"),
+                 QString(), QStringLiteral("3")});
         repo.save(product, 1, sheet.rows(), sheet.deletedRowids());
 
         const QList<ShapeRow> stored = repo.station(product, 1);
@@ -246,13 +261,14 @@ private Q_SLOTS:
         VolumeSheet sheet;
         sheet.load(1, repo.station(QStringLiteral("P"), 1));
         QVERIFY(sheet.userEdit(0, Height, QStringLiteral("20")));
-        typeRow(sheet, 1, {QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("S"),
-                           QStringLiteral("1"), QString(), QStringLiteral("1")});
+        typeRow(sheet, 1,
+                {QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("1"),
+                 QString(), QStringLiteral("1")});
         database::exec(database::main(),
                        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON shape_data BEGIN "
                                       "SELECT RAISE(ABORT, 'disk full'); END"));
-        QVERIFY_THROWS_EXCEPTION(AppError,
-                                 repo.save(QStringLiteral("P"), 1, sheet.rows(), sheet.deletedRowids()));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, repo.save(QStringLiteral("P"), 1, sheet.rows(), sheet.deletedRowids()));
         // The update ran before the insert failed: the transaction took both back.
         QCOMPARE(repo.station(QStringLiteral("P"), 1).at(0).volume, std::optional<double>(1000));
         QCOMPARE(repo.station(QStringLiteral("P"), 1).size(), 1);

@@ -24,17 +24,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<QPoint>>("after");
         QTest::addColumn<QList<QRect>>("expected");
         QTest::newRow("same") << QList<QPoint>{{3, 4}} << QList<QPoint>{{3, 4}} << QList<QRect>{};
-        QTest::newRow("one pixel") << QList<QPoint>{} << QList<QPoint>{{5, 7}}
-                                   << QList<QRect>{{5, 7, 1, 1}};
+        QTest::newRow("one pixel")
+            << QList<QPoint>{} << QList<QPoint>{{5, 7}} << QList<QRect>{{5, 7, 1, 1}};
         QTest::newRow("first and last pixel of the picture")
             << QList<QPoint>{{0, 0}} << QList<QPoint>{{39, 29}}
             << QList<QRect>{{0, 0, 1, 1}, {39, 29, 1, 1}};
         // Rows 8 apart make one band, from the leftmost to the rightmost difference.
-        QTest::newRow("near rows") << QList<QPoint>{{10, 2}} << QList<QPoint>{{20, 10}}
-                                   << QList<QRect>{{10, 2, 11, 9}};
-        QTest::newRow("rows farther apart")
-            << QList<QPoint>{{10, 2}} << QList<QPoint>{{20, 11}}
-            << QList<QRect>{{10, 2, 1, 1}, {20, 11, 1, 1}};
+        QTest::newRow("near rows")
+            << QList<QPoint>{{10, 2}} << QList<QPoint>{{20, 10}} << QList<QRect>{{10, 2, 11, 9}};
+        QTest::newRow("rows farther apart") << QList<QPoint>{{10, 2}} << QList<QPoint>{{20, 11}}
+                                            << QList<QRect>{{10, 2, 1, 1}, {20, 11, 1, 1}};
         QTest::newRow("a line moved one pixel down")
             << QList<QPoint>{{4, 5}, {5, 5}, {6, 5}} << QList<QPoint>{{4, 6}, {5, 6}, {6, 6}}
             << QList<QRect>{{4, 5, 3, 2}};
@@ -64,8 +63,7 @@ private Q_SLOTS:
         QTest::newRow("another size")
             << pictureWith({}, {40, 31}) << picture << QRegion(picture.rect());
         QTest::newRow("another format")
-            << picture.convertToFormat(QImage::Format_ARGB32) << picture
-            << QRegion(picture.rect());
+            << picture.convertToFormat(QImage::Format_ARGB32) << picture << QRegion(picture.rect());
         QTest::newRow("nothing after") << picture << QImage() << QRegion();
     }
 

@@ -1,9 +1,11 @@
 #include "CurrentProduct.h"
 #include "DataFolder.h"
+#include "Database.h"
 #include "FittingNumberDelegate.h"
 #include "NumberLabel.h"
 #include "Numbers.h"
-#include "Database.h"
+#include "PreviewPages.h"
+#include "PrintingWindows.h"
 #include "ProductRepository.h"
 #include "ProfilePicture.h"
 #include "ProgramStyle.h"
@@ -12,22 +14,20 @@
 #include "TestDatabase.h"
 #include "VolumeSheet.h"
 #include "VolumeWindows.h"
-#include "PreviewPages.h"
-#include "PrintingWindows.h"
-#include "frmPrintPrev.h"
 #include "WindowRegistry.h"
+#include "frmPrintPrev.h"
 #include "frmVolume.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QHash>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -50,10 +50,11 @@ const QString kProduct = QStringLiteral("O'Neil");
 void addShape(int station, int section, const QString& part, const QString& code, double d1,
               double height, double volume, const QVariant& d2 = {},
               const QString& product = kProduct) {
-    database::exec(database::main(),
-                   QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
-                                  "code, d1, d2, height, volume) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {product, station, section, part, code, d1, d2, height, volume});
+    database::exec(
+        database::main(),
+        QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
+                       "code, d1, d2, height, volume) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {product, station, section, part, code, d1, d2, height, volume});
 }
 
 void click(const frmVolume& form, const char* button) {
@@ -184,8 +185,10 @@ private Q_SLOTS:
         auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"));
         QCOMPARE(totals->topLevelItemCount(), 3);
         QCOMPARE(totals->topLevelItem(2)->text(0), QStringLiteral("Total"));
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(), QStringLiteral("1500"));
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbBarDia1"))->text(), QStringLiteral("10"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(),
+                 QStringLiteral("1500"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbBarDia1"))->text(),
+                 QStringLiteral("10"));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("dgDataCaption"))->text(),
                  QStringLiteral("Product Data"));
         // Each header value keeps a blank after its caption's text.
@@ -244,8 +247,7 @@ private Q_SLOTS:
         QCOMPARE(totals->topLevelItemCount(), 10);
         QVERIFY(totals->verticalScrollBar()->isVisible());
         const QHeaderView* header = totals->header();
-        QVERIFY(header->sectionPosition(3) + header->sectionSize(3) <=
-                totals->viewport()->width());
+        QVERIFY(header->sectionPosition(3) + header->sectionSize(3) <= totals->viewport()->width());
         QVERIFY(!totals->horizontalScrollBar()->isVisible());
 
         // The totals labels too: the full value kept, a rounding that fits shown.
@@ -352,7 +354,8 @@ private Q_SLOTS:
         auto* shapes = form.findChild<QTreeWidget*>(QStringLiteral("lvShapes"));
         auto pickC = [&] {
             shapes->setFocus();
-            shapes->setCurrentItem(shapes->findItems(QStringLiteral("C"), Qt::MatchExactly).front());
+            shapes->setCurrentItem(
+                shapes->findItems(QStringLiteral("C"), Qt::MatchExactly).front());
             QTest::keyClick(shapes, Qt::Key_Return);
         };
         grid->setFocus();
@@ -377,7 +380,8 @@ private Q_SLOTS:
     }
 
     // A save that the database refuses for a reason the user can act on says so in plain words,
-    // in the Save box and in the question on closing; the edits stay, and the next save writes them.
+    // in the Save box and in the question on closing; the edits stay, and the next save writes
+    // them.
     void aLockedOrFullDatabaseIsToldInPlainWords_data() {
         QTest::addColumn<bool>("locked");
         QTest::addColumn<QString>("words");
@@ -404,10 +408,12 @@ private Q_SLOTS:
             database::exec(database::main(), QStringLiteral("PRAGMA busy_timeout = 0"));
             holder.exec(QStringLiteral("BEGIN IMMEDIATE"));
         } else {
-            database::Statement pages = database::exec(database::main(), QStringLiteral("PRAGMA page_count"));
+            database::Statement pages =
+                database::exec(database::main(), QStringLiteral("PRAGMA page_count"));
             QVERIFY(pages.next());
-            database::exec(database::main(),
-                           QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
+            database::exec(
+                database::main(),
+                QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
         }
 
         messages.expect(words);
@@ -419,7 +425,8 @@ private Q_SLOTS:
         QCOMPARE(form.sheet()->rows().at(0).volume, std::optional<double>(2000));
 
         // Closing asks with the same words; No keeps the window and the edits.
-        messages.expect(words + QStringLiteral("\n\nClose the volume calculations and discard them?"),
+        messages.expect(words +
+                            QStringLiteral("\n\nClose the volume calculations and discard them?"),
                         msg::Answer::No);
         QVERIFY(!form.close());
         VERIFY_MESSAGES(messages);
@@ -504,8 +511,8 @@ private Q_SLOTS:
         form.selectStation(1);
         // Section 1 has 1000 mm³ in the equalizing station: a cylinder of diameter 10 needs
         // the height 1000 / (22/7 × 25).
-        for (auto [column, text] : {std::pair{Section, "1"}, {Part, "A"}, {Code, "C"},
-                                    {Diameter1, "10"}})
+        for (auto [column, text] :
+             {std::pair{Section, "1"}, {Part, "A"}, {Code, "C"}, {Diameter1, "10"}})
             QVERIFY(form.sheet()->userEdit(0, column, QString::fromLatin1(text)));
         auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
         grid->setCurrentIndex(form.sheet()->index(0, Height));
@@ -600,7 +607,8 @@ private Q_SLOTS:
         grid->setCurrentIndex(form.sheet()->index(newLine, Section));
         const QModelIndex aside = form.sheet()->index(newLine, Diameter1);
         if (byMouse)
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(aside).center());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(aside).center());
         else
             QTest::keyClick(grid, Qt::Key_Right);
         const QModelIndex section = form.sheet()->index(newLine, Section);
@@ -704,7 +712,8 @@ private Q_SLOTS:
         QCOMPARE(form.profileDrawing()->primitives.size(), 4);
         QCOMPARE(form.profileDrawing()->primitives[3].box.top(),
                  200 + 10 * form.profileDrawing()->scale);
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(), QStringLiteral("1500"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(),
+                 QStringLiteral("1500"));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbWtTot"))->text(), QStringLiteral("1.5"));
         auto* fgTotal = form.findChild<QTableWidget*>(QStringLiteral("fgTotal"));
         QCOMPARE(fgTotal->rowCount(), 2);
@@ -761,11 +770,11 @@ private Q_SLOTS:
                  "the whole profile was repainted");
 
         const QPoint at = picture->mapTo(&form, QPoint(0, 0));
-        const QImage shown = form.screen()
-                                 ->grabWindow(form.winId(), at.x(), at.y(), picture->width(),
-                                              picture->height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            form.screen()
+                ->grabWindow(form.winId(), at.x(), at.y(), picture->width(), picture->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, picture->picture().convertToFormat(QImage::Format_RGB32));
         VERIFY_MESSAGES(messages);
     }
@@ -845,9 +854,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("file");
         QTest::newRow("quote") << kProduct << "O'Neil.bmp";
-        QTest::newRow("slashes") << "Bolt 1/2\\3 M8" << "Bolt 1_2_3 M8.bmp";
-        QTest::newRow("climbing out") << "../../escape" << "_._escape.bmp";
-        QTest::newRow("control characters") << "tab\tand\nline" << "tabandline.bmp";
+        QTest::newRow("slashes") << "Bolt 1/2\\3 M8"
+                                 << "Bolt 1_2_3 M8.bmp";
+        QTest::newRow("climbing out") << "../../escape"
+                                      << "_._escape.bmp";
+        QTest::newRow("control characters") << "tab\tand\nline"
+                                            << "tabandline.bmp";
     }
     void savePictureWritesWhatThePictureShows() {
         QFETCH(QString, product);
@@ -959,7 +971,8 @@ private Q_SLOTS:
         frmVolume form;
         form.sheet()->userEdit(0, Diameter1, QStringLiteral("12")); // unsaved edits are printed
         click(form, "cmdPrint");
-        auto* preview = WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        auto* preview =
+            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
         QVERIFY(preview);
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->pages().pageCount(), 1);

@@ -17,8 +17,8 @@ template <class T> T* control(const QObject* parent, const char* name) {
 
 // A whole table as text, to compare a table before and after an action.
 inline QString tableDump(const QString& table) {
-    database::Statement q = database::exec(database::main(),
-                                 QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+    database::Statement q = database::exec(
+        database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
     QString dump;
     while (q.next()) {
         for (int i = 0; i < q.columnCount(); ++i)

@@ -90,8 +90,8 @@ void tst_WindowFrames::closeBoxOnly_data() {
         auto* editor = new frmMaterial(owner);
         return new frmAddMaterial(editor, std::nullopt);
     }) << int(Qt::Dialog);
-    QTest::newRow("About box")
-        << Build([](QMainWindow* owner) { return new frmAbout(owner); }) << int(Qt::Dialog);
+    QTest::newRow("About box") << Build([](QMainWindow* owner) { return new frmAbout(owner); })
+                               << int(Qt::Dialog);
 }
 
 void tst_WindowFrames::closeBoxOnly() {
@@ -151,8 +151,9 @@ void tst_WindowFrames::sizableWindowKeepsItsButtons() {
     WindowRegistry& registry = WindowRegistry::instance();
     WindowOptions sizable;
     sizable.fixedBorder = false;
-    registry.add(QStringLiteral("sizable"), WindowRegistry::Kind::TopLevel,
-                 [] { return new QWidget(nullptr, Qt::Window); }, sizable);
+    registry.add(
+        QStringLiteral("sizable"), WindowRegistry::Kind::TopLevel,
+        [] { return new QWidget(nullptr, Qt::Window); }, sizable);
     QWidget* w = registry.load(QStringLiteral("sizable"));
     QVERIFY(!topLevelWindow::hasCloseBoxOnly(w, Qt::Window));
     QVERIFY(!w->windowFlags().testFlag(Qt::CustomizeWindowHint));

@@ -279,12 +279,12 @@ void tst_frmAddProd::addStoresTheProduct() {
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(!d->isVisible());
     QCOMPARE(d->storedName(), QStringLiteral("Screw M6x20"));
-    database::Statement q = exec(database::main(),
-                       QStringLiteral("SELECT typeof(no_of_stations), no_of_stations, "
-                                      "typeof(equalizing_station), equalizing_station, "
-                                      "typeof(density), density, typeof(wire_dia), wire_dia, "
-                                      "material, machine, company IS NULL FROM product_data "
-                                      "WHERE name = 'Screw M6x20'"));
+    database::Statement q = exec(
+        database::main(), QStringLiteral("SELECT typeof(no_of_stations), no_of_stations, "
+                                         "typeof(equalizing_station), equalizing_station, "
+                                         "typeof(density), density, typeof(wire_dia), wire_dia, "
+                                         "material, machine, company IS NULL FROM product_data "
+                                         "WHERE name = 'Screw M6x20'"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("integer"));
     QCOMPARE(q.value(1).toInt(), 4);

@@ -162,9 +162,9 @@ void tst_frmMaterial::addPath() {
     QCOMPARE(listed(editor.get()), (QStringList{"Cq45", "C15C", "16MnCr5", "42CrMo4"}));
     QCOMPARE(selectedName(editor.get()), QStringLiteral("42CrMo4"));
     QCOMPARE(editorValues(editor.get()), QStringLiteral("1050|0.12|900|0.75"));
-    database::Statement q = exec(database::main(),
-                       QStringLiteral("SELECT typeof(k), typeof(n), typeof(tensile_strength), "
-                                      "typeof(ef), n FROM MATERIAL WHERE type = '42CrMo4'"));
+    database::Statement q = exec(
+        database::main(), QStringLiteral("SELECT typeof(k), typeof(n), typeof(tensile_strength), "
+                                         "typeof(ef), n FROM MATERIAL WHERE type = '42CrMo4'"));
     QVERIFY(q.next());
     for (int i = 0; i < 4; ++i)
         QCOMPARE(q.value(i).toString(), QStringLiteral("real"));

@@ -372,13 +372,13 @@ void tst_frmLibrary::menuKeysOpenThePopups_data() {
 
     const QStringList all{"&Add on", "&Rename on", "&Delete on"};
     for (const QString& way : contextMenuKeys::ways()) {
-        QTest::addRow("%s, category", qPrintable(way))
-            << "category" << "Nuts" << way << false << "Cat" << all;
-        QTest::addRow("%s, product", qPrintable(way))
-            << "product" << "Hex M10" << way << false << "Prod" << all;
+        QTest::addRow("%s, category", qPrintable(way)) << "category"
+                                                       << "Nuts" << way << false << "Cat" << all;
+        QTest::addRow("%s, product", qPrintable(way)) << "product"
+                                                      << "Hex M10" << way << false << "Prod" << all;
         QTest::addRow("%s, no categories", qPrintable(way))
-            << "category" << "" << way << true << "Cat"
-            << QStringList{"&Add on", "&Rename off", "&Delete off"};
+            << "category"
+            << "" << way << true << "Cat" << QStringList{"&Add on", "&Rename off", "&Delete off"};
     }
 }
 

@@ -139,8 +139,8 @@ CurrentProduct product(const QString& name, const QString& material, int station
 }
 
 QStringList tableRows(const QString& table) {
-    database::Statement q = database::exec(database::main(),
-                                 QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+    database::Statement q = database::exec(
+        database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
     QStringList rows;
     while (q.next()) {
         QStringList values;

@@ -25,18 +25,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -144,9 +144,12 @@ private Q_SLOTS:
     void windowsOpenWithTheFocusOnTheirFirstControl_data() {
         QTest::addColumn<QString>("door"); // a toolbar key or a menu item's name
         QTest::addColumn<QString>("focus");
-        QTest::newRow("volume calculator") << "volume" << "dgData";
-        QTest::newRow("material editor") << "mnuMaterial" << "dlstMaterial";
-        QTest::newRow("product library") << "mnuLibrary" << "lvCategory";
+        QTest::newRow("volume calculator") << "volume"
+                                           << "dgData";
+        QTest::newRow("material editor") << "mnuMaterial"
+                                         << "dlstMaterial";
+        QTest::newRow("product library") << "mnuLibrary"
+                                         << "lvCategory";
     }
 
     void windowsOpenWithTheFocusOnTheirFirstControl() {
@@ -328,20 +331,24 @@ private Q_SLOTS:
         const int ctrlShift = Qt::CTRL | Qt::SHIFT;
         QTest::newRow("Menu") << "menu" << (ctrlShift | Qt::Key_M) << "Menu (Ctrl+Shift+M)"
                               << "frmFlowchart";
-        QTest::newRow("Volume") << "volume" << (ctrlShift | Qt::Key_V)
-                                << "Volume (Ctrl+Shift+V)" << "frmVolume";
-        QTest::newRow("Load/Pressure") << "load_press" << (ctrlShift | Qt::Key_P)
-                                       << "Load/Pressure (Ctrl+Shift+P)" << "frmPressure_Load";
-        QTest::newRow("Library") << "library" << (ctrlShift | Qt::Key_L)
-                                 << "Library (Ctrl+Shift+L)" << "frmLibrary";
-        QTest::newRow("Design Factors") << "accuracy" << (ctrlShift | Qt::Key_D)
-                                        << "Design Factors (Ctrl+Shift+D)" << "frmLimits";
-        QTest::newRow("Tool Design") << "tool" << (ctrlShift | Qt::Key_T)
-                                     << "Tool Design (Ctrl+Shift+T)"
-                                     << "frmColdForgingToolsMenu";
-        QTest::newRow("Calculator") << "calculator" << (ctrlShift | Qt::Key_C)
-                                    << "Calculator (Ctrl+Shift+C)" << "";
-        QTest::newRow("Exit") << "exit" << (Qt::CTRL | Qt::Key_Q).toCombined() << "Exit (Ctrl+Q)" << "";
+        QTest::newRow("Volume") << "volume" << (ctrlShift | Qt::Key_V) << "Volume (Ctrl+Shift+V)"
+                                << "frmVolume";
+        QTest::newRow("Load/Pressure")
+            << "load_press" << (ctrlShift | Qt::Key_P) << "Load/Pressure (Ctrl+Shift+P)"
+            << "frmPressure_Load";
+        QTest::newRow("Library") << "library" << (ctrlShift | Qt::Key_L) << "Library (Ctrl+Shift+L)"
+                                 << "frmLibrary";
+        QTest::newRow("Design Factors")
+            << "accuracy" << (ctrlShift | Qt::Key_D) << "Design Factors (Ctrl+Shift+D)"
+            << "frmLimits";
+        QTest::newRow("Tool Design")
+            << "tool" << (ctrlShift | Qt::Key_T) << "Tool Design (Ctrl+Shift+T)"
+            << "frmColdForgingToolsMenu";
+        QTest::newRow("Calculator")
+            << "calculator" << (ctrlShift | Qt::Key_C) << "Calculator (Ctrl+Shift+C)"
+            << "";
+        QTest::newRow("Exit") << "exit" << (Qt::CTRL | Qt::Key_Q).toCombined() << "Exit (Ctrl+Q)"
+                              << "";
     }
 
     void toolbarKeys() {
@@ -463,7 +470,8 @@ private Q_SLOTS:
     // that typing replaces it.
     void productDialogGivesTheFocusBackToTheName() {
         m_main->findChild<QAction*>(QStringLiteral("mnuMenu"))->trigger();
-        auto* flow = WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
+        auto* flow =
+            WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
         QVERIFY(flow);
         QTRY_COMPARE(QApplication::focusWidget(), flow->dcbName());
         flow->selectOption(frmFlowchart::AddProduct);
@@ -486,8 +494,7 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList{QStringLiteral("new")});
 
         QTRY_COMPARE(QApplication::focusWidget(), flow->dcbName());
-        QCOMPARE(m_main->mdiArea()->activeSubWindow(),
-                 WindowRegistry::instance().frameOf(flow));
+        QCOMPARE(m_main->mdiArea()->activeSubWindow(), WindowRegistry::instance().frameOf(flow));
         QCOMPARE(flow->dcbName()->currentText(), kProduct);
         QCOMPARE(flow->dcbName()->lineEdit()->selectedText(), kProduct);
         QTest::keyClicks(flow->dcbName(), QStringLiteral("Zeta"));
@@ -506,7 +513,8 @@ private Q_SLOTS:
         QFETCH(int, key);
         ScriptedMessages none;
         m_main->findChild<QAction*>(QStringLiteral("mnuMenu"))->trigger();
-        auto* flow = WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
+        auto* flow =
+            WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
         QVERIFY(flow);
         auto* picture = flow->findChild<QToolButton*>(QStringLiteral("picLimits"));
         QVERIFY(picture && picture->isEnabled());

@@ -14,7 +14,8 @@ private Q_SLOTS:
         testDatabase::addProduct(QStringLiteral("Alpha"));
         ProductRecord gone;
         gone.name = QStringLiteral("Beta");
-        QVERIFY_THROWS_EXCEPTION(AppError, ProductRepository().update(QStringLiteral("Gone"), gone));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 ProductRepository().update(QStringLiteral("Gone"), gone));
         QCOMPARE(ProductRepository().names(), QStringList{QStringLiteral("Alpha")});
     }
 
@@ -26,7 +27,8 @@ private Q_SLOTS:
         QTest::newRow("equalizing rounds half to even") << QVariant(2.5) << QVariant(9.5) << 0;
         QTest::newRow("equalizing empty") << QVariant() << QVariant(9.5) << 94;
         QTest::newRow("diameter empty") << QVariant(2) << QVariant() << 94;
-        QTest::newRow("equalizing is text") << QVariant(QStringLiteral("two")) << QVariant(9.5) << 13;
+        QTest::newRow("equalizing is text")
+            << QVariant(QStringLiteral("two")) << QVariant(9.5) << 13;
         QTest::newRow("equalizing too large") << QVariant(40000) << QVariant(9.5) << 6;
     }
     void currentProductValues() {
