@@ -1,11 +1,11 @@
 #pragma once
 
 #include "BenchStations.h"
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "MainDatabase.h"
-#include "ProductRepository.h"
-#include "ShapeRepository.h"
+#include "platform/core/Database.h"
+#include "volume/core/ShapeRepository.h"
+#include "workbench/core/CurrentProduct.h"
+#include "workbench/core/MainDatabase.h"
+#include "workbench/core/ProductRepository.h"
 
 #include <QTemporaryDir>
 

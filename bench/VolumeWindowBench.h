@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmVolume.h"
+#include "volume/ui/frmVolume.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // 500 and 5000 rows.
 #include "BenchProduct.h"
 #include "PaintTally.h"
-#include "VolumeSheet.h"
 #include "VolumeWindowBench.h"
+#include "volume/core/VolumeSheet.h"
 
 #include <benchmark/benchmark.h>
 

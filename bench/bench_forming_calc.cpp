@@ -1,6 +1,6 @@
 // Calculate of the extrusion form, one benchmark per code, on the worked examples' inputs: what
 // a click on "&Calculate" costs apart from writing the boxes.
-#include "ExtrusionCalc.h"
+#include "forming/core/ExtrusionCalc.h"
 
 #include <benchmark/benchmark.h>
 

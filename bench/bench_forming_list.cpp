@@ -1,8 +1,8 @@
 // Writing a product's calculation list back to LOAD_PRESS, as closing the list or opening a
 // row's form does: one transaction that deletes the stored list and inserts every row; and
 // reading it, as the list's window does when it opens. Both should grow linearly with the rows.
-#include "LoadPressRepository.h"
-#include "MainDatabase.h"
+#include "forming/core/LoadPressRepository.h"
+#include "workbench/core/MainDatabase.h"
 
 #include <benchmark/benchmark.h>
 

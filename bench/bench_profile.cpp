@@ -1,6 +1,6 @@
 #include "BenchStations.h"
-#include "ProfileDrawing.h"
-#include "ProfilePainter.h"
+#include "volume/core/ProfileDrawing.h"
+#include "volume/core/ProfilePainter.h"
 
 #include <benchmark/benchmark.h>
 

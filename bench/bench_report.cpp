@@ -1,9 +1,9 @@
 #include "BenchStations.h"
-#include "PainterTarget.h"
-#include "ProfileDrawing.h"
-#include "ProfilePainter.h"
-#include "RecordingTarget.h"
-#include "VolumeReport.h"
+#include "printing/core/PainterTarget.h"
+#include "printing/core/RecordingTarget.h"
+#include "volume/core/ProfileDrawing.h"
+#include "volume/core/ProfilePainter.h"
+#include "volume/core/VolumeReport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,12 @@
 // calculator does it, and the calculator's whole Save: the write, the reload and the repaint.
 #include "BenchProduct.h"
 #include "BenchStations.h"
-#include "Database.h"
-#include "MainDatabase.h"
-#include "ProductRepository.h"
-#include "ShapeRepository.h"
-#include "VolumeSheet.h"
 #include "VolumeWindowBench.h"
+#include "platform/core/Database.h"
+#include "volume/core/ShapeRepository.h"
+#include "volume/core/VolumeSheet.h"
+#include "workbench/core/MainDatabase.h"
+#include "workbench/core/ProductRepository.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
-#include "ShapeRow.h"
-#include "VolumeSheet.h"
+#include "volume/core/ShapeRow.h"
+#include "volume/core/VolumeSheet.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QObject>
 
-#include "SectionTotals.h"
+#include "volume/core/SectionTotals.h"
 
 namespace {
 

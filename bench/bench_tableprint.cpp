@@ -1,5 +1,5 @@
-#include "PainterTarget.h"
-#include "clsTablePrint.h"
+#include "printing/core/PainterTarget.h"
+#include "printing/core/clsTablePrint.h"
 
 #include <benchmark/benchmark.h>
 

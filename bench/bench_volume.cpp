@@ -1,5 +1,5 @@
-#include "SectionTotals.h"
-#include "ShapeCatalogue.h"
+#include "volume/core/SectionTotals.h"
+#include "volume/core/ShapeCatalogue.h"
 
 #include <benchmark/benchmark.h>
 

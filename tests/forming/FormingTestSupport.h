@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LoadRow.h"
-#include "Materials.h"
+#include "forming/core/LoadRow.h"
+#include "forming/core/Materials.h"
 
 #include <QtTest>
 #include <cmath>

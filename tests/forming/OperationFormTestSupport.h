@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Database.h"
 #include "FormingTestSupport.h"
-#include "OperationForm.h"
-#include "OperationForms.h"
-#include "PreviewPages.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
+#include "forming/ui/OperationForm.h"
+#include "forming/ui/OperationForms.h"
+#include "platform/core/Database.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/frmPrintPrev.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 // For the tests of changes that cannot be written: failing writes and the question that comes
 // before the changes are given up.
-#include "Database.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "platform/core/Database.h"
 
 #include <QtTest>
 

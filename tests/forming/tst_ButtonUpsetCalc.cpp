@@ -1,7 +1,7 @@
 // The upsetting results against worked values and the textbook example, the guards that keep
 // results empty, the first broken rule and the limit notes of a one-blow upset.
-#include "ButtonUpsetCalc.h"
 #include "FormingTestSupport.h"
+#include "forming/core/ButtonUpsetCalc.h"
 
 #include <QtTest>
 

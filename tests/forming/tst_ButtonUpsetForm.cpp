@@ -1,22 +1,22 @@
 // The button-upsetting form as the list opens it: the code's caption, shown and hidden inputs and
 // window size, the restore, Calculate on the first activation and on a click, the result boxes
 // that take typing, what closing hands back, and the printed sheet.
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "NumberBox.h"
-#include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
-#include "PreviewPages.h"
-#include "PrintingWindows.h"
-#include "QuantityBoxes.h"
-#include "QuantityLabel.h"
-#include "RecordingTarget.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmOpen_But_Upset.h"
-#include "frmPrintPrev.h"
+#include "forming/ui/frmOpen_But_Upset.h"
+#include "forms/ui/QuantityBoxes.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/Database.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/core/RecordingTarget.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/PrintingWindows.h"
+#include "printing/ui/frmPrintPrev.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The button-upsetting form's row <-> state mapping: the restore of a first activation and what
 // closing writes back.
-#include "ButtonUpsetRow.h"
 #include "FormingTestSupport.h"
+#include "forming/core/ButtonUpsetRow.h"
 
 #include <QtTest>
 

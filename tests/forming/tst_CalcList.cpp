@@ -1,6 +1,6 @@
 // The calculation list in memory: inserting, deleting, selection, the open flags and the count
 // of open forms, and the inputs a form hands back.
-#include "CalcList.h"
+#include "forming/core/CalcList.h"
 
 #include <QtTest>
 

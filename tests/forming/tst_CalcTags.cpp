@@ -1,7 +1,7 @@
 // The calculation types and the two kinds of form tags.
-#include "CalcFormTag.h"
-#include "CalcTypes.h"
-#include "DieFormTag.h"
+#include "forming/core/CalcFormTag.h"
+#include "forming/core/CalcTypes.h"
+#include "forming/core/DieFormTag.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "CalculationSheet.h"
-#include "RecordingTarget.h"
+#include "forms/core/CalculationSheet.h"
+#include "printing/core/RecordingTarget.h"
 
-#include "Units.h"
+#include "printing/core/Units.h"
 
 #include <QFile>
 #include <QRegularExpression>

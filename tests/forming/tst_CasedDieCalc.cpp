@@ -1,8 +1,8 @@
 // Cased dies: the worked examples, the rules and design checks, and the interferences checked
 // against an independent solution from the residual state.
-#include "CasedDieCalc.h"
-#include "DieMaterials.h"
 #include "FormingTestSupport.h"
+#include "forming/core/CasedDieCalc.h"
+#include "forming/core/DieMaterials.h"
 
 #include <QtTest>
 

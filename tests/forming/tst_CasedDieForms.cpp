@@ -1,20 +1,20 @@
 // The four cased-die windows, driven through their controls: restoring a linked die from its
 // list row or the product's own row, keeping its values, failing cleanly, and the stand-alone
 // copies with their headings, tab orders and reference diameters.
-#include "CasedDieForms.h"
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "DieRow.h"
-#include "DieWindows.h"
-#include "FormingWindows.h"
-#include "NumberBox.h"
 #include "OperationFormTestSupport.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "UnsavedTestSupport.h"
-#include "WindowRegistry.h"
-#include "frmPressure_Load.h"
+#include "forming/core/DieRow.h"
+#include "forming/ui/CasedDieForms.h"
+#include "forming/ui/DieWindows.h"
+#include "forming/ui/FormingWindows.h"
+#include "forming/ui/frmPressure_Load.h"
+#include "platform/core/Database.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QGroupBox>
 #include <QLabel>

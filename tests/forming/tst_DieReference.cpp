@@ -1,5 +1,5 @@
 // The reference diameters beside D2 and D3 of the cased-die forms, digits and failures.
-#include "DieReference.h"
+#include "forming/core/DieReference.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The die values of a row: restore into the die forms' state, store back, and the product's
 // own die row (srno 0) in LOAD_PRESS.
-#include "Database.h"
-#include "DieRow.h"
-#include "DieValuesRepository.h"
 #include "TestDatabase.h"
+#include "forming/core/DieRow.h"
+#include "forming/core/DieValuesRepository.h"
+#include "platform/core/Database.h"
 
 #include <QtTest>
 

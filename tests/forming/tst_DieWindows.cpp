@@ -1,17 +1,17 @@
 // The die-type window (the ring of pictures, its kept place) and the die selection (Command1,
 // handing the Tag on to the chosen die form, the door from an operation form).
 #include "ContextMenuKeys.h"
-#include "CurrentProduct.h"
-#include "DieWindows.h"
-#include "NumericTextBox.h"
-#include "OperationForm.h"
 #include "OperationFormTestSupport.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmDieSelect.h"
-#include "frmDieType.h"
+#include "forming/ui/DieWindows.h"
+#include "forming/ui/OperationForm.h"
+#include "forming/ui/frmDieSelect.h"
+#include "forming/ui/frmDieType.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The extrusion results against worked values and the textbook example, the guards that keep
 // results empty, the first broken rule and the limit notes.
-#include "ExtrusionCalc.h"
 #include "FormingTestSupport.h"
+#include "forming/core/ExtrusionCalc.h"
 
 #include <QtTest>
 

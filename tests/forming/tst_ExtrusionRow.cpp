@@ -1,7 +1,7 @@
 // Reading typed inputs and stored option indices, and the extrusion form's row <-> state mapping:
 // the restore of a first activation and what closing writes back.
-#include "ExtrusionRow.h"
-#include "InputValue.h"
+#include "forming/core/ExtrusionRow.h"
+#include "forms/core/InputValue.h"
 
 #include <QtTest>
 #include <limits>

@@ -1,11 +1,11 @@
 // What the forming formulas read from the main database: the TORX table's dimensions (a new file
 // has them, and a version-1 file with the user's rows is upgraded in place, keeping every row)
 // and the material values.
-#include "Database.h"
-#include "MainDatabase.h"
-#include "Materials.h"
 #include "TestDatabase.h"
-#include "Torx.h"
+#include "forming/core/Materials.h"
+#include "forming/core/Torx.h"
+#include "platform/core/Database.h"
+#include "workbench/core/MainDatabase.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,14 +1,14 @@
 // The doors to the calculation list: the design-flow option and the toolbar button.
-#include "Database.h"
-#include "FormingWindows.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmFlowchart.h"
-#include "frmMain.h"
-#include "frmPressure_Load.h"
+#include "forming/ui/FormingWindows.h"
+#include "forming/ui/frmPressure_Load.h"
+#include "platform/core/Database.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/ui/frmFlowchart.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // LOAD_PRESS: reading a product's list, writing it back in one piece, the rows outside the list.
-#include "Database.h"
-#include "LoadPressRepository.h"
 #include "TestDatabase.h"
+#include "forming/core/LoadPressRepository.h"
+#include "platform/core/Database.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The cone preform of the mid upset: the worked examples, volume constancy and the rules.
 #include "FormingTestSupport.h"
-#include "MidUpsetCalc.h"
+#include "forming/core/MidUpsetCalc.h"
 
 #include <numbers>
 

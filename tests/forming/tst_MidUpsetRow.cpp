@@ -1,9 +1,9 @@
 // The product's mid-upset row in LOAD_PRESS: read only when there is exactly one, written back
 // (or inserted) in one transaction.
-#include "AppError.h"
-#include "Database.h"
-#include "MidUpsetRow.h"
 #include "TestDatabase.h"
+#include "forming/core/MidUpsetRow.h"
+#include "platform/core/AppError.h"
+#include "platform/core/Database.h"
 
 #include <QtTest>
 

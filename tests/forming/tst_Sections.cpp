@@ -1,7 +1,7 @@
 // Section areas, perimeters and trimmed lengths, and the flow-stress helpers, against hand values.
-#include "FlowStress.h"
 #include "FormingTestSupport.h"
-#include "Sections.h"
+#include "forming/core/FlowStress.h"
+#include "forming/core/Sections.h"
 
 #include <QtTest>
 #include <cmath>

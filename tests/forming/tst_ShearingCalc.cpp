@@ -1,9 +1,9 @@
 // The piercing and cut-off results against worked values, the guards that keep them empty and
 // the first broken rule a click shows.
-#include "CutOffCalc.h"
 #include "FormingTestSupport.h"
-#include "Numbers.h"
-#include "PiercingCalc.h"
+#include "forming/core/CutOffCalc.h"
+#include "forming/core/PiercingCalc.h"
+#include "platform/core/Numbers.h"
 
 #include <QtTest>
 

@@ -1,20 +1,20 @@
 // The piercing and cut-off forms as the list opens them: what they show on a new row, the
 // restore and its silent Calculate, the messages of a click, the load's "0.00" format, the
 // inputs handed back on closing, the die buttons and the die selection, and the printed sheet.
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "DieWindows.h"
-#include "FormBase.h"
-#include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
-#include "PreviewPages.h"
-#include "PrintingWindows.h"
-#include "QuantityLabel.h"
 #include "ScriptedMessages.h"
-#include "ShearingForms.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
+#include "forming/ui/DieWindows.h"
+#include "forming/ui/ShearingForms.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/Database.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/PrintingWindows.h"
+#include "printing/ui/frmPrintPrev.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // The piercing and cut-off forms' rows: what the restore takes from v1..v8 and what closing
 // writes back.
-#include "CutOffRow.h"
 #include "FormingTestSupport.h"
-#include "PiercingRow.h"
+#include "forming/core/CutOffRow.h"
+#include "forming/core/PiercingRow.h"
 
 #include <QtTest>
 

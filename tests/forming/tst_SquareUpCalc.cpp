@@ -1,6 +1,6 @@
 // The square-up formulas: the worked examples and which results each rule blocks.
 #include "FormingTestSupport.h"
-#include "SquareUpCalc.h"
+#include "forming/core/SquareUpCalc.h"
 
 using namespace forming;
 using formingTest::kEmpty;

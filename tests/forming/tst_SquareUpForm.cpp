@@ -1,20 +1,20 @@
 // The square-up form as the list opens it: defaults, restore, the station box, Calculate,
 // closing and printing.
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "NumberBox.h"
-#include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
-#include "PreviewPages.h"
-#include "PrintingWindows.h"
-#include "QuantityBoxes.h"
-#include "QuantityLabel.h"
 #include "ScriptedMessages.h"
-#include "SquareUpForms.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
-#include "frmSquareUp.h"
+#include "forming/ui/SquareUpForms.h"
+#include "forming/ui/frmSquareUp.h"
+#include "forms/ui/QuantityBoxes.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/Database.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/PrintingWindows.h"
+#include "printing/ui/frmPrintPrev.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QComboBox>
 #include <QGroupBox>

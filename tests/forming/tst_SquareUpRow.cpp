@@ -1,5 +1,5 @@
 // The square-up form's row: the restore rules of its first activation and the store-back.
-#include "SquareUpRow.h"
+#include "forming/core/SquareUpRow.h"
 
 #include <QtTest>
 

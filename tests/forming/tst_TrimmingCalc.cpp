@@ -1,7 +1,7 @@
 // The trimming and flange-trimming results against worked values, the guards that keep them
 // empty and the first broken rule.
 #include "FormingTestSupport.h"
-#include "TrimmingCalc.h"
+#include "forming/core/TrimmingCalc.h"
 
 #include <QtTest>
 

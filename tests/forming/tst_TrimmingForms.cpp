@@ -1,20 +1,20 @@
 // The trimming and flange-trimming forms: what they open with, the D-shape switch, the restore
 // rules, silent automatic runs and the first broken rule on a click, closing and printing.
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "NumberBox.h"
-#include "NumericTextBox.h"
 #include "OperationFormTestSupport.h"
-#include "PreviewPages.h"
-#include "PrintingWindows.h"
-#include "QuantityBoxes.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "TrimmingForms.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
-#include "frmTrimming.h"
-#include "frmTrimming_Flange.h"
+#include "forming/ui/TrimmingForms.h"
+#include "forming/ui/frmTrimming.h"
+#include "forming/ui/frmTrimming_Flange.h"
+#include "forms/ui/QuantityBoxes.h"
+#include "platform/core/Database.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/PrintingWindows.h"
+#include "printing/ui/frmPrintPrev.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QApplication>
 #include <QComboBox>

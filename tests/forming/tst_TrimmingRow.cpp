@@ -1,8 +1,8 @@
 // The trimming and flange-trimming forms' row <-> state mapping: the restore of a first
 // activation and what closing writes back.
-#include "FlangeTrimmingRow.h"
 #include "FormingTestSupport.h"
-#include "TrimmingRow.h"
+#include "forming/core/FlangeTrimmingRow.h"
+#include "forming/core/TrimmingRow.h"
 
 #include <QtTest>
 

@@ -1,18 +1,18 @@
 // Where the keyboard focus goes: a window that opens has it on its first tab stop, an option
 // group is entered on its chosen option, and a window that closes hands the focus back to the
 // window that opened it. Driven with the keys as far as the windows allow.
-#include "CasedDieForm.h"
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "DieWindows.h"
-#include "FormBase.h"
-#include "FormingWindows.h"
-#include "ProgramStyle.h"
-#include "ReferenceWindows.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmPressure_Load.h"
+#include "forming/ui/CasedDieForm.h"
+#include "forming/ui/DieWindows.h"
+#include "forming/ui/FormingWindows.h"
+#include "forming/ui/frmPressure_Load.h"
+#include "platform/core/Database.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/ui/ReferenceWindows.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QApplication>
 #include <QClipboard>

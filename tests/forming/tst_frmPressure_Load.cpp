@@ -1,16 +1,16 @@
 // The calculation list window, driven through its controls: inserting, deleting, opening a
 // row's form one at a time, and writing the list back.
-#include "CurrentProduct.h"
-#include "Database.h"
 #include "KeyedBoxes.h"
-#include "OperationForm.h"
-#include "OperationForms.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmPressure_Load.h"
+#include "forming/ui/OperationForm.h"
+#include "forming/ui/OperationForms.h"
+#include "forming/ui/frmPressure_Load.h"
+#include "platform/core/Database.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // The per-user settings: defaults, values stored as text, and text that is not a number.
-#include "AppSettings.h"
+#include "platform/core/AppSettings.h"
 
 #include <QSettings>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Where cascading puts windows: a step apart, starting again at the corner when one would
 // reach past the area.
-#include "CascadeLayout.h"
+#include "platform/core/CascadeLayout.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Child windows in the main window's MDI area: fixed-border windows keep their size and state
 // whatever is done to them or around them; sizable windows restore to their laid-out size.
-#include "ChildFrame.h"
-#include "FormBase.h"
-#include "MdiCascade.h"
-#include "WindowRegistry.h"
+#include "platform/ui/ChildFrame.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/MdiCascade.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QLineEdit>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
 // A window closed while a box is open (by a timer or a button's delayed click, which the box's
 // own event loop runs) closes once the box has been answered, never under the box.
-#include "ChildFrame.h"
-#include "FormBase.h"
-#include "KeyRelease.h"
 #include "KeyedBoxes.h"
-#include "MessageService.h"
-#include "WindowRegistry.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/ChildFrame.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/KeyRelease.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

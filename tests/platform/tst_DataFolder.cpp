@@ -1,5 +1,5 @@
 // Names turned into plain file names inside the data folder.
-#include "DataFolder.h"
+#include "platform/core/DataFolder.h"
 
 #include <QtTest>
 

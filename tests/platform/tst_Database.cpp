@@ -1,5 +1,5 @@
 // Opening a database file: a first start creates it; a file that is not ours is never touched.
-#include "Database.h"
+#include "platform/core/Database.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Enter on a focused push button or picture button presses it in every window, plain forms as
 // well as dialogs, while a window's own meaning of Enter holds everywhere else.
 #include "FocusedKey.h"
-#include "FormBase.h"
-#include "ProgramStyle.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/ProgramStyle.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // The key-release rule: a key acts on its release only where it went down, alone.
-#include "KeyRelease.h"
+#include "platform/ui/KeyRelease.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The forms' captions: what a look changes on a label, and what it leaves as QLabel has it.
-#include "Labels.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/Labels.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Computed numbers written into a box: their format while it fits, rounded to the digits that
 // fit otherwise, and the computed text kept for a sheet with more room.
-#include "NumberBox.h"
+#include "platform/ui/NumberBox.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Typed numbers and the general format numbers are shown in.
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
-#include "AppError.h"
+#include "platform/core/AppError.h"
 
 #include <QtTest>
 #include <cfloat>

@@ -1,8 +1,8 @@
 // The numeric input boxes: which typed keys reach the text, the clipboard keys, pastes and drops
 // judged as a whole, and select-all on focus.
-#include "NumericTextBox.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/ProgramStyle.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // The real message and input boxes: wide enough for their whole title, whatever their text.
-#include "ProgramStyle.h"
-#include "QtMessageService.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/QtMessageService.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // Scroll bar layout over a fixed-size sheet, and the bars moving the sheet.
-#include "ScrollLayout.h"
-#include "SheetScroller.h"
-#include "Twips.h"
+#include "platform/core/ScrollLayout.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/SheetScroller.h"
 
 #include <QScrollBar>
 #include <QWidget>

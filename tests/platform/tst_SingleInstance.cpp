@@ -1,5 +1,5 @@
 // One running program per data folder: the lock, and a real second start of the program.
-#include "SingleInstance.h"
+#include "platform/core/SingleInstance.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The program's statements against Qt's own on the same connection: a value written by either
 // reads back the same by both; failures carry SQLite's message and show when the statement runs;
 // and the driver's SQLite is checked to be the program's.
-#include "AppError.h"
-#include "Database.h"
+#include "platform/core/AppError.h"
+#include "platform/core/Database.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>

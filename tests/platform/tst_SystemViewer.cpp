@@ -1,6 +1,6 @@
 // Handing files to the desktop: a missing file, a file no program takes, the programs the
 // desktop entries offer for a type.
-#include "SystemViewer.h"
+#include "platform/core/SystemViewer.h"
 
 #include <QDir>
 #include <QFile>

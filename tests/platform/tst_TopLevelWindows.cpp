@@ -1,22 +1,22 @@
 // Every top-level window the program opens, its own and the standard dialogs, leaves the screen
 // only by closing: a close box and no minimise or maximise button, of the window type its role
 // needs. The registered windows are walked from the registry itself, so a new one is checked too.
-#include "FormPrinting.h"
-#include "FormingWindows.h"
-#include "LibraryWindows.h"
-#include "MessageService.h"
-#include "OpenerFocus.h"
-#include "PrintJob.h"
-#include "PrintingWindows.h"
-#include "QtMessageService.h"
-#include "ReferenceWindows.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "ToolingDatabase.h"
-#include "TopLevelWindow.h"
-#include "VolumeWindows.h"
-#include "WindowRegistry.h"
-#include "frmMain.h"
+#include "forming/ui/FormingWindows.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/OpenerFocus.h"
+#include "platform/ui/QtMessageService.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PrintJob.h"
+#include "printing/ui/PrintingWindows.h"
+#include "reference/core/ToolingDatabase.h"
+#include "reference/ui/FormPrinting.h"
+#include "reference/ui/ReferenceWindows.h"
+#include "volume/ui/VolumeWindows.h"
+#include "workbench/ui/LibraryWindows.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // What a window says when the database refuses its changes: the reason is read from SQLite's
 // own failure, and the ones the user can act on are told in plain words.
-#include "Database.h"
 #include "ScriptedMessages.h"
-#include "UnsavedChanges.h"
+#include "platform/core/Database.h"
+#include "platform/core/UnsavedChanges.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

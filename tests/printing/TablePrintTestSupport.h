@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppError.h"
-#include "RecordingTarget.h"
-#include "clsTablePrint.h"
+#include "platform/core/AppError.h"
+#include "printing/core/RecordingTarget.h"
+#include "printing/core/clsTablePrint.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
 // The drawing targets: units, state, text measuring and DrawText, recording and replay, and
 // what a painter target puts on a page image, a high-resolution image and a PDF.
-#include "PainterTarget.h"
 #include "TablePrintTestSupport.h"
+#include "printing/core/PainterTarget.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -2,7 +2,7 @@
 
 // Tooling-material tables for the material-view tests: the program's own schema in a database
 // of the test's, with records written by the test.
-#include "Database.h"
+#include "platform/core/Database.h"
 
 #include <QFile>
 #include <QSqlDatabase>

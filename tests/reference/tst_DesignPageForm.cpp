@@ -1,17 +1,17 @@
 // The shared frame of the tool-design pages: every page's texts as its data gives them, the tab
 // order, the keys the boxes take, Calculate with a broken rule, the printed sheet and the
 // registered single instances.
-#include "DesignPageForm.h"
-#include "DesignPageWindows.h"
-#include "DesignPages.h"
-#include "NumericTextBox.h"
-#include "PreviewPages.h"
-#include "PrintingWindows.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/PrintingWindows.h"
+#include "printing/ui/frmPrintPrev.h"
+#include "reference/core/DesignPages.h"
+#include "reference/ui/DesignPageForm.h"
+#include "reference/ui/DesignPageWindows.h"
 
 #include <QFile>
 #include <QLabel>

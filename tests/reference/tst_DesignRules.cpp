@@ -2,10 +2,10 @@
 // which boxes stay empty on missing or broken inputs, the first message and the limit notes,
 // no NaN or infinity on any input, the angle format, the page data against the rules, and the
 // printed sheet's rows.
-#include "DesignFormat.h"
-#include "DesignPages.h"
-#include "DesignRules.h"
-#include "DesignSheet.h"
+#include "reference/core/DesignFormat.h"
+#include "reference/core/DesignPages.h"
+#include "reference/core/DesignRules.h"
+#include "reference/core/DesignSheet.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,8 +1,8 @@
 // Scroll-bar layout of the accuracy-and-limits window and the fit of its two pictures.
-#include "AccuracyPicture.h"
-#include "DeformationPicture.h"
-#include "LimitsLayout.h"
-#include "ScrollLayout.h"
+#include "platform/core/ScrollLayout.h"
+#include "reference/core/AccuracyPicture.h"
+#include "reference/core/DeformationPicture.h"
+#include "reference/core/LimitsLayout.h"
 
 #include <QtTest>
 

@@ -1,18 +1,18 @@
 // The accuracy-and-limits window: its two doors, its tabs, and its bars as the window is
 // resized, made tiny, minimised and restored.
-#include "LimitsLayout.h"
-#include "LimitsWindows.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
-#include "SheetScroller.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
-#include "Twips.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmFlowchart.h"
-#include "frmLimits.h"
-#include "frmMain.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/SheetScroller.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/core/LimitsLayout.h"
+#include "reference/ui/LimitsWindows.h"
+#include "reference/ui/frmLimits.h"
+#include "workbench/ui/frmFlowchart.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

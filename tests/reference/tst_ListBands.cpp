@@ -1,5 +1,5 @@
 // Band heights of the material lists and the tile that paints them.
-#include "ListBands.h"
+#include "reference/core/ListBands.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The rows the steel views build from their records, and the reading of those records.
 #include "MaterialViewFixture.h"
-#include "MaterialViewRecords.h"
-#include "MaterialViewRows.h"
+#include "reference/core/MaterialViewRecords.h"
+#include "reference/core/MaterialViewRows.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,19 +1,19 @@
 // The two steel views and the carbide view: their rows from the database, their bands by
 // pixels, refreshing for another grade, and printing to PDF.
-#include "CarbideTable.h"
 #include "MaterialViewFixture.h"
-#include "MaterialViewWindows.h"
-#include "PaintListBands.h"
-#include "Printers.h"
-#include "ReportList.h"
 #include "ScriptedMessages.h"
-#include "ToolMatId.h"
-#include "ToolingDatabase.h"
-#include "TopLevelWindow.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmMaterialCarbide.h"
-#include "frmMaterialView.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/Printers.h"
+#include "reference/core/CarbideTable.h"
+#include "reference/core/ToolMatId.h"
+#include "reference/core/ToolingDatabase.h"
+#include "reference/ui/MaterialViewWindows.h"
+#include "reference/ui/PaintListBands.h"
+#include "reference/ui/ReportList.h"
+#include "reference/ui/frmMaterialCarbide.h"
+#include "reference/ui/frmMaterialView.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,22 +1,22 @@
 // Every printed calculation sheet against its window: the letters the sheet prints are the
 // letters the window shows, no text on the sheet is cut by its cell, and a huge result is
 // shown rounded, in exponent form, in its box and on the sheet.
-#include "CasedDieForms.h"
-#include "DesignPageForm.h"
-#include "DesignPages.h"
-#include "FormingWindows.h"
-#include "NumberBox.h"
-#include "OperationForm.h"
-#include "OperationForms.h"
-#include "ProgramStyle.h"
-#include "QuantityBoxes.h"
-#include "RecordingTarget.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "Units.h"
-#include "WindowRegistry.h"
-#include "frmMid_Upset.h"
-#include "frmSingleTaperInsert.h"
+#include "forming/ui/CasedDieForms.h"
+#include "forming/ui/FormingWindows.h"
+#include "forming/ui/OperationForm.h"
+#include "forming/ui/OperationForms.h"
+#include "forming/ui/frmMid_Upset.h"
+#include "forms/ui/QuantityBoxes.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/core/RecordingTarget.h"
+#include "printing/core/Units.h"
+#include "reference/core/DesignPages.h"
+#include "reference/ui/DesignPageForm.h"
+#include "reference/ui/frmSingleTaperInsert.h"
 
 #include <QLabel>
 #include <QLineEdit>

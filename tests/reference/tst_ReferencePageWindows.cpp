@@ -1,13 +1,13 @@
 // The reference pages as windows: their texts, the raised halves, the top of the die-case page,
 // one instance each, and the printed sheet in the preview.
-#include "PreviewPages.h"
-#include "PrintingWindows.h"
-#include "ProgramStyle.h"
-#include "ReferencePageWindows.h"
-#include "ReferencePages.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/PrintingWindows.h"
+#include "printing/ui/frmPrintPrev.h"
+#include "reference/core/ReferencePages.h"
+#include "reference/ui/ReferencePageWindows.h"
 
 #include <QGroupBox>
 #include <QLabel>

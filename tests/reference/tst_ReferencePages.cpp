@@ -1,9 +1,9 @@
 // The reference pages' texts and the printed sheet of a page.
-#include "DesignGuidelines.h"
-#include "RecordingTarget.h"
-#include "ReferencePages.h"
-#include "ReferenceSheet.h"
-#include "TextMetrics.h"
+#include "printing/core/RecordingTarget.h"
+#include "printing/core/TextMetrics.h"
+#include "reference/core/DesignGuidelines.h"
+#include "reference/core/ReferencePages.h"
+#include "reference/core/ReferenceSheet.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The single taper insert: the recommended taper angle from L / D2 in single precision, and
 // D21, D22 and H with their rules.
-#include "TaperAngleRule.h"
-#include "TaperInsertCalc.h"
+#include "reference/core/TaperAngleRule.h"
+#include "reference/core/TaperInsertCalc.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The built-in tooling-material data: complete, consistent with the engineering notes, short
 // enough for the table's cells; and a newer program's data replacing an older file's.
-#include "DataFolder.h"
-#include "Database.h"
-#include "ToolingDatabase.h"
-#include "ToolingTable.h"
-#include "Twips.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Database.h"
+#include "platform/core/Twips.h"
+#include "reference/core/ToolingDatabase.h"
+#include "reference/core/ToolingTable.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The tooling-material table's cell texts and tags, its scroll range and its clicks.
-#include "ToolingClick.h"
-#include "ToolingTable.h"
+#include "reference/core/ToolingClick.h"
+#include "reference/core/ToolingTable.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The tooling-material table as a user meets it: marking under the pointer, the clicks that
 // show the material views, scrolling, short or long tables, and a damaged database.
-#include "ReferenceWindows.h"
 #include "ScriptedMessages.h"
-#include "ToolMatId.h"
-#include "ToolingDatabase.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
-#include "frmToolingMaterials.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/core/ToolMatId.h"
+#include "reference/core/ToolingDatabase.h"
+#include "reference/ui/ReferenceWindows.h"
+#include "reference/ui/frmToolingMaterials.h"
 
 #include <QApplication>
 #include <QDir>

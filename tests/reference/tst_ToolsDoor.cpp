@@ -1,12 +1,12 @@
 // The toolbar button "tool": enabled once the tools menu is registered, and opening it.
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
-#include "ToolsMenuWindows.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmMain.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/ui/ToolsMenuWindows.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QToolBar>

@@ -1,17 +1,17 @@
 // The tools menu and the single-taper-insert page, driven through their controls, and the
 // toolbar button that opens the menu.
-#include "NumberBox.h"
-#include "ProgramStyle.h"
-#include "QuantityBoxes.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
-#include "ToolsMenuWindows.h"
-#include "Twips.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmMain.h"
-#include "frmSingleTaperInsert.h"
+#include "forms/ui/QuantityBoxes.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/ui/ToolsMenuWindows.h"
+#include "reference/ui/frmSingleTaperInsert.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageService.h"
-#include "QtMessageService.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/QtMessageService.h"
 
 #include <QApplication>
 #include <QStringList>

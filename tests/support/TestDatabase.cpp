@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 
-#include "DataFolder.h"
-#include "Database.h"
-#include "MainDatabase.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Database.h"
+#include "workbench/core/MainDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>

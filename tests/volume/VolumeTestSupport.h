@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ShapeCatalogue.h"
-#include "ShapeOutline.h"
+#include "volume/core/ShapeCatalogue.h"
+#include "volume/core/ShapeOutline.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "ShapeCatalogue.h"
 #include "VolumeTestSupport.h"
+#include "volume/core/ShapeCatalogue.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "MissingDimension.h"
 #include "VolumeTestSupport.h"
+#include "volume/core/MissingDimension.h"
 
 #include <QtTest>
 

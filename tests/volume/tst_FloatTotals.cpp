@@ -1,4 +1,4 @@
-#include "FloatTotals.h"
+#include "volume/core/FloatTotals.h"
 
 #include <QtTest>
 

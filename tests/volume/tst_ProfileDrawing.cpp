@@ -1,8 +1,8 @@
 // The station's profile: scale, axis and frame, the stacking of parts and cavities, the sums
 // the labels show, what cannot be drawn, and painting it at any resolution.
-#include "ProfileDrawing.h"
-#include "ProfilePainter.h"
 #include "VolumeTestSupport.h"
+#include "volume/core/ProfileDrawing.h"
+#include "volume/core/ProfilePainter.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "SectionTotals.h"
+#include "volume/core/SectionTotals.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The side-view outlines of the sixteen shapes.
-#include "ShapeOutline.h"
 #include "VolumeTestSupport.h"
+#include "volume/core/ShapeOutline.h"
 
 #include <QtTest>
 #include <cmath>

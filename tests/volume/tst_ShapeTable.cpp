@@ -1,5 +1,5 @@
 // The table that carries each shape code's volume, missing dimension and outline.
-#include "ShapeTable.h"
+#include "volume/core/ShapeTable.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The volume report: title line, sections table, totals table and drawing, on one page and
 // continued over several.
 #include "TablePrintTestSupport.h"
-#include "VolumeReport.h"
+#include "volume/core/VolumeReport.h"
 
 #include <QtTest>
 #include <deque>

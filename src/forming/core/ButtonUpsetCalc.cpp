@@ -1,11 +1,11 @@
-#include "ButtonUpsetCalc.h"
+#include "forming/core/ButtonUpsetCalc.h"
 
-#include "FiniteResult.h"
-#include "FlowStress.h"
-#include "FormingConstants.h"
-#include "InputValue.h"
-#include "Numbers.h"
-#include "Sections.h"
+#include "forming/core/FlowStress.h"
+#include "forming/core/FormingConstants.h"
+#include "forming/core/Sections.h"
+#include "forms/core/FiniteResult.h"
+#include "forms/core/InputValue.h"
+#include "platform/core/Numbers.h"
 
 #include <QStringList>
 #include <cmath>

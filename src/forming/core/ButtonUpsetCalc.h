@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Materials.h"
+#include "forming/core/Materials.h"
 
 #include <QPair>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ButtonUpsetRow.h"
+#include "forming/core/ButtonUpsetRow.h"
 
-#include "InputFields.h"
+#include "forming/core/InputFields.h"
 
 namespace forming {
 

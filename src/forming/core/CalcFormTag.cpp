@@ -1,7 +1,7 @@
-#include "CalcFormTag.h"
+#include "forming/core/CalcFormTag.h"
 
-#include "CalcTypes.h"
-#include "RowNumber.h"
+#include "forming/core/CalcTypes.h"
+#include "forming/core/RowNumber.h"
 
 namespace forming {
 

@@ -1,6 +1,6 @@
-#include "CalcList.h"
+#include "forming/core/CalcList.h"
 
-#include "DieRow.h"
+#include "forming/core/DieRow.h"
 
 namespace forming {
 

@@ -1,4 +1,4 @@
-#include "CalcTypes.h"
+#include "forming/core/CalcTypes.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "CasedDieCalc.h"
+#include "forming/core/CasedDieCalc.h"
 
-#include "DieMaterials.h"
-#include "FiniteResult.h"
-#include "FormingConstants.h"
-#include "InputValue.h"
-#include "Numbers.h"
-#include "ThickRing.h"
+#include "forming/core/DieMaterials.h"
+#include "forming/core/FormingConstants.h"
+#include "forming/core/ThickRing.h"
+#include "forms/core/FiniteResult.h"
+#include "forms/core/InputValue.h"
+#include "platform/core/Numbers.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "CutOffCalc.h"
+#include "forming/core/CutOffCalc.h"
 
-#include "FiniteResult.h"
-#include "FormingConstants.h"
-#include "InputValue.h"
-#include "Sections.h"
-#include "Shearing.h"
+#include "forming/core/FormingConstants.h"
+#include "forming/core/Sections.h"
+#include "forming/core/Shearing.h"
+#include "forms/core/FiniteResult.h"
+#include "forms/core/InputValue.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "CutOffRow.h"
+#include "forming/core/CutOffRow.h"
 
-#include "CutOffCalc.h"
-#include "InputFields.h"
+#include "forming/core/CutOffCalc.h"
+#include "forming/core/InputFields.h"
 
 namespace forming {
 

@@ -1,7 +1,7 @@
-#include "DieFormTag.h"
+#include "forming/core/DieFormTag.h"
 
-#include "CalcTypes.h"
-#include "RowNumber.h"
+#include "forming/core/CalcTypes.h"
+#include "forming/core/RowNumber.h"
 
 namespace forming {
 

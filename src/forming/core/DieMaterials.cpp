@@ -1,6 +1,6 @@
-#include "DieMaterials.h"
+#include "forming/core/DieMaterials.h"
 
-#include "FormingConstants.h"
+#include "forming/core/FormingConstants.h"
 
 #include <algorithm>
 

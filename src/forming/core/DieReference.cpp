@@ -1,7 +1,7 @@
-#include "DieReference.h"
+#include "forming/core/DieReference.h"
 
-#include "InputValue.h"
-#include "Numbers.h"
+#include "forms/core/InputValue.h"
+#include "platform/core/Numbers.h"
 
 #include <cmath>
 #include <limits>

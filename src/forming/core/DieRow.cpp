@@ -1,7 +1,7 @@
-#include "DieRow.h"
+#include "forming/core/DieRow.h"
 
-#include "DieMaterials.h"
-#include "InputValue.h"
+#include "forming/core/DieMaterials.h"
+#include "forms/core/InputValue.h"
 
 #include <algorithm>
 #include <utility>

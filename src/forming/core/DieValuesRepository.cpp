@@ -1,8 +1,8 @@
-#include "DieValuesRepository.h"
+#include "forming/core/DieValuesRepository.h"
 
-#include "AppError.h"
-#include "DieRow.h"
-#include "LoadPressRepository.h"
+#include "forming/core/DieRow.h"
+#include "forming/core/LoadPressRepository.h"
+#include "platform/core/AppError.h"
 
 namespace forming {
 

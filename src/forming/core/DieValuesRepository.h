@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database.h"
-#include "LoadRow.h"
+#include "forming/core/LoadRow.h"
+#include "platform/core/Database.h"
 
 #include <QStringList>
 #include <optional>

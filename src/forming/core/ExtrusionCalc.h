@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Materials.h"
-#include "Torx.h"
+#include "forming/core/Materials.h"
+#include "forming/core/Torx.h"
 
 #include <QPair>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ExtrusionRow.h"
+#include "forming/core/ExtrusionRow.h"
 
-#include "InputFields.h"
+#include "forming/core/InputFields.h"
 
 namespace forming {
 

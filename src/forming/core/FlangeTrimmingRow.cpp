@@ -1,7 +1,7 @@
-#include "FlangeTrimmingRow.h"
+#include "forming/core/FlangeTrimmingRow.h"
 
-#include "InputFields.h"
-#include "TrimmingCalc.h"
+#include "forming/core/InputFields.h"
+#include "forming/core/TrimmingCalc.h"
 
 namespace forming {
 

@@ -1,6 +1,6 @@
-#include "FlowStress.h"
+#include "forming/core/FlowStress.h"
 
-#include "FormingConstants.h"
+#include "forming/core/FormingConstants.h"
 
 #include <algorithm>
 #include <cmath>

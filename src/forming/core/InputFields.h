@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadRowElement.h"
+#include "forming/core/LoadRowElement.h"
 
 #include <QString>
 #include <QtGlobal>

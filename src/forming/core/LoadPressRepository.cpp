@@ -1,4 +1,4 @@
-#include "LoadPressRepository.h"
+#include "forming/core/LoadPressRepository.h"
 
 namespace forming {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputValue.h"
-#include "LoadRow.h"
+#include "forming/core/LoadRow.h"
+#include "forms/core/InputValue.h"
 
 namespace forming {
 

@@ -1,7 +1,7 @@
-#include "Materials.h"
+#include "forming/core/Materials.h"
 
-#include "Database.h"
-#include "Numbers.h"
+#include "platform/core/Database.h"
+#include "platform/core/Numbers.h"
 
 namespace forming {
 

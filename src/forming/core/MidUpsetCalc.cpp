@@ -1,9 +1,9 @@
-#include "MidUpsetCalc.h"
+#include "forming/core/MidUpsetCalc.h"
 
-#include "FiniteResult.h"
-#include "FormingConstants.h"
-#include "InputValue.h"
-#include "Numbers.h"
+#include "forming/core/FormingConstants.h"
+#include "forms/core/FiniteResult.h"
+#include "forms/core/InputValue.h"
+#include "platform/core/Numbers.h"
 
 #include <QStringList>
 #include <cmath>

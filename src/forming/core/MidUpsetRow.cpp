@@ -1,7 +1,7 @@
-#include "MidUpsetRow.h"
+#include "forming/core/MidUpsetRow.h"
 
-#include "InputFields.h"
-#include "LoadPressRepository.h"
+#include "forming/core/InputFields.h"
+#include "forming/core/LoadPressRepository.h"
 
 #include <algorithm>
 

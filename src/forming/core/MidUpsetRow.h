@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database.h"
-#include "MidUpsetCalc.h"
+#include "forming/core/MidUpsetCalc.h"
+#include "platform/core/Database.h"
 
 #include <QString>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "PiercingCalc.h"
+#include "forming/core/PiercingCalc.h"
 
-#include "FiniteResult.h"
-#include "FormingConstants.h"
-#include "InputValue.h"
-#include "Shearing.h"
+#include "forming/core/FormingConstants.h"
+#include "forming/core/Shearing.h"
+#include "forms/core/FiniteResult.h"
+#include "forms/core/InputValue.h"
 
 #include <QStringList>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "PiercingRow.h"
+#include "forming/core/PiercingRow.h"
 
-#include "InputFields.h"
+#include "forming/core/InputFields.h"
 
 namespace forming {
 

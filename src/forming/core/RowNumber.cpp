@@ -1,4 +1,4 @@
-#include "RowNumber.h"
+#include "forming/core/RowNumber.h"
 
 namespace forming {
 

@@ -1,6 +1,6 @@
-#include "Sections.h"
+#include "forming/core/Sections.h"
 
-#include "FormingConstants.h"
+#include "forming/core/FormingConstants.h"
 
 #include <algorithm>
 #include <cmath>

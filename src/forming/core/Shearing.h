@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FiniteResult.h"
-#include "FormingConstants.h"
-#include "Materials.h"
-#include "Numbers.h"
+#include "forming/core/FormingConstants.h"
+#include "forming/core/Materials.h"
+#include "forms/core/FiniteResult.h"
+#include "platform/core/Numbers.h"
 
 #include <QPair>
 #include <QString>

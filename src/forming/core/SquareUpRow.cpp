@@ -1,6 +1,6 @@
-#include "SquareUpRow.h"
+#include "forming/core/SquareUpRow.h"
 
-#include "InputFields.h"
+#include "forming/core/InputFields.h"
 
 namespace forming {
 

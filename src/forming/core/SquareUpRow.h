@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadRow.h"
+#include "forming/core/LoadRow.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ThickRing.h"
+#include "forming/core/ThickRing.h"
 
 namespace forming {
 

@@ -1,7 +1,7 @@
-#include "Torx.h"
+#include "forming/core/Torx.h"
 
-#include "Database.h"
-#include "Numbers.h"
+#include "platform/core/Database.h"
+#include "platform/core/Numbers.h"
 
 namespace forming {
 

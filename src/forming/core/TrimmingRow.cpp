@@ -1,7 +1,7 @@
-#include "TrimmingRow.h"
+#include "forming/core/TrimmingRow.h"
 
-#include "InputFields.h"
-#include "TrimmingCalc.h"
+#include "forming/core/InputFields.h"
+#include "forming/core/TrimmingCalc.h"
 
 namespace forming {
 

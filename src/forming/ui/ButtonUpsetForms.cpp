@@ -1,7 +1,7 @@
-#include "ButtonUpsetForms.h"
+#include "forming/ui/ButtonUpsetForms.h"
 
-#include "OperationForms.h"
-#include "frmOpen_But_Upset.h"
+#include "forming/ui/OperationForms.h"
+#include "forming/ui/frmOpen_But_Upset.h"
 
 void registerButtonUpsetForms() {
     operationForms::registerForm({QStringLiteral("ob"), QStringLiteral("eb"), QStringLiteral("fb")},

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CalculationForm.h"
-#include "CalculationSheet.h"
-#include "DieMaterials.h"
-#include "LoadRow.h"
-#include "Numbers.h"
-#include "UnsavedChanges.h"
+#include "forming/core/DieMaterials.h"
+#include "forming/core/LoadRow.h"
+#include "forms/core/CalculationSheet.h"
+#include "forms/ui/CalculationForm.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/UnsavedChanges.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "CasedDieForms.h"
+#include "forming/ui/CasedDieForms.h"
 
-#include "DieWindowNames.h"
-#include "WindowRegistry.h"
+#include "platform/ui/DieWindowNames.h"
+#include "platform/ui/WindowRegistry.h"
 
 void registerCasedDieForms(WindowRegistry& registry) {
     using Kind = WindowRegistry::Kind;

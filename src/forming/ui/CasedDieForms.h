@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CasedDieForm.h"
+#include "forming/ui/CasedDieForm.h"
 
 class WindowRegistry;
 

@@ -1,9 +1,9 @@
-#include "DieWindows.h"
+#include "forming/ui/DieWindows.h"
 
-#include "CasedDieForms.h"
-#include "WindowRegistry.h"
-#include "frmDieSelect.h"
-#include "frmDieType.h"
+#include "forming/ui/CasedDieForms.h"
+#include "forming/ui/frmDieSelect.h"
+#include "forming/ui/frmDieType.h"
+#include "platform/ui/WindowRegistry.h"
 
 void registerDieWindows(WindowRegistry& registry) {
     registry.add(dieWindows::frmDieType, WindowRegistry::Kind::Owned,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DieWindowNames.h"
+#include "platform/ui/DieWindowNames.h"
 
 class WindowRegistry;
 

@@ -1,7 +1,7 @@
-#include "ExtrusionForms.h"
+#include "forming/ui/ExtrusionForms.h"
 
-#include "OperationForms.h"
-#include "frmTrap_Ext_Forw.h"
+#include "forming/ui/OperationForms.h"
+#include "forming/ui/frmTrap_Ext_Forw.h"
 
 void registerExtrusionForms() {
     operationForms::registerForm(

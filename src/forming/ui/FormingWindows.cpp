@@ -1,15 +1,15 @@
-#include "FormingWindows.h"
+#include "forming/ui/FormingWindows.h"
 
-#include "ButtonUpsetForms.h"
-#include "CurrentProduct.h"
-#include "DieWindows.h"
-#include "ExtrusionForms.h"
-#include "ShearingForms.h"
-#include "SquareUpForms.h"
-#include "TrimmingForms.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmPressure_Load.h"
+#include "forming/ui/ButtonUpsetForms.h"
+#include "forming/ui/DieWindows.h"
+#include "forming/ui/ExtrusionForms.h"
+#include "forming/ui/ShearingForms.h"
+#include "forming/ui/SquareUpForms.h"
+#include "forming/ui/TrimmingForms.h"
+#include "forming/ui/frmPressure_Load.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/CurrentProduct.h"
 
 void registerFormingWindows(WindowRegistry& registry) {
     // The list is always some product's list: without a current product it does not open.

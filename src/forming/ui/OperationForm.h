@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CalculationForm.h"
-#include "CalculationSheet.h"
-#include "LoadRow.h"
-#include "Materials.h"
-#include "OperationFormLayouts.h"
+#include "forming/core/LoadRow.h"
+#include "forming/core/Materials.h"
+#include "forming/core/OperationFormLayouts.h"
+#include "forms/core/CalculationSheet.h"
+#include "forms/ui/CalculationForm.h"
 
 #include <QHash>
 #include <QPair>

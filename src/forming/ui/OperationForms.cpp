@@ -1,6 +1,6 @@
-#include "OperationForms.h"
+#include "forming/ui/OperationForms.h"
 
-#include "OperationForm.h"
+#include "forming/ui/OperationForm.h"
 
 #include <QHash>
 

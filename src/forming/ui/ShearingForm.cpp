@@ -1,7 +1,7 @@
-#include "ShearingForm.h"
+#include "forming/ui/ShearingForm.h"
 
-#include "Database.h"
-#include "Shearing.h"
+#include "forming/core/Shearing.h"
+#include "platform/core/Database.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Materials.h"
-#include "OperationForm.h"
+#include "forming/core/Materials.h"
+#include "forming/ui/OperationForm.h"
 
 #include <optional>
 

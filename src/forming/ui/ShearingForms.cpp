@@ -1,8 +1,8 @@
-#include "ShearingForms.h"
+#include "forming/ui/ShearingForms.h"
 
-#include "OperationForms.h"
-#include "frmCutOff.h"
-#include "frmPiercing.h"
+#include "forming/ui/OperationForms.h"
+#include "forming/ui/frmCutOff.h"
+#include "forming/ui/frmPiercing.h"
 
 void registerShearingForms() {
     operationForms::registerForm({QStringLiteral("pi")}, [] { return new frmPiercing(); });

@@ -1,11 +1,11 @@
-#include "SquareUpForms.h"
+#include "forming/ui/SquareUpForms.h"
 
-#include "CurrentProduct.h"
-#include "OperationForms.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmMid_Upset.h"
-#include "frmSquareUp.h"
+#include "forming/ui/OperationForms.h"
+#include "forming/ui/frmMid_Upset.h"
+#include "forming/ui/frmSquareUp.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/CurrentProduct.h"
 
 void registerSquareUpForms() {
     operationForms::registerForm({QStringLiteral("su")}, [] { return new frmSquareUp(); });

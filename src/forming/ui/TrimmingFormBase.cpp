@@ -1,4 +1,4 @@
-#include "TrimmingFormBase.h"
+#include "forming/ui/TrimmingFormBase.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ShearingForm.h"
-#include "TrimmingCalc.h"
+#include "forming/core/TrimmingCalc.h"
+#include "forming/ui/ShearingForm.h"
 
 class QRadioButton;
 

@@ -1,8 +1,8 @@
-#include "TrimmingForms.h"
+#include "forming/ui/TrimmingForms.h"
 
-#include "OperationForms.h"
-#include "frmTrimming.h"
-#include "frmTrimming_Flange.h"
+#include "forming/ui/OperationForms.h"
+#include "forming/ui/frmTrimming.h"
+#include "forming/ui/frmTrimming_Flange.h"
 
 void registerTrimmingForms() {
     operationForms::registerForm({QStringLiteral("tr")}, [] { return new frmTrimming(); });

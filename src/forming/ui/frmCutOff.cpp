@@ -1,11 +1,11 @@
-#include "frmCutOff.h"
+#include "forming/ui/frmCutOff.h"
 
-#include "CutOffCalc.h"
-#include "FormWidgets.h"
-#include "NumberBox.h"
-#include "Numbers.h"
-#include "NumericTextBox.h"
-#include "QuantityLabel.h"
+#include "forming/core/CutOffCalc.h"
+#include "forms/ui/FormWidgets.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>

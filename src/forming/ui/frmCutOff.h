@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CutOffRow.h"
-#include "ShearingForm.h"
+#include "forming/core/CutOffRow.h"
+#include "forming/ui/ShearingForm.h"
 
 class QRadioButton;
 

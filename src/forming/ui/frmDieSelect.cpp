@@ -1,10 +1,10 @@
-#include "frmDieSelect.h"
+#include "forming/ui/frmDieSelect.h"
 
-#include "DieWindowNames.h"
-#include "MessageService.h"
-#include "ResourceIcons.h"
-#include "TabChain.h"
-#include "WindowRegistry.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/DieWindowNames.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TabChain.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QGroupBox>
 #include <QIcon>

@@ -1,12 +1,12 @@
-#include "frmDieType.h"
+#include "forming/ui/frmDieType.h"
 
-#include "AppSettings.h"
-#include "DieWindowNames.h"
-#include "DrawingPixmap.h"
-#include "ResourceIcons.h"
-#include "TabChain.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "forms/ui/DrawingPixmap.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/DieWindowNames.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TabChain.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QIcon>

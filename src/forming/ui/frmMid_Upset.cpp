@@ -1,10 +1,10 @@
-#include "frmMid_Upset.h"
+#include "forming/ui/frmMid_Upset.h"
 
-#include "AppError.h"
-#include "MessageService.h"
-#include "NumericTextBox.h"
-#include "QuantityLabel.h"
-#include "Twips.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/AppError.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MidUpsetCalc.h"
-#include "MidUpsetRow.h"
-#include "OperationForm.h"
-#include "UnsavedChanges.h"
+#include "forming/core/MidUpsetCalc.h"
+#include "forming/core/MidUpsetRow.h"
+#include "forming/ui/OperationForm.h"
+#include "platform/core/UnsavedChanges.h"
 
 // The mid upset in a cone form ("mu") of the current product: the wire or blank diameter d and
 // the upset height h, with the cone preform that gathers the upset. One window, opened from

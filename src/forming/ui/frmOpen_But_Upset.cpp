@@ -1,10 +1,10 @@
-#include "frmOpen_But_Upset.h"
+#include "forming/ui/frmOpen_But_Upset.h"
 
-#include "Database.h"
-#include "Materials.h"
-#include "NumericTextBox.h"
-#include "QuantityLabel.h"
-#include "Twips.h"
+#include "forming/core/Materials.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/Database.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ButtonUpsetCalc.h"
-#include "ButtonUpsetRow.h"
-#include "OperationForm.h"
+#include "forming/core/ButtonUpsetCalc.h"
+#include "forming/core/ButtonUpsetRow.h"
+#include "forming/ui/OperationForm.h"
 
 class QRadioButton;
 

@@ -1,8 +1,8 @@
-#include "frmPiercing.h"
+#include "forming/ui/frmPiercing.h"
 
-#include "NumericTextBox.h"
-#include "PiercingCalc.h"
-#include "QuantityLabel.h"
+#include "forming/core/PiercingCalc.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>

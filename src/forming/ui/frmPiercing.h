@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PiercingRow.h"
-#include "ShearingForm.h"
+#include "forming/core/PiercingRow.h"
+#include "forming/ui/ShearingForm.h"
 
 // The form of piercing ("pi"): a pin of diameter d pierces the web (the scrap, thickness t)
 // out of a part of outer diameter D. Results: the pin pressure, the load and the energy.

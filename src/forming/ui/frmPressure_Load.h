@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalcList.h"
-#include "FormBase.h"
-#include "OperationForm.h"
-#include "UnsavedChanges.h"
+#include "forming/core/CalcList.h"
+#include "forming/ui/OperationForm.h"
+#include "platform/core/UnsavedChanges.h"
+#include "platform/ui/FormBase.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
-#include "frmSquareUp.h"
+#include "forming/ui/frmSquareUp.h"
 
-#include "Database.h"
-#include "NumericTextBox.h"
-#include "QuantityLabel.h"
-#include "SquareUpCalc.h"
-#include "Twips.h"
+#include "forming/core/SquareUpCalc.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/Database.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OperationForm.h"
-#include "SquareUpRow.h"
+#include "forming/core/SquareUpRow.h"
+#include "forming/ui/OperationForm.h"
 
 class QRadioButton;
 

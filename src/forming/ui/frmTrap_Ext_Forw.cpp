@@ -1,12 +1,12 @@
-#include "frmTrap_Ext_Forw.h"
+#include "forming/ui/frmTrap_Ext_Forw.h"
 
-#include "Database.h"
-#include "InputValue.h"
-#include "Materials.h"
-#include "NumericTextBox.h"
-#include "QuantityLabel.h"
-#include "Torx.h"
-#include "Twips.h"
+#include "forming/core/Materials.h"
+#include "forming/core/Torx.h"
+#include "forms/core/InputValue.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/Database.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExtrusionCalc.h"
-#include "ExtrusionRow.h"
-#include "OperationForm.h"
+#include "forming/core/ExtrusionCalc.h"
+#include "forming/core/ExtrusionRow.h"
+#include "forming/ui/OperationForm.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "frmTrimming.h"
+#include "forming/ui/frmTrimming.h"
 
-#include "AppError.h"
-#include "NumericTextBox.h"
-#include "QuantityLabel.h"
-#include "Twips.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/core/AppError.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TrimmingFormBase.h"
-#include "TrimmingRow.h"
+#include "forming/core/TrimmingRow.h"
+#include "forming/ui/TrimmingFormBase.h"
 
 // The form of the trimming operation ("tr"): a cheese head of diameter D trimmed to a round,
 // hex, square, bi-hex or D-shaped section d. The flat size F is an input only for the D-shape,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FlangeTrimmingRow.h"
-#include "TrimmingFormBase.h"
+#include "forming/core/FlangeTrimmingRow.h"
+#include "forming/ui/TrimmingFormBase.h"
 
 // The form of the flange trimming ("tf"): a hex or bi-hex head trimmed above its round flange.
 // The drawing "TF" is stretched over its picture box.

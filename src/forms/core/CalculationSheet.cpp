@@ -1,8 +1,8 @@
-#include "CalculationSheet.h"
+#include "forms/core/CalculationSheet.h"
 
-#include "DrawingTarget.h"
-#include "Numbers.h"
-#include "Units.h"
+#include "platform/core/Numbers.h"
+#include "printing/core/DrawingTarget.h"
+#include "printing/core/Units.h"
 
 #include <QFile>
 #include <QPainter>

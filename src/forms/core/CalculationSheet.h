@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StdPicture.h"
+#include "printing/core/StdPicture.h"
 
 #include <QString>
 #include <QStringList>

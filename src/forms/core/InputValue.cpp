@@ -1,6 +1,6 @@
-#include "InputValue.h"
+#include "forms/core/InputValue.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace forming {
 

@@ -1,8 +1,8 @@
-#include "CalculationForm.h"
+#include "forms/ui/CalculationForm.h"
 
-#include "FormWidgets.h"
-#include "SheetPreview.h"
-#include "TabChain.h"
+#include "forms/ui/FormWidgets.h"
+#include "forms/ui/SheetPreview.h"
+#include "platform/ui/TabChain.h"
 
 #include <QDate>
 

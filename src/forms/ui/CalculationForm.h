@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculationSheet.h"
-#include "FormBase.h"
+#include "forms/core/CalculationSheet.h"
+#include "platform/ui/FormBase.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "DrawingPixmap.h"
+#include "forms/ui/DrawingPixmap.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "FormWidgets.h"
+#include "forms/ui/FormWidgets.h"
 
-#include "FormBase.h"
-#include "KeyboardFocus.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardFocus.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "QuantityBoxes.h"
+#include "forms/ui/QuantityBoxes.h"
 
-#include "NumberBox.h"
-#include "NumericTextBox.h"
-#include "QuantityLabel.h"
+#include "forms/ui/QuantityLabel.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/NumericTextBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

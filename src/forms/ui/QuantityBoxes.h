@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculationSheet.h"
-#include "Numbers.h"
+#include "forms/core/CalculationSheet.h"
+#include "platform/core/Numbers.h"
 
 #include <QString>
 #include <optional>

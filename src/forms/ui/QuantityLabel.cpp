@@ -1,6 +1,6 @@
-#include "QuantityLabel.h"
+#include "forms/ui/QuantityLabel.h"
 
-#include "Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "SheetPreview.h"
+#include "forms/ui/SheetPreview.h"
 
-#include "ReportPreview.h"
+#include "printing/ui/ReportPreview.h"
 
 void showSheetInPreview(const std::function<forming::CalculationSheet()>& build) {
     printing::showReportInPreview(

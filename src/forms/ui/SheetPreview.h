@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalculationSheet.h"
+#include "forms/core/CalculationSheet.h"
 
 #include <functional>
 

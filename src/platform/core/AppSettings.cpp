@@ -1,6 +1,6 @@
-#include "AppSettings.h"
+#include "platform/core/AppSettings.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "CascadeLayout.h"
+#include "platform/core/CascadeLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "platform/core/DataFolder.h"
 
 #include <QDir>
 #include <QRegularExpression>

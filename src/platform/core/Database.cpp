@@ -1,4 +1,4 @@
-#include "Database.h"
+#include "platform/core/Database.h"
 
 #include <QFile>
 #include <QFileInfo>

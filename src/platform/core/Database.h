@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppError.h"
-#include "Statement.h"
+#include "platform/core/AppError.h"
+#include "platform/core/Statement.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

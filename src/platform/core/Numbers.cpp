@@ -1,6 +1,6 @@
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
-#include "AppError.h"
+#include "platform/core/AppError.h"
 
 #include <QLocale>
 #include <QRegularExpression>

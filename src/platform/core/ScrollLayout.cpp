@@ -1,4 +1,4 @@
-#include "ScrollLayout.h"
+#include "platform/core/ScrollLayout.h"
 
 #include <algorithm>
 #include <cfenv>

@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "platform/core/SingleInstance.h"
 
-#include "DataFolder.h"
+#include "platform/core/DataFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

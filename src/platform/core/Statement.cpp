@@ -1,6 +1,6 @@
-#include "Statement.h"
+#include "platform/core/Statement.h"
 
-#include "AppError.h"
+#include "platform/core/AppError.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>

@@ -1,4 +1,4 @@
-#include "SystemViewer.h"
+#include "platform/core/SystemViewer.h"
 
 #include <QDesktopServices>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "UnsavedChanges.h"
+#include "platform/core/UnsavedChanges.h"
 
-#include "Database.h"
-#include "MessageService.h"
+#include "platform/core/Database.h"
+#include "platform/core/MessageService.h"
 
 #include <sqlite3.h>
 

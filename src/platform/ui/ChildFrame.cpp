@@ -1,9 +1,9 @@
-#include "ChildFrame.h"
+#include "platform/ui/ChildFrame.h"
 
-#include "FormBase.h"
-#include "KeyboardFocus.h"
-#include "ModalBoxes.h"
-#include "WindowMenu.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/ModalBoxes.h"
+#include "platform/ui/WindowMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

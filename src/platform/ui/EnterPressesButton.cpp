@@ -1,6 +1,6 @@
-#include "EnterPressesButton.h"
+#include "platform/ui/EnterPressesButton.h"
 
-#include "KeyboardFocus.h"
+#include "platform/ui/KeyboardFocus.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
-#include "FormBase.h"
+#include "platform/ui/FormBase.h"
 
-#include "ChildFrame.h"
-#include "KeyboardFocus.h"
-#include "ModalBoxes.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ChildFrame.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/ModalBoxes.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QFocusEvent>
 #include <QMdiSubWindow>

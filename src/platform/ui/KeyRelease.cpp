@@ -1,4 +1,4 @@
-#include "KeyRelease.h"
+#include "platform/ui/KeyRelease.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "KeyboardFocus.h"
+#include "platform/ui/KeyboardFocus.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "Labels.h"
+#include "platform/ui/Labels.h"
 
-#include "FormBase.h"
+#include "platform/ui/FormBase.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "MdiCascade.h"
+#include "platform/ui/MdiCascade.h"
 
-#include "CascadeLayout.h"
+#include "platform/core/CascadeLayout.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
-#include "ModalBoxes.h"
+#include "platform/ui/ModalBoxes.h"
 
-#include "FormBase.h"
+#include "platform/ui/FormBase.h"
 
 #include <QEvent>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "NumberBox.h"
+#include "platform/ui/NumberBox.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QString>
 

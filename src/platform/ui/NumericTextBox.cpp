@@ -1,7 +1,7 @@
-#include "NumericTextBox.h"
+#include "platform/ui/NumericTextBox.h"
 
-#include "MessageService.h"
-#include "Numbers.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Numbers.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

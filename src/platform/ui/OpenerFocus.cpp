@@ -1,7 +1,7 @@
-#include "OpenerFocus.h"
+#include "platform/ui/OpenerFocus.h"
 
-#include "FormBase.h"
-#include "KeyboardFocus.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardFocus.h"
 
 #include <QApplication>
 #include <QComboBox>

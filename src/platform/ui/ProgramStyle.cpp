@@ -1,6 +1,6 @@
-#include "ProgramStyle.h"
+#include "platform/ui/ProgramStyle.h"
 
-#include "EnterPressesButton.h"
+#include "platform/ui/EnterPressesButton.h"
 
 #include <QApplication>
 #include <QFont>

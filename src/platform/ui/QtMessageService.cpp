@@ -1,7 +1,7 @@
-#include "QtMessageService.h"
+#include "platform/ui/QtMessageService.h"
 
-#include "ModalBoxes.h"
-#include "TopLevelWindow.h"
+#include "platform/ui/ModalBoxes.h"
+#include "platform/ui/TopLevelWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ResourceIcons.h"
+#include "platform/ui/ResourceIcons.h"
 
 #include <QApplication>
 #include <QFileInfo>

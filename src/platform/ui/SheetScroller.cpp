@@ -1,6 +1,6 @@
-#include "SheetScroller.h"
+#include "platform/ui/SheetScroller.h"
 
-#include "Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

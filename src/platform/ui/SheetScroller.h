@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScrollLayout.h"
+#include "platform/core/ScrollLayout.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "StartupWarmUp.h"
+#include "platform/ui/StartupWarmUp.h"
 
 #include <QDBusConnection>
 #include <fontconfig/fontconfig.h>

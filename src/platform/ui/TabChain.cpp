@@ -1,6 +1,6 @@
-#include "TabChain.h"
+#include "platform/ui/TabChain.h"
 
-#include "KeyboardFocus.h"
+#include "platform/ui/KeyboardFocus.h"
 
 #include <QRadioButton>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "TopLevelWindow.h"
+#include "platform/ui/TopLevelWindow.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "WindowMenu.h"
+#include "platform/ui/WindowMenu.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

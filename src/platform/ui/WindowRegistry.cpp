@@ -1,8 +1,8 @@
-#include "WindowRegistry.h"
+#include "platform/ui/WindowRegistry.h"
 
-#include "ChildFrame.h"
-#include "ModalBoxes.h"
-#include "TopLevelWindow.h"
+#include "platform/ui/ChildFrame.h"
+#include "platform/ui/ModalBoxes.h"
+#include "platform/ui/TopLevelWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

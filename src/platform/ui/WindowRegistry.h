@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowOptions.h"
+#include "platform/ui/WindowOptions.h"
 
 #include <QHash>
 #include <QObject>

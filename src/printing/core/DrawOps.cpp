@@ -1,4 +1,4 @@
-#include "DrawOps.h"
+#include "printing/core/DrawOps.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StdFont.h"
-#include "StdPicture.h"
+#include "printing/core/StdFont.h"
+#include "printing/core/StdPicture.h"
 
 #include <QPointF>
 #include <QSizeF>

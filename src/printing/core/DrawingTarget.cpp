@@ -1,6 +1,6 @@
-#include "DrawingTarget.h"
+#include "printing/core/DrawingTarget.h"
 
-#include "AppError.h"
+#include "platform/core/AppError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DrawOps.h"
-#include "StdFont.h"
-#include "StdPicture.h"
-#include "TextMetrics.h"
-#include "Units.h"
+#include "printing/core/DrawOps.h"
+#include "printing/core/StdFont.h"
+#include "printing/core/StdPicture.h"
+#include "printing/core/TextMetrics.h"
+#include "printing/core/Units.h"
 
 #include <QSizeF>
 #include <QString>

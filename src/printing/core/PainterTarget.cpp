@@ -1,4 +1,4 @@
-#include "PainterTarget.h"
+#include "printing/core/PainterTarget.h"
 
 #include <QPaintDevice>
 #include <QPainter>

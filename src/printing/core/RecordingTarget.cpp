@@ -1,6 +1,6 @@
-#include "RecordingTarget.h"
+#include "printing/core/RecordingTarget.h"
 
-#include "PainterTarget.h"
+#include "printing/core/PainterTarget.h"
 
 namespace printing {
 

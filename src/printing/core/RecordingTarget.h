@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawingTarget.h"
+#include "printing/core/DrawingTarget.h"
 
 #include <QList>
 #include <functional>

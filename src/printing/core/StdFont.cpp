@@ -1,6 +1,6 @@
-#include "StdFont.h"
+#include "printing/core/StdFont.h"
 
-#include "AppError.h"
+#include "platform/core/AppError.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "StdPicture.h"
+#include "printing/core/StdPicture.h"
 
-#include "Units.h"
+#include "printing/core/Units.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "TextMetrics.h"
+#include "printing/core/TextMetrics.h"
 
 #include <QFontMetricsF>
 #include <QImage>

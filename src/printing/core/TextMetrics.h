@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StdFont.h"
+#include "printing/core/StdFont.h"
 
 #include <QString>
 #include <map>

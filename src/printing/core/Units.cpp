@@ -1,4 +1,4 @@
-#include "Units.h"
+#include "printing/core/Units.h"
 
 namespace printing::units {
 

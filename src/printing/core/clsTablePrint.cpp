@@ -1,7 +1,7 @@
-#include "clsTablePrint.h"
+#include "printing/core/clsTablePrint.h"
 
-#include "AppError.h"
-#include "Numbers.h"
+#include "platform/core/AppError.h"
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 #include <cfloat>

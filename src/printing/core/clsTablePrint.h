@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DrawingTarget.h"
-#include "StdFont.h"
-#include "StdPicture.h"
+#include "printing/core/DrawingTarget.h"
+#include "printing/core/StdFont.h"
+#include "printing/core/StdPicture.h"
 
 #include <QString>
 #include <functional>

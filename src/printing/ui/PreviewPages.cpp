@@ -1,7 +1,7 @@
-#include "PreviewPages.h"
+#include "printing/ui/PreviewPages.h"
 
-#include "PainterTarget.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "printing/core/PainterTarget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingTarget.h"
+#include "printing/core/RecordingTarget.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "PrintJob.h"
+#include "printing/ui/PrintJob.h"
 
-#include "AppSettings.h"
-#include "DataFolder.h"
-#include "MessageService.h"
-#include "Printers.h"
-#include "RecordingTarget.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/MessageService.h"
+#include "printing/core/RecordingTarget.h"
+#include "printing/ui/Printers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "Printers.h"
+#include "printing/ui/Printers.h"
 
 #include <QPrinterInfo>
 

@@ -1,7 +1,7 @@
-#include "PrintingWindows.h"
+#include "printing/ui/PrintingWindows.h"
 
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/frmPrintPrev.h"
 
 void registerPrintingWindows(WindowRegistry& registry) {
     WindowOptions sizable;

@@ -1,9 +1,9 @@
-#include "ReportPreview.h"
+#include "printing/ui/ReportPreview.h"
 
-#include "AppError.h"
-#include "MessageService.h"
-#include "WindowRegistry.h"
-#include "frmPrintPrev.h"
+#include "platform/core/AppError.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/frmPrintPrev.h"
 
 #include <QApplication>
 

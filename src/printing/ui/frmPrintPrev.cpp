@@ -1,15 +1,15 @@
-#include "frmPrintPrev.h"
+#include "printing/ui/frmPrintPrev.h"
 
-#include "Labels.h"
-#include "MessageService.h"
-#include "OpenerFocus.h"
-#include "PreviewPages.h"
-#include "PrintJob.h"
-#include "Printers.h"
-#include "ResourceIcons.h"
-#include "SheetScroller.h"
-#include "TabChain.h"
-#include "WindowRegistry.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/Labels.h"
+#include "platform/ui/OpenerFocus.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/SheetScroller.h"
+#include "platform/ui/TabChain.h"
+#include "platform/ui/WindowRegistry.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/PrintJob.h"
+#include "printing/ui/Printers.h"
 
 #include <QComboBox>
 #include <QFrame>

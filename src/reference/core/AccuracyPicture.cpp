@@ -1,6 +1,6 @@
-#include "AccuracyPicture.h"
+#include "reference/core/AccuracyPicture.h"
 
-#include "DrawingKit.h"
+#include "reference/core/DrawingKit.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureTable.h"
+#include "reference/core/PictureTable.h"
 
 class QPainter;
 

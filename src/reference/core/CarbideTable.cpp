@@ -1,4 +1,4 @@
-#include "CarbideTable.h"
+#include "reference/core/CarbideTable.h"
 
 namespace carbideTable {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MaterialViewRows.h"
+#include "reference/core/MaterialViewRows.h"
 
 // The sintered-carbide grades GM 3 to GM 80: tungsten, cobalt, tantalum and carbon in per
 // cent, hardness in HRc and bending strength in kg per square millimetre. Fixed values; the

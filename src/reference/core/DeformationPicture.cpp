@@ -1,6 +1,6 @@
-#include "DeformationPicture.h"
+#include "reference/core/DeformationPicture.h"
 
-#include "DrawingKit.h"
+#include "reference/core/DrawingKit.h"
 
 #include <QPainter>
 #include <algorithm>

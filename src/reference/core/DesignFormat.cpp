@@ -1,6 +1,6 @@
-#include "DesignFormat.h"
+#include "reference/core/DesignFormat.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "DesignGuidelines.h"
+#include "reference/core/DesignGuidelines.h"
 
 namespace reference {
 

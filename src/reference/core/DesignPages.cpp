@@ -1,4 +1,4 @@
-#include "DesignPages.h"
+#include "reference/core/DesignPages.h"
 
 #include <QRegularExpression>
 

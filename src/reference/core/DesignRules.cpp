@@ -1,8 +1,8 @@
-#include "DesignRules.h"
+#include "reference/core/DesignRules.h"
 
-#include "DesignConstants.h"
-#include "DesignFormat.h"
-#include "InputValue.h"
+#include "forms/core/InputValue.h"
+#include "reference/core/DesignConstants.h"
+#include "reference/core/DesignFormat.h"
 
 #include <QVector>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "DesignSheet.h"
+#include "reference/core/DesignSheet.h"
 
 #include <QRegularExpression>
 #include <QSet>

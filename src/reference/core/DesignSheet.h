@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculationSheet.h"
-#include "DesignPages.h"
+#include "forms/core/CalculationSheet.h"
+#include "reference/core/DesignPages.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "DrawingKit.h"
+#include "reference/core/DrawingKit.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "LimitsLayout.h"
+#include "reference/core/LimitsLayout.h"
 
 namespace limitsLayout {
 

@@ -1,4 +1,4 @@
-#include "ListBands.h"
+#include "reference/core/ListBands.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "MaterialViewRecords.h"
+#include "reference/core/MaterialViewRecords.h"
 
-#include "Database.h"
+#include "platform/core/Database.h"
 
 namespace materialViews {
 namespace {

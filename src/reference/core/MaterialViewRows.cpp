@@ -1,6 +1,6 @@
-#include "MaterialViewRows.h"
+#include "reference/core/MaterialViewRows.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace materialViews {
 namespace {

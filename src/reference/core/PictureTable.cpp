@@ -1,4 +1,4 @@
-#include "PictureTable.h"
+#include "reference/core/PictureTable.h"
 
 #include <QFont>
 #include <QFontMetricsF>

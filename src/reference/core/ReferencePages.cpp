@@ -1,6 +1,6 @@
-#include "ReferencePages.h"
+#include "reference/core/ReferencePages.h"
 
-#include "DrawOps.h"
+#include "printing/core/DrawOps.h"
 
 namespace reference {
 namespace {

@@ -1,8 +1,8 @@
-#include "ReferenceSheet.h"
+#include "reference/core/ReferenceSheet.h"
 
-#include "DesignGuidelines.h"
-#include "DrawingTarget.h"
-#include "ReferencePages.h"
+#include "printing/core/DrawingTarget.h"
+#include "reference/core/DesignGuidelines.h"
+#include "reference/core/ReferencePages.h"
 
 #include <QFile>
 #include <QPainter>

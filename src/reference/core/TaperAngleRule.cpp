@@ -1,6 +1,6 @@
-#include "TaperAngleRule.h"
+#include "reference/core/TaperAngleRule.h"
 
-#include "InputValue.h"
+#include "forms/core/InputValue.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "TaperInsertCalc.h"
+#include "reference/core/TaperInsertCalc.h"
 
-#include "FiniteResult.h"
-#include "InputValue.h"
+#include "forms/core/FiniteResult.h"
+#include "forms/core/InputValue.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "ToolingClick.h"
+#include "reference/core/ToolingClick.h"
 
 namespace toolingClick {
 

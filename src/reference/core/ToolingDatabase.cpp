@@ -1,6 +1,6 @@
-#include "ToolingDatabase.h"
+#include "reference/core/ToolingDatabase.h"
 
-#include "DataFolder.h"
+#include "platform/core/DataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

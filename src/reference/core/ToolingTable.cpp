@@ -1,7 +1,7 @@
-#include "ToolingTable.h"
+#include "reference/core/ToolingTable.h"
 
-#include "Database.h"
-#include "ScrollLayout.h"
+#include "platform/core/Database.h"
+#include "platform/core/ScrollLayout.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ToolsMenuButtons.h"
+#include "reference/core/ToolsMenuButtons.h"
 
 namespace reference {
 

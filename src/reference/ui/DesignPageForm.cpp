@@ -1,16 +1,16 @@
-#include "DesignPageForm.h"
+#include "reference/ui/DesignPageForm.h"
 
-#include "DesignRules.h"
-#include "DesignSheet.h"
-#include "DrawingPixmap.h"
-#include "FormWidgets.h"
-#include "MessageService.h"
-#include "NumberBox.h"
-#include "NumericTextBox.h"
-#include "PageWidgets.h"
-#include "QuantityBoxes.h"
-#include "ResourceIcons.h"
-#include "Twips.h"
+#include "forms/ui/DrawingPixmap.h"
+#include "forms/ui/FormWidgets.h"
+#include "forms/ui/QuantityBoxes.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/ResourceIcons.h"
+#include "reference/core/DesignRules.h"
+#include "reference/core/DesignSheet.h"
+#include "reference/ui/PageWidgets.h"
 
 #include <QDate>
 #include <QFontMetrics>

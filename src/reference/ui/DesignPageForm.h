@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalculationForm.h"
-#include "CalculationSheet.h"
-#include "DesignPages.h"
+#include "forms/core/CalculationSheet.h"
+#include "forms/ui/CalculationForm.h"
+#include "reference/core/DesignPages.h"
 
 #include <QHash>
 #include <QList>

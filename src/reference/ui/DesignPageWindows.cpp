@@ -1,8 +1,8 @@
-#include "DesignPageWindows.h"
+#include "reference/ui/DesignPageWindows.h"
 
-#include "DesignPageForm.h"
-#include "DesignPages.h"
-#include "WindowRegistry.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/core/DesignPages.h"
+#include "reference/ui/DesignPageForm.h"
 
 void registerDesignPages(WindowRegistry& registry) {
     for (const reference::design::DesignPage& page : reference::design::designPages())

@@ -1,10 +1,10 @@
-#include "FormPrinting.h"
+#include "reference/ui/FormPrinting.h"
 
-#include "MessageService.h"
-#include "ModalBoxes.h"
-#include "Printers.h"
-#include "TopLevelWindow.h"
-#include "Twips.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ModalBoxes.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "printing/ui/Printers.h"
 
 #include <QDir>
 #include <QInputDialog>

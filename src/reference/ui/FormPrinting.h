@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintJob.h"
+#include "printing/ui/PrintJob.h"
 
 #include <QPageLayout>
 #include <QString>

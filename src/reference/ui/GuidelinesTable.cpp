@@ -1,9 +1,9 @@
-#include "GuidelinesTable.h"
+#include "reference/ui/GuidelinesTable.h"
 
-#include "DesignGuidelines.h"
-#include "Labels.h"
-#include "ReferencePages.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/Labels.h"
+#include "reference/core/DesignGuidelines.h"
+#include "reference/core/ReferencePages.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

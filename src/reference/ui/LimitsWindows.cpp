@@ -1,8 +1,8 @@
-#include "LimitsWindows.h"
+#include "reference/ui/LimitsWindows.h"
 
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmLimits.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/ui/frmLimits.h"
 
 void registerLimitsWindows(WindowRegistry& registry) {
     WindowOptions sizable;

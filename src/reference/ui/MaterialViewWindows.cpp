@@ -1,8 +1,8 @@
-#include "MaterialViewWindows.h"
+#include "reference/ui/MaterialViewWindows.h"
 
-#include "WindowRegistry.h"
-#include "frmMaterialCarbide.h"
-#include "frmMaterialView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/ui/frmMaterialCarbide.h"
+#include "reference/ui/frmMaterialView.h"
 
 void registerMaterialViewWindows(WindowRegistry& registry) {
     registry.add(QString::fromLatin1(materialWindows::frmMaterialView),

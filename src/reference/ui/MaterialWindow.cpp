@@ -1,10 +1,10 @@
-#include "MaterialWindow.h"
+#include "reference/ui/MaterialWindow.h"
 
-#include "FormPrinting.h"
-#include "MessageService.h"
-#include "OpenerFocus.h"
-#include "ResourceIcons.h"
-#include "TopLevelWindow.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/OpenerFocus.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "reference/ui/FormPrinting.h"
 
 #include <QEvent>
 #include <QGuiApplication>

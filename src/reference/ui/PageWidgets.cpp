@@ -1,7 +1,7 @@
-#include "PageWidgets.h"
+#include "reference/ui/PageWidgets.h"
 
-#include "FormBase.h"
-#include "FormWidgets.h"
+#include "forms/ui/FormWidgets.h"
+#include "platform/ui/FormBase.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormWidgets.h"
+#include "forms/ui/FormWidgets.h"
 
 #include <QString>
 

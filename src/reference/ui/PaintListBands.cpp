@@ -1,8 +1,8 @@
-#include "PaintListBands.h"
+#include "reference/ui/PaintListBands.h"
 
-#include "ListBands.h"
-#include "ReportList.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "reference/core/ListBands.h"
+#include "reference/ui/ReportList.h"
 
 #include <QBrush>
 #include <QPalette>

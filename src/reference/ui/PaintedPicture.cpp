@@ -1,4 +1,4 @@
-#include "PaintedPicture.h"
+#include "reference/ui/PaintedPicture.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "ReferencePageWindows.h"
+#include "reference/ui/ReferencePageWindows.h"
 
-#include "ReferencePages.h"
-#include "WindowRegistry.h"
-#include "frmReferencePage.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/core/ReferencePages.h"
+#include "reference/ui/frmReferencePage.h"
 
 void registerReferencePages(WindowRegistry& registry) {
     for (const reference::ReferencePage& page : reference::referencePages()) {

@@ -1,12 +1,12 @@
-#include "ReferenceWindows.h"
+#include "reference/ui/ReferenceWindows.h"
 
-#include "DesignPageWindows.h"
-#include "LimitsWindows.h"
-#include "MaterialViewWindows.h"
-#include "ReferencePageWindows.h"
-#include "ToolsMenuWindows.h"
-#include "WindowRegistry.h"
-#include "frmToolingMaterials.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/ui/DesignPageWindows.h"
+#include "reference/ui/LimitsWindows.h"
+#include "reference/ui/MaterialViewWindows.h"
+#include "reference/ui/ReferencePageWindows.h"
+#include "reference/ui/ToolsMenuWindows.h"
+#include "reference/ui/frmToolingMaterials.h"
 
 void registerReferenceWindows(WindowRegistry& registry) {
     // Each part of the tooling reference registers its windows here.

@@ -1,7 +1,7 @@
-#include "ReportList.h"
+#include "reference/ui/ReportList.h"
 
-#include "Numbers.h"
-#include "Twips.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Twips.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>

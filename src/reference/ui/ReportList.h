@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MaterialViewRows.h"
+#include "reference/core/MaterialViewRows.h"
 
 #include <QList>
 #include <QTreeWidget>

@@ -1,9 +1,9 @@
-#include "ToolsMenuWindows.h"
+#include "reference/ui/ToolsMenuWindows.h"
 
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmColdForgingToolsMenu.h"
-#include "frmSingleTaperInsert.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/ui/frmColdForgingToolsMenu.h"
+#include "reference/ui/frmSingleTaperInsert.h"
 
 void registerToolsMenuWindows(WindowRegistry& registry) {
     registry.add(windowNames::frmColdForgingToolsMenu, WindowRegistry::Kind::MdiChild,

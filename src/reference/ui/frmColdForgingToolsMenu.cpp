@@ -1,10 +1,10 @@
-#include "frmColdForgingToolsMenu.h"
+#include "reference/ui/frmColdForgingToolsMenu.h"
 
-#include "FormWidgets.h"
-#include "ResourceIcons.h"
-#include "TabChain.h"
-#include "ToolsMenuButtons.h"
-#include "WindowRegistry.h"
+#include "forms/ui/FormWidgets.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TabChain.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/core/ToolsMenuButtons.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormBase.h"
+#include "platform/ui/FormBase.h"
 
 // The door to the tooling reference: one button per design page, reference page, stand-alone
 // cased die and the tooling-material table, each showing its window through the registry

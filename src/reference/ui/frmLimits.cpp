@@ -1,12 +1,12 @@
-#include "frmLimits.h"
+#include "reference/ui/frmLimits.h"
 
-#include "AccuracyPicture.h"
-#include "DeformationPicture.h"
-#include "LimitsLayout.h"
-#include "PaintedPicture.h"
-#include "ResourceIcons.h"
-#include "SheetScroller.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/SheetScroller.h"
+#include "reference/core/AccuracyPicture.h"
+#include "reference/core/DeformationPicture.h"
+#include "reference/core/LimitsLayout.h"
+#include "reference/ui/PaintedPicture.h"
 
 #include <QIcon>
 #include <QScrollBar>

@@ -1,9 +1,9 @@
-#include "frmMaterialCarbide.h"
+#include "reference/ui/frmMaterialCarbide.h"
 
-#include "CarbideTable.h"
-#include "PaintListBands.h"
-#include "ReportList.h"
-#include "TabChain.h"
+#include "platform/ui/TabChain.h"
+#include "reference/core/CarbideTable.h"
+#include "reference/ui/PaintListBands.h"
+#include "reference/ui/ReportList.h"
 
 #include <QPushButton>
 

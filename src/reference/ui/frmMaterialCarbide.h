@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MaterialWindow.h"
+#include "reference/ui/MaterialWindow.h"
 
 class ReportList;
 

@@ -1,13 +1,13 @@
-#include "frmMaterialView.h"
+#include "reference/ui/frmMaterialView.h"
 
-#include "MaterialViewRecords.h"
-#include "PaintListBands.h"
-#include "ReportList.h"
-#include "TabChain.h"
+#include "platform/ui/TabChain.h"
+#include "reference/core/MaterialViewRecords.h"
+#include "reference/ui/PaintListBands.h"
+#include "reference/ui/ReportList.h"
 
-#include "MessageService.h"
-#include "ToolMatId.h"
-#include "ToolingDatabase.h"
+#include "platform/core/MessageService.h"
+#include "reference/core/ToolMatId.h"
+#include "reference/core/ToolingDatabase.h"
 
 #include <QPushButton>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MaterialViewRows.h"
-#include "MaterialWindow.h"
+#include "reference/core/MaterialViewRows.h"
+#include "reference/ui/MaterialWindow.h"
 
 #include <optional>
 

@@ -1,13 +1,13 @@
-#include "frmReferencePage.h"
+#include "reference/ui/frmReferencePage.h"
 
-#include "FormWidgets.h"
-#include "GuidelinesTable.h"
-#include "PageWidgets.h"
-#include "ReferencePages.h"
-#include "ReferenceSheet.h"
-#include "ReportPreview.h"
-#include "ResourceIcons.h"
-#include "Twips.h"
+#include "forms/ui/FormWidgets.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ResourceIcons.h"
+#include "printing/ui/ReportPreview.h"
+#include "reference/core/ReferencePages.h"
+#include "reference/core/ReferenceSheet.h"
+#include "reference/ui/GuidelinesTable.h"
+#include "reference/ui/PageWidgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

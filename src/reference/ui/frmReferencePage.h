@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormBase.h"
+#include "platform/ui/FormBase.h"
 
 namespace reference {
 struct ReferencePage;

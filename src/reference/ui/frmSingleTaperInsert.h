@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalculationForm.h"
-#include "CalculationSheet.h"
-#include "TaperInsertCalc.h"
+#include "forms/core/CalculationSheet.h"
+#include "forms/ui/CalculationForm.h"
+#include "reference/core/TaperInsertCalc.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "frmToolingMaterials.h"
+#include "reference/ui/frmToolingMaterials.h"
 
-#include "MaterialWindow.h"
-#include "MessageService.h"
-#include "ResourceIcons.h"
-#include "ToolMatId.h"
-#include "ToolingClick.h"
-#include "ToolingDatabase.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/core/ToolMatId.h"
+#include "reference/core/ToolingClick.h"
+#include "reference/core/ToolingDatabase.h"
+#include "reference/ui/MaterialWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormBase.h"
-#include "ToolingTable.h"
+#include "platform/ui/FormBase.h"
+#include "reference/core/ToolingTable.h"
 
 #include <QList>
 #include <array>

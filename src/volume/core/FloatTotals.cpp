@@ -1,6 +1,6 @@
-#include "FloatTotals.h"
+#include "volume/core/FloatTotals.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 #include <cfloat>

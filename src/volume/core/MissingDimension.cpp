@@ -1,8 +1,8 @@
-#include "MissingDimension.h"
+#include "volume/core/MissingDimension.h"
 
-#include "Numbers.h"
-#include "ShapeResults.h"
-#include "ShapeTable.h"
+#include "platform/core/Numbers.h"
+#include "volume/core/ShapeResults.h"
+#include "volume/core/ShapeTable.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "OutlinePen.h"
+#include "volume/core/OutlinePen.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <cmath>
 

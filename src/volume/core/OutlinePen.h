@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShapeOutline.h"
+#include "volume/core/ShapeOutline.h"
 
 // Appends the elements of one outline, in twips, at the row's place. Every coordinate, length
 // and angle is rounded to single precision; one beyond it throws AppError: Overflow.

@@ -1,7 +1,7 @@
-#include "ProfileDrawing.h"
+#include "volume/core/ProfileDrawing.h"
 
-#include "Numbers.h"
-#include "ShapeCatalogue.h"
+#include "platform/core/Numbers.h"
+#include "volume/core/ShapeCatalogue.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ShapeOutline.h"
-#include "ShapeRow.h"
+#include "volume/core/ShapeOutline.h"
+#include "volume/core/ShapeRow.h"
 
 #include <QList>
 #include <QSizeF>

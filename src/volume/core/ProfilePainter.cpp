@@ -1,4 +1,4 @@
-#include "ProfilePainter.h"
+#include "volume/core/ProfilePainter.h"
 
 #include <QPainter>
 #include <QPen>

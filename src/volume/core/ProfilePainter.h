@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProfileDrawing.h"
+#include "volume/core/ProfileDrawing.h"
 
 #include <QColor>
 #include <QImage>

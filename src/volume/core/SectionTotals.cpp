@@ -1,6 +1,6 @@
-#include "SectionTotals.h"
+#include "volume/core/SectionTotals.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <bit>
 #include <cfloat>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppError.h"
-#include "ShapeCatalogue.h"
+#include "platform/core/AppError.h"
+#include "volume/core/ShapeCatalogue.h"
 
 #include <QHash>
 #include <QList>

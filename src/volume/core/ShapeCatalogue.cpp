@@ -1,8 +1,8 @@
-#include "ShapeCatalogue.h"
+#include "volume/core/ShapeCatalogue.h"
 
-#include "Numbers.h"
-#include "ShapeResults.h"
-#include "ShapeTable.h"
+#include "platform/core/Numbers.h"
+#include "volume/core/ShapeResults.h"
+#include "volume/core/ShapeTable.h"
 
 #include <cmath>
 

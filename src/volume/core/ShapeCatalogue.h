@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppError.h"
-#include "MessageService.h"
+#include "platform/core/AppError.h"
+#include "platform/core/MessageService.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ShapeOutline.h"
+#include "volume/core/ShapeOutline.h"
 
-#include "OutlinePen.h"
-#include "ShapeTable.h"
+#include "volume/core/OutlinePen.h"
+#include "volume/core/ShapeTable.h"
 
 #include <cmath>
 #include <numbers>

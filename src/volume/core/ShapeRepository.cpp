@@ -1,6 +1,6 @@
-#include "ShapeRepository.h"
+#include "volume/core/ShapeRepository.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 using database::exec;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Database.h"
-#include "FloatTotals.h"
-#include "ShapeRow.h"
+#include "platform/core/Database.h"
+#include "volume/core/FloatTotals.h"
+#include "volume/core/ShapeRow.h"
 
 #include <QList>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "ShapeResults.h"
+#include "volume/core/ShapeResults.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ShapeRow.h"
+#include "volume/core/ShapeRow.h"
 
 #include <algorithm>
 

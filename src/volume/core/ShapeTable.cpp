@@ -1,8 +1,8 @@
-#include "ShapeTable.h"
+#include "volume/core/ShapeTable.h"
 
-#include "Numbers.h"
-#include "OutlinePen.h"
-#include "ShapeResults.h"
+#include "platform/core/Numbers.h"
+#include "volume/core/OutlinePen.h"
+#include "volume/core/ShapeResults.h"
 
 #include <cmath>
 #include <initializer_list>

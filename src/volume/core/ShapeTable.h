@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShapeCatalogue.h"
+#include "volume/core/ShapeCatalogue.h"
 
 #include <QList>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShapeRow.h"
+#include "volume/core/ShapeRow.h"
 
 #include <QChar>
 

@@ -1,8 +1,8 @@
-#include "VolumeReport.h"
+#include "volume/core/VolumeReport.h"
 
-#include "DrawingTarget.h"
-#include "Numbers.h"
-#include "clsTablePrint.h"
+#include "platform/core/Numbers.h"
+#include "printing/core/DrawingTarget.h"
+#include "printing/core/clsTablePrint.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ShapeRow.h"
-#include "StdFont.h"
-#include "StdPicture.h"
+#include "printing/core/StdFont.h"
+#include "printing/core/StdPicture.h"
+#include "volume/core/ShapeRow.h"
 
 #include <QList>
 #include <QString>

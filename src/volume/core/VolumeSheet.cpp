@@ -1,10 +1,10 @@
-#include "VolumeSheet.h"
+#include "volume/core/VolumeSheet.h"
 
-#include "MessageService.h"
-#include "MissingDimension.h"
-#include "Numbers.h"
-#include "SectionTotals.h"
-#include "ShapeCatalogue.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Numbers.h"
+#include "volume/core/MissingDimension.h"
+#include "volume/core/SectionTotals.h"
+#include "volume/core/ShapeCatalogue.h"
 
 #include <cmath>
 

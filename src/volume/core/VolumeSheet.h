@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SectionTotals.h"
-#include "ShapeRepository.h"
-#include "ShapeRow.h"
+#include "volume/core/SectionTotals.h"
+#include "volume/core/ShapeRepository.h"
+#include "volume/core/ShapeRow.h"
 
 #include <QAbstractTableModel>
 #include <optional>

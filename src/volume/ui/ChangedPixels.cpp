@@ -1,4 +1,4 @@
-#include "ChangedPixels.h"
+#include "volume/ui/ChangedPixels.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ColumnFitter.h"
+#include "volume/ui/ColumnFitter.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

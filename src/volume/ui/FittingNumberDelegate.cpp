@@ -1,6 +1,6 @@
-#include "FittingNumberDelegate.h"
+#include "volume/ui/FittingNumberDelegate.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,6 +1,6 @@
-#include "NumberLabel.h"
+#include "volume/ui/NumberLabel.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QPainter>
 #include <QStyle>

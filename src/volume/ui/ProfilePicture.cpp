@@ -1,8 +1,8 @@
-#include "ProfilePicture.h"
+#include "volume/ui/ProfilePicture.h"
 
-#include "ChangedPixels.h"
-#include "ProfilePainter.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "volume/core/ProfilePainter.h"
+#include "volume/ui/ChangedPixels.h"
 
 #include <QEvent>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "ShapeLineDelegate.h"
+#include "volume/ui/ShapeLineDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

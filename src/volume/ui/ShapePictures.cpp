@@ -1,4 +1,4 @@
-#include "ShapePictures.h"
+#include "volume/ui/ShapePictures.h"
 
 #include <QFile>
 #include <QHash>

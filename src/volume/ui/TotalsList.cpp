@@ -1,6 +1,6 @@
-#include "TotalsList.h"
+#include "volume/ui/TotalsList.h"
 
-#include "SectionTotals.h"
+#include "volume/core/SectionTotals.h"
 
 #include <QScrollBar>
 #include <QTreeWidget>

@@ -1,10 +1,10 @@
-#include "VolumeGrid.h"
+#include "volume/ui/VolumeGrid.h"
 
-#include "FittingNumberDelegate.h"
-#include "OpenerFocus.h"
-#include "SheetRules.h"
-#include "Twips.h"
-#include "VolumeSheet.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/OpenerFocus.h"
+#include "volume/core/SheetRules.h"
+#include "volume/core/VolumeSheet.h"
+#include "volume/ui/FittingNumberDelegate.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
-#include "VolumeReportSource.h"
+#include "volume/ui/VolumeReportSource.h"
 
-#include "ColumnFitter.h"
-#include "CurrentProduct.h"
-#include "ProfilePainter.h"
-#include "Twips.h"
-#include "VolumeSheet.h"
+#include "platform/core/Twips.h"
+#include "volume/core/ProfilePainter.h"
+#include "volume/core/VolumeSheet.h"
+#include "volume/ui/ColumnFitter.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QHeaderView>
 #include <QPaintDevice>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProfileDrawing.h"
-#include "VolumeReport.h"
+#include "volume/core/ProfileDrawing.h"
+#include "volume/core/VolumeReport.h"
 
 #include <optional>
 

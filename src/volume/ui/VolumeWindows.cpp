@@ -1,8 +1,8 @@
-#include "VolumeWindows.h"
+#include "volume/ui/VolumeWindows.h"
 
-#include "WindowRegistry.h"
-#include "frmFloat.h"
-#include "frmVolume.h"
+#include "platform/ui/WindowRegistry.h"
+#include "volume/ui/frmFloat.h"
+#include "volume/ui/frmVolume.h"
 
 void registerVolumeWindows(WindowRegistry& registry) {
     WindowOptions sizable;

@@ -1,10 +1,10 @@
-#include "frmFloat.h"
+#include "volume/ui/frmFloat.h"
 
-#include "AppSettings.h"
-#include "ColumnFitter.h"
-#include "FittingNumberDelegate.h"
-#include "NumberLabel.h"
-#include "Twips.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/Twips.h"
+#include "volume/ui/ColumnFitter.h"
+#include "volume/ui/FittingNumberDelegate.h"
+#include "volume/ui/NumberLabel.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

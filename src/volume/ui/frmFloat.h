@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FloatTotals.h"
-#include "FormBase.h"
+#include "platform/ui/FormBase.h"
+#include "volume/core/FloatTotals.h"
 
 class QLabel;
 class QTableWidget;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FormBase.h"
-#include "ProfileDrawing.h"
-#include "ShapeRepository.h"
-#include "TotalsList.h"
-#include "UnsavedChanges.h"
+#include "platform/core/UnsavedChanges.h"
+#include "platform/ui/FormBase.h"
+#include "volume/core/ProfileDrawing.h"
+#include "volume/core/ShapeRepository.h"
+#include "volume/ui/TotalsList.h"
 
 #include <optional>
 

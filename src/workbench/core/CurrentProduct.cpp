@@ -1,4 +1,4 @@
-#include "CurrentProduct.h"
+#include "workbench/core/CurrentProduct.h"
 
 CurrentProduct& currentProduct() {
     static CurrentProduct product;

@@ -1,6 +1,6 @@
-#include "LibraryFiles.h"
+#include "workbench/core/LibraryFiles.h"
 
-#include "DataFolder.h"
+#include "platform/core/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

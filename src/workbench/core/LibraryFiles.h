@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryRepository.h"
+#include "workbench/core/LibraryRepository.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "LibraryRepository.h"
+#include "workbench/core/LibraryRepository.h"
 
 using database::exec;
 using Result = LibraryRepository::Result;

@@ -1,6 +1,6 @@
-#include "MainDatabase.h"
+#include "workbench/core/MainDatabase.h"
 
-#include "DataFolder.h"
+#include "platform/core/DataFolder.h"
 
 #include <QDir>
 

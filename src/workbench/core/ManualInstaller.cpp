@@ -1,6 +1,6 @@
-#include "ManualInstaller.h"
+#include "workbench/core/ManualInstaller.h"
 
-#include "DataFolder.h"
+#include "platform/core/DataFolder.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "MaterialChecks.h"
+#include "workbench/core/MaterialChecks.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 MaterialCheckResult checkMaterial(const MaterialInput& in,
                                   const std::function<bool(const QString&)>& nameTaken) {

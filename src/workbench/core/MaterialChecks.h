@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MaterialRepository.h"
+#include "workbench/core/MaterialRepository.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "MaterialRepository.h"
+#include "workbench/core/MaterialRepository.h"
 
 using database::exec;
 

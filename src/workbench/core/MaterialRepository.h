@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database.h"
+#include "platform/core/Database.h"
 
 #include <QList>
 #include <QStringList>

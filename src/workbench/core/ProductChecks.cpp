@@ -1,6 +1,6 @@
-#include "ProductChecks.h"
+#include "workbench/core/ProductChecks.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductRepository.h"
+#include "workbench/core/ProductRepository.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "ProductRepository.h"
+#include "workbench/core/ProductRepository.h"
 
-#include "Numbers.h"
+#include "platform/core/Numbers.h"
 
 using database::exec;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CurrentProduct.h"
-#include "Database.h"
+#include "platform/core/Database.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ExternalPrograms.h"
+#include "workbench/ui/ExternalPrograms.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
-#include "LibraryWindows.h"
+#include "workbench/ui/LibraryWindows.h"
 
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmLibrary.h"
-#include "frmMain.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/ui/frmLibrary.h"
+#include "workbench/ui/frmMain.h"
 
 void registerLibraryWindows(WindowRegistry& registry) {
     // The library shows the main window's pop-up menus: it opens only inside it.

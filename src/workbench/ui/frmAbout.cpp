@@ -1,13 +1,13 @@
-#include "frmAbout.h"
+#include "workbench/ui/frmAbout.h"
 
-#include "ExternalPrograms.h"
-#include "FormBase.h"
-#include "Labels.h"
-#include "MessageService.h"
-#include "ResourceIcons.h"
-#include "TabChain.h"
-#include "TopLevelWindow.h"
-#include "Twips.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/Labels.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TabChain.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "workbench/ui/ExternalPrograms.h"
 
 #include <QApplication>
 #include <QLabel>

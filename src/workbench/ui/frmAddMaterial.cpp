@@ -1,13 +1,13 @@
-#include "frmAddMaterial.h"
+#include "workbench/ui/frmAddMaterial.h"
 
-#include "FormBase.h"
-#include "MaterialChecks.h"
-#include "MessageService.h"
-#include "Numbers.h"
-#include "OpenerFocus.h"
-#include "ResourceIcons.h"
-#include "TopLevelWindow.h"
-#include "Twips.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/OpenerFocus.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "workbench/core/MaterialChecks.h"
 
 #include <QLabel>
 #include <QLineEdit>

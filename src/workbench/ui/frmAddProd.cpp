@@ -1,15 +1,15 @@
-#include "frmAddProd.h"
+#include "workbench/ui/frmAddProd.h"
 
-#include "FormBase.h"
-#include "MaterialRepository.h"
-#include "MessageService.h"
-#include "Numbers.h"
-#include "NumericTextBox.h"
-#include "ProductChecks.h"
-#include "ResourceIcons.h"
-#include "TabChain.h"
-#include "TopLevelWindow.h"
-#include "Twips.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/FormBase.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TabChain.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "workbench/core/MaterialRepository.h"
+#include "workbench/core/ProductChecks.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

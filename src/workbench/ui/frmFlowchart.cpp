@@ -1,14 +1,14 @@
-#include "frmFlowchart.h"
+#include "workbench/ui/frmFlowchart.h"
 
-#include "CurrentProduct.h"
-#include "MessageService.h"
-#include "OpenerFocus.h"
-#include "ProductRepository.h"
-#include "ResourceIcons.h"
-#include "TabChain.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmAddProd.h"
+#include "platform/core/MessageService.h"
+#include "platform/ui/OpenerFocus.h"
+#include "platform/ui/ResourceIcons.h"
+#include "platform/ui/TabChain.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/CurrentProduct.h"
+#include "workbench/core/ProductRepository.h"
+#include "workbench/ui/frmAddProd.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormBase.h"
-#include "ProductRepository.h"
+#include "platform/ui/FormBase.h"
+#include "workbench/core/ProductRepository.h"
 
 #include <array>
 

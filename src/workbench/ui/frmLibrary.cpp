@@ -1,15 +1,15 @@
-#include "frmLibrary.h"
+#include "workbench/ui/frmLibrary.h"
 
-#include "KeyRelease.h"
-#include "KeyboardFocus.h"
-#include "LibraryFiles.h"
-#include "LibraryRepository.h"
-#include "MessageService.h"
-#include "ModalBoxes.h"
-#include "ResourceIcons.h"
-#include "SystemViewer.h"
-#include "Twips.h"
-#include "frmMain.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/SystemViewer.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/KeyRelease.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/ModalBoxes.h"
+#include "platform/ui/ResourceIcons.h"
+#include "workbench/core/LibraryFiles.h"
+#include "workbench/core/LibraryRepository.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAbstractItemView>
 #include <QAction>

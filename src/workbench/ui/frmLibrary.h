@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormBase.h"
-#include "LibraryProcedures.h"
+#include "platform/ui/FormBase.h"
+#include "workbench/ui/LibraryProcedures.h"
 
 #include <QPersistentModelIndex>
 #include <functional>

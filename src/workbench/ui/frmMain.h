@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmFlowchart.h"
+#include "workbench/ui/frmFlowchart.h"
 
 #include <QMainWindow>
 #include <QPointer>

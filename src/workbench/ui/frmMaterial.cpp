@@ -1,9 +1,9 @@
-#include "frmMaterial.h"
+#include "workbench/ui/frmMaterial.h"
 
-#include "MessageService.h"
-#include "Numbers.h"
-#include "ResourceIcons.h"
-#include "frmAddMaterial.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/ResourceIcons.h"
+#include "workbench/ui/frmAddMaterial.h"
 
 #include <QCloseEvent>
 #include <QLabel>

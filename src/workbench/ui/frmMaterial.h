@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FormBase.h"
-#include "MaterialRepository.h"
-#include "frmAddMaterial.h"
+#include "platform/ui/FormBase.h"
+#include "workbench/core/MaterialRepository.h"
+#include "workbench/ui/frmAddMaterial.h"
 
 #include <QList>
 #include <QPointer>

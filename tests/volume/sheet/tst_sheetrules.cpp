@@ -1,4 +1,4 @@
-#include "SheetRules.h"
+#include "volume/core/SheetRules.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "Database.h"
 #include "ScriptedMessages.h"
-#include "ShapeRepository.h"
 #include "TestDatabase.h"
-#include "VolumeSheet.h"
+#include "platform/core/Database.h"
+#include "volume/core/ShapeRepository.h"
+#include "volume/core/VolumeSheet.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database.h"
 #include "TestDatabase.h"
+#include "platform/core/Database.h"
 
 #include <QObject>
 #include <QSqlRecord>

@@ -1,5 +1,5 @@
-#include "DataFolder.h"
-#include "ManualInstaller.h"
+#include "platform/core/DataFolder.h"
+#include "workbench/core/ManualInstaller.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ProductChecks.h"
+#include "workbench/core/ProductChecks.h"
 
 #include <QtTest>
 

@@ -1,17 +1,17 @@
 // The title bars the windows ask the window manager for: a close box only, for the dialogs,
 // the message boxes, the floating Die Types window and the material views.
-#include "DieWindows.h"
-#include "MaterialViewWindows.h"
-#include "QtMessageService.h"
 #include "TestDatabase.h"
-#include "ToolingDatabase.h"
-#include "TopLevelWindow.h"
-#include "WindowRegistry.h"
-#include "frmAbout.h"
-#include "frmAddMaterial.h"
-#include "frmAddProd.h"
-#include "frmMaterial.h"
-#include "frmMaterialView.h"
+#include "forming/ui/DieWindows.h"
+#include "platform/ui/QtMessageService.h"
+#include "platform/ui/TopLevelWindow.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reference/core/ToolingDatabase.h"
+#include "reference/ui/MaterialViewWindows.h"
+#include "reference/ui/frmMaterialView.h"
+#include "workbench/ui/frmAbout.h"
+#include "workbench/ui/frmAddMaterial.h"
+#include "workbench/ui/frmAddProd.h"
+#include "workbench/ui/frmMaterial.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "FocusedKey.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
-#include "frmAbout.h"
+#include "platform/ui/ProgramStyle.h"
+#include "workbench/ui/frmAbout.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "DialogTestHelpers.h"
-#include "NumericTextBox.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
-#include "frmAddProd.h"
+#include "platform/ui/NumericTextBox.h"
+#include "platform/ui/ProgramStyle.h"
+#include "workbench/ui/frmAddProd.h"
 
 #include <QComboBox>
 #include <QLineEdit>

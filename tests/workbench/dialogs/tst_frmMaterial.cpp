@@ -1,8 +1,8 @@
 #include "DialogTestHelpers.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
-#include "frmAddMaterial.h"
-#include "frmMaterial.h"
+#include "platform/ui/ProgramStyle.h"
+#include "workbench/ui/frmAddMaterial.h"
+#include "workbench/ui/frmMaterial.h"
 
 #include <QLineEdit>
 #include <QListWidget>

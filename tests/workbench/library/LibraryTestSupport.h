@@ -3,8 +3,8 @@
 // What the library tests share: rows put straight into the library tables, the tables as text,
 // and small files in and around the picture folder.
 
-#include "Database.h"
-#include "LibraryFiles.h"
+#include "platform/core/Database.h"
+#include "workbench/core/LibraryFiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The picture files of the library, in a temporary data folder: which stored names may touch a
 // file, where a chosen picture is copied to, and which files a deleted product takes along.
-#include "DataFolder.h"
-#include "LibraryFiles.h"
-#include "LibraryRepository.h"
 #include "LibraryTestSupport.h"
 #include "TestDatabase.h"
+#include "platform/core/DataFolder.h"
+#include "workbench/core/LibraryFiles.h"
+#include "workbench/core/LibraryRepository.h"
 
 #include <QTemporaryDir>
 #include <QTest>

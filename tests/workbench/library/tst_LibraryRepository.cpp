@@ -1,8 +1,8 @@
 // The library tables: names with quotes, name clashes, and a category renamed or deleted with
 // its products as one change.
-#include "LibraryRepository.h"
 #include "LibraryTestSupport.h"
 #include "TestDatabase.h"
+#include "workbench/core/LibraryRepository.h"
 
 #include <QTest>
 #include <functional>

@@ -1,17 +1,17 @@
 // The product library window inside the main window: its doors, the right-click menus, the
 // category and product actions through them, and the pictures.
 #include "ContextMenuKeys.h"
-#include "DataFolder.h"
 #include "FocusedKey.h"
 #include "LibraryTestSupport.h"
-#include "LibraryWindows.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
-#include "SystemViewer.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmLibrary.h"
-#include "frmMain.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/SystemViewer.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/ui/LibraryWindows.h"
+#include "workbench/ui/frmLibrary.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
-#include "Database.h"
-#include "WindowRegistry.h"
-#include "frmAddProd.h"
-#include "frmFlowchart.h"
+#include "platform/core/Database.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/ui/frmAddProd.h"
+#include "workbench/ui/frmFlowchart.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // What the tests of the main window and the design-flow window share: stand-in module windows,
 // descriptions that compare well, and snapshots of the product tables.
 
-#include "CurrentProduct.h"
-#include "MessageService.h"
+#include "platform/core/MessageService.h"
+#include "workbench/core/CurrentProduct.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,14 +1,14 @@
 // The design-flow window's OK for the three modules and for "Edit Product Details": which
 // questions come, which product becomes current, which windows stay loaded.
-#include "Database.h"
-#include "ProductRepository.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmFlowchart.h"
-#include "frmMain.h"
+#include "platform/core/Database.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/ProductRepository.h"
+#include "workbench/ui/frmFlowchart.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAction>

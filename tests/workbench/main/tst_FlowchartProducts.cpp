@@ -1,13 +1,13 @@
 // Deleting and cloning a product through the design-flow window: the questions, the rows of
 // product_data, shape_data and LOAD_PRESS, and a failure in the middle of the write.
-#include "Database.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmFlowchart.h"
-#include "frmMain.h"
+#include "platform/core/Database.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/ui/frmFlowchart.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>

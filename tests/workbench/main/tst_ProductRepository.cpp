@@ -1,5 +1,5 @@
-#include "ProductRepository.h"
 #include "TestDatabase.h"
+#include "workbench/core/ProductRepository.h"
 
 #include <QTest>
 

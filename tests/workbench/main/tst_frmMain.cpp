@@ -1,16 +1,16 @@
 // The main window: toolbar and menus, its normal rectangle in the settings, the manual, and
 // the doors to the design-flow window and the operation list.
-#include "AppSettings.h"
-#include "DataFolder.h"
-#include "Database.h"
-#include "MainDatabase.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmFlowchart.h"
-#include "frmMain.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Database.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowRegistry.h"
+#include "workbench/core/MainDatabase.h"
+#include "workbench/ui/frmFlowchart.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>

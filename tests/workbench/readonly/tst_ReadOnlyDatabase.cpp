@@ -1,18 +1,18 @@
 // A main database that cannot be written: the user is told once, edits stay until they are
 // given up, and every way out of the program still closes it.
-#include "CurrentProduct.h"
-#include "Database.h"
-#include "MainDatabase.h"
-#include "ProductRepository.h"
-#include "ProgramStyle.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
-#include "VolumeSheet.h"
-#include "VolumeWindows.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
-#include "frmMain.h"
-#include "frmVolume.h"
+#include "platform/core/Database.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowNames.h"
+#include "platform/ui/WindowRegistry.h"
+#include "volume/core/VolumeSheet.h"
+#include "volume/ui/VolumeWindows.h"
+#include "volume/ui/frmVolume.h"
+#include "workbench/core/CurrentProduct.h"
+#include "workbench/core/MainDatabase.h"
+#include "workbench/core/ProductRepository.h"
+#include "workbench/ui/frmMain.h"
 
 #include <QAction>
 #include <QFile>
