@@ -20,6 +20,8 @@ private Q_SLOTS:
     void cavity();
     void workedVolumes_data();
     void workedVolumes();
+    void arcSidedVolumesMatchTheirProfile_data();
+    void arcSidedVolumesMatchTheirProfile();
     void skipRules_data();
     void skipRules();
     void failedChecks_data();
@@ -190,22 +192,22 @@ void TestShapeCatalogue::workedVolumes_data() {
     QTest::newRow("X height given")
         << wk("X", 10, 20, 2) << "1"
         << Writes{put(F::Radius, 7.25), put(F::Height, 2), put(F::D1, 10), put(F::D2, 20),
-                  put(F::Volume, 456.5099301582529)}
+                  put(F::Volume, 455.9877073809204)}
         << tight;
     QTest::newRow("X radius given")
         << wk("X", 10, 20, 0, 7.25) << "1"
         << Writes{put(F::Radius, 7.25), put(F::Height, 2), put(F::D1, 10), put(F::D2, 20),
-                  put(F::Volume, 456.5099301582529)}
+                  put(F::Volume, 455.9877073809204)}
         << tight;
     QTest::newRow("X both typed keeps the height")
         << wk("X", 10, 20, 2, 3) << "1"
         << Writes{put(F::Radius, 7.25), put(F::Height, 2), put(F::D1, 10), put(F::D2, 20),
-                  put(F::Volume, 456.5099301582529)}
+                  put(F::Volume, 455.9877073809204)}
         << tight;
     QTest::newRow("Y height given")
         << wk("Y", 10, 20, 2) << "1"
         << Writes{put(F::Radius, 7.25), put(F::Height, 2), put(F::D1, 10), put(F::D2, 20),
-                  put(F::Volume, 278.1229968263514)}
+                  put(F::Volume, 279.1674423810163)}
         << tight;
     QTest::newRow("Z height given")
         << wk("Z", 10, 20, 8) << "1"
@@ -233,6 +235,112 @@ void TestShapeCatalogue::workedVolumes() {
     QVERIFY(!r.message);
     const QString mismatch = writesMismatch(r.writes, writes, tol);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+namespace {
+
+// Half the diameter of each arc-sided solid at distance z from the end where its arc starts,
+// read from the shape's description; hMinusZ is H - z, passed apart so that the arcs that end
+// at their centre line lose nothing near it.
+double profileRadius(char code, double rs, double rl, double R, double z, double hMinusZ,
+                     double H) {
+    // X and Y: the arc has come sqrt(R^2 - (R - z)^2) from the edge it is tangent to.
+    const double tangent = std::sqrt(z * (2 * R - z));
+    // W and Z: the arc is sqrt(R^2 - z^2) from the line through its centre.
+    const double level = std::sqrt((R - H + hMinusZ) * (R + z));
+    switch (code) {
+    case 'X': // convex, tangent to the smaller end's face at its edge; centre R above that edge
+        return rs + tangent;
+    case 'Y': // concave, tangent to the larger end's plane at its edge; centre R above that edge
+        return rl - tangent;
+    case 'W': // convex, leaves the larger end parallel to the axis; centre in that end's plane
+        return rl - R + level;
+    case 'Z': // concave, meets the smaller end parallel to the axis; centre in that end's plane
+        return rs + R - level;
+    }
+    return std::nan("");
+}
+
+// (22/7) times the integral of r(z)^2 over the height, by Simpson's rule after the change of
+// variable z = H (3t^2 - 2t^3), which smooths the square-root ends of every arc.
+double revolvedVolume(char code, double d1, double d2, double H, double R) {
+    const double rs = std::min(d1, d2) / 2, rl = std::max(d1, d2) / 2;
+    const int n = 4096;
+    long double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        const double z = H * t * t * (3 - 2 * t);
+        const double hMinusZ = H * (1 - t) * (1 - t) * (1 + 2 * t);
+        const double r = profileRadius(code, rs, rl, R, z, hMinusZ, H);
+        const double dz = 6 * H * t * (1 - t);
+        const int weight = i == 0 || i == n ? 1 : i % 2 ? 4 : 2;
+        sum += weight * (long double)(r * r * dz);
+    }
+    return double((22.0L / 7) * sum / (3 * n));
+}
+
+double written(const CalcResult& r, Field f) {
+    for (const FieldWrite& w : r.writes)
+        if (w.field == f && w.value)
+            return *w.value;
+    return std::nan("");
+}
+
+} // namespace
+
+// The volume written for an arc-sided solid against its profile revolved by quadrature, and the
+// derived dimension against the other end: the profile must close on it. X and Y hold to 1e-9
+// for gentle arcs (R up to a million times H); W and Z carry the centre distance in single
+// precision, which the tolerance allows for.
+void TestShapeCatalogue::arcSidedVolumesMatchTheirProfile_data() {
+    QTest::addColumn<Working>("in");
+    QTest::addColumn<double>("tol");
+    const double xy = 1e-9, single = 1e-6;
+    QTest::newRow("X 54.6024/19.5058 R 295.4307") << wk("X", 54.6024, 19.5058, 0, 295.4307) << xy;
+    QTest::newRow("Y 49.6334/16.6609 R 150.7313") << wk("Y", 49.6334, 16.6609, 0, 150.7313) << xy;
+    QTest::newRow("X worked, H 2") << wk("X", 10, 20, 2) << xy;
+    QTest::newRow("X worked, wide end first") << wk("X", 20, 10, 2) << xy;
+    QTest::newRow("Y worked, H 2") << wk("Y", 10, 20, 2) << xy;
+    QTest::newRow("X nearly a quarter circle") << wk("X", 10, 20, 4.999) << xy;
+    QTest::newRow("Y nearly a quarter circle") << wk("Y", 20, 10, 4.999) << xy;
+    QTest::newRow("X R/H 1e3") << wk("X", 10, 20, 0.1118) << xy;
+    QTest::newRow("X R/H 1e6, height given") << wk("X", 10, 20, 0.0035355) << xy;
+    QTest::newRow("X R/H 1e6, radius given") << wk("X", 10, 20, 0, 3535.5) << xy;
+    QTest::newRow("Y R/H 1e6, height given") << wk("Y", 10, 20, 0.0035355) << xy;
+    QTest::newRow("Y R/H 1e6, radius given, wide") << wk("Y", 2, 200, 0, 70000) << xy;
+    QTest::newRow("X height 1e-12") << wk("X", 10, 20, 1e-12) << xy;
+    QTest::newRow("X radius 1e6 over a rim of 1e-9") << wk("X", 10, 10.000000001, 0, 1e6) << xy;
+    QTest::newRow("W worked, H 8") << wk("W", 10, 20, 8) << single;
+    QTest::newRow("W H 5.00001 just above |D2-D1|/2") << wk("W", 10, 20, 5.00001) << single;
+    QTest::newRow("W H 5.000000005") << wk("W", 10, 20, 5.000000005) << single;
+    QTest::newRow("W R exactly |D2-D1|/2: a quarter circle") << wk("W", 10, 20, 0, 5) << single;
+    QTest::newRow("W R exactly |D2-D1|/2, wide end first") << wk("W", 20, 10, 0, 5) << single;
+    QTest::newRow("W R 5.0000001") << wk("W", 10, 20, 0, 5.0000001) << single;
+    QTest::newRow("Z worked, H 8") << wk("Z", 10, 20, 8) << single;
+    QTest::newRow("Z H 5.00001 just above |D2-D1|/2") << wk("Z", 10, 20, 5.00001) << single;
+    QTest::newRow("Z H 5.000000005") << wk("Z", 20, 10, 5.000000005) << single;
+    QTest::newRow("Z R 5.00001") << wk("Z", 10, 20, 0, 5.00001) << single;
+}
+
+void TestShapeCatalogue::arcSidedVolumesMatchTheirProfile() {
+    QFETCH(Working, in);
+    QFETCH(double, tol);
+    const CalcResult r = Calc_Volume(in, QStringLiteral("1"));
+    QCOMPARE(r.kind, Kind::Done);
+    const double H = written(r, Field::Height), R = written(r, Field::Radius);
+    const double V = written(r, Field::Volume);
+    const char code = in.code.front().toLatin1();
+    const double rs = std::min(in.d1, in.d2) / 2, rl = std::max(in.d1, in.d2) / 2;
+    const double otherEnd = code == 'X' || code == 'Z' ? rl : rs;
+    const double closes = profileRadius(code, rs, rl, R, H, 0, H);
+    QVERIFY2(std::fabs(closes - otherEnd) <= 1e-9 * rl,
+             qPrintable(QStringLiteral("profile ends at %1, not %2").arg(closes).arg(otherEnd)));
+    const double expected = revolvedVolume(code, in.d1, in.d2, H, R);
+    QVERIFY2(std::fabs(V - expected) <= tol * expected,
+             qPrintable(QStringLiteral("volume %1, revolved profile %2 (relative %3)")
+                            .arg(V, 0, 'g', 17)
+                            .arg(expected, 0, 'g', 17)
+                            .arg((V - expected) / expected)));
 }
 
 void TestShapeCatalogue::skipRules_data() {
@@ -333,24 +441,12 @@ void TestShapeCatalogue::failedChecks_data() {
                                      << incorrect << Icon::Critical << rhv;
 
     // Values that pass the stated check but would reach a negative height, a negative or
-    // imaginary root, a division by zero or ArcSin(+-1): the branch's own message.
+    // imaginary root or a division by zero: the branch's own message.
     QTest::newRow("N angle 179.93 past the true half-turn")
         << wk("N", 10, 20, 5, 0, 179.93) << "0 < N < 180 is required" << app << Icon::Critical
         << hnv;
     QTest::newRow("N angle 179.95") << wk("N", 10, 20, 0, 0, 179.95) << "0 < N < 180 is required"
                                     << app << Icon::Critical << hnv;
-    QTest::newRow("W height within rounding of |D2-D1|/2")
-        << wk("W", 10, 20, 5.000000005) << "H > Abs(D2-D1)/2 is required" << app << Icon::None
-        << rhv;
-    QTest::newRow("Z height within rounding of |D2-D1|/2")
-        << wk("Z", 10, 20, 5.000000005) << "H > Abs(D2 - D1) / 2  is required" << incorrect
-        << Icon::Critical << rhv;
-    QTest::newRow("W radius within rounding of |D2-D1|/2")
-        << wk("W", 10, 20, 0, 5.0000001) << "R >= Abs(D2 - D1)/2 is required" << app << Icon::None
-        << rhv;
-    QTest::newRow("Z radius within rounding of |D2-D1|/2")
-        << wk("Z", 10, 20, 0, 5.00001) << "R > Abs(D2 - D1) / 2  is required" << incorrect
-        << Icon::Critical << rhv;
     QTest::newRow("W equal diameters, height")
         << wk("W", 10, 10, 5) << "H > Abs(D2-D1)/2 is required" << app << Icon::None << rhv;
     QTest::newRow("W equal diameters, radius")
@@ -361,6 +457,8 @@ void TestShapeCatalogue::failedChecks_data() {
     QTest::newRow("Z equal diameters, radius")
         << wk("Z", 10, 10, 0, 5) << "R > Abs(D2 - D1) / 2  is required" << incorrect
         << Icon::Critical << rhv;
+    QTest::newRow("X equal diameters, radius")
+        << wk("X", 10, 10, 0, 5) << "R > Abs((D2-D1)/2) is required" << app << Icon::None << rhv;
     QTest::newRow("Y equal diameters, radius")
         << wk("Y", 10, 10, 0, 5) << "R > Abs((D2-D1)/2) is required" << app << Icon::Critical
         << rhv;
@@ -407,16 +505,6 @@ void TestShapeCatalogue::errors_data() {
         << wk("N", 10, 20, 0, 0, 1e-320) << "1" << int(AppError::Overflow);
     QTest::newRow("Null part") << wk("B", 10, 0, 20) << QString()
                                << int(AppError::InvalidUseOfNull);
-
-    // Typed values that pass every check but bring ArcSin to exactly +-1: its division by zero.
-    const int byZero = int(AppError::DivisionByZero);
-    QTest::newRow("W radius exactly |D2-D1|/2") << wk("W", 10, 20, 0, 5) << "1" << byZero;
-    QTest::newRow("W radius exactly |D2-D1|/2, D1 > D2") << wk("W", 20, 10, 0, 5) << "1" << byZero;
-    QTest::newRow("W radius exactly |D2-D1|/2, cavity") << wk("W", 8, 20, 0, 6) << "1-" << byZero;
-    QTest::newRow("X equal diameters, radius: no height") << wk("X", 10, 10, 0, 5) << "1" << byZero;
-    QTest::newRow("X radius dwarfing D2-D1: no height")
-        << wk("X", 10, 10.000000001, 0, 1e6) << "1" << byZero;
-    QTest::newRow("X height at the foot of its range") << wk("X", 10, 20, 1e-12) << "1" << byZero;
 }
 
 void TestShapeCatalogue::errors() {
@@ -470,11 +558,7 @@ void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue() {
                                 .arg(n)
                                 .arg(describe(res.writes));
                         };
-                        // The one error left: W and X at ArcSin(+-1), which passes their checks.
-                        const bool arcSinOfOne =
-                            (code == QLatin1String("W") || code == QLatin1String("X")) &&
-                            res.error && res.error->number() == int(AppError::DivisionByZero);
-                        VERIFY_AT(res.kind != Kind::Error || arcSinOfOne);
+                        VERIFY_AT(res.kind != Kind::Error);
                         for (const FieldWrite& w : res.writes) {
                             if (!w.value)
                                 continue;

@@ -103,9 +103,7 @@ double ArcCos(double x);
 // Done writes: radius, height, d1, d2, angle, each only when not 0, then volume always (the
 // cavity's volume negated, the angle in degrees).
 // A derived dimension is never negative, NaN or infinite: where it would be, the branch's check
-// message is shown. A result that still overflows gives Kind::Error and writes nothing, and so
-// does an ArcSin argument of exactly +-1 (W with R = |D2 - D1|/2; X whose height comes out 0,
-// or so small beside R that the argument rounds to 1): Division by zero.
+// message is shown. A result that still overflows gives Kind::Error and writes nothing.
 CalcResult Calc_Volume(const Working& w, const QString& cavity);
 
 // The dimension missing from a typed volume (height; and radius for D, angle for N and O).

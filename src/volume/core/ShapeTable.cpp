@@ -1,6 +1,7 @@
 #include "volume/core/ShapeTable.h"
 
 #include "platform/core/Numbers.h"
+#include "volume/core/ArcAreas.h"
 #include "volume/core/OutlinePen.h"
 #include "volume/core/ShapeResults.h"
 
@@ -593,18 +594,15 @@ std::optional<CalcResult> volumeW(Working& w) {
         if (!bulgeSize(w, e, radiusGiven, w.radius < e.delta / 2))
             return false;
         const double H = w.height, rs = e.rs, rl = e.rl;
-        // Distance of the arc's centre from the axis, kept in single precision; the arc
-        // radius rl - c equals R only up to that rounding, so near H = delta/2 the root
-        // below can turn negative and the ArcSin argument pass 1. An argument of exactly 1
-        // (R = delta/2: the arc is a quarter circle) is ArcSin's own division by zero.
+        // Distance of the arc's centre from the axis, kept in single precision. The arc radius
+        // rl - c is R only up to that rounding, so a height at or near delta/2 (a quarter circle)
+        // may pass it by rounding; the strip then counts as the quarter circle.
         const double c = numbers::toSingle((rs + rl) / 2 - H * H / (2 * (rl - rs)));
         const double arcR = rl - c;
-        const double inner = arcR * arcR - H * H;
-        if (!(inner >= 0) || !(std::fabs(H / arcR) <= 1))
+        if (!(arcR > 0))
             return false;
-        w.volume =
-            kPi * ((2 * c * c + rl * rl - 2 * rl * c) * H - H * H * H / 3 +
-                   2 * c * ((H / 2) * std::sqrt(inner) + (arcR * arcR / 2) * ArcSin(H / arcR)));
+        w.volume = kPi * ((2 * c * c + rl * rl - 2 * rl * c) * H - H * H * H / 3 +
+                          2 * c * stripArea(arcR, H));
         return true;
     });
 }
@@ -637,13 +635,9 @@ std::optional<CalcResult> volumeZ(Working& w) {
         // Distance of the arc's centre from the axis, single precision as for W.
         const double c = numbers::toSingle((H * H / 2) / (rl - rs) + (rs + rl) / 2);
         const double arcR = c - rs;
-        const double inner = arcR * arcR - H * H;
-        if (!(inner > 0) || !(std::fabs(H / (rs - c)) < 1))
+        if (!(arcR > 0))
             return false;
-        w.volume =
-            kPi * (H * (c * c + arcR * arcR) -
-                   2 * c * ((H / 2) * std::sqrt(inner) - (arcR * arcR / 2) * ArcSin(H / (rs - c))) -
-                   H * H * H / 3);
+        w.volume = kPi * (H * (c * c + arcR * arcR) - 2 * c * stripArea(arcR, H) - H * H * H / 3);
         return true;
     });
 }
@@ -662,22 +656,24 @@ void outlineZ(Working& w, OutlinePen& pen) {
     }
 }
 
-// X and Y, whose arc is tangent to one end at its edge: derives H from R or R from H.
+// X and Y, whose arc is tangent to one end at its edge: derives H from R or R from H. With
+// h = |D2 - D1|/2 the arc rises h over the height, so h^2 = H (2R - H).
 bool tangentSize(Working& w, const Ends& e, bool radiusGiven) {
     double& H = w.height;
     double& R = w.radius;
-    const double halfDiff = (w.d2 - w.d1) / 2;
+    const double h = e.delta / 2;
     if (radiusGiven) {
-        if (R <= e.delta / 2)
+        if (R <= h)
             return false;
-        H = R - std::sqrt(R * R - halfDiff * halfDiff);
+        // R - sqrt(R^2 - h^2) without the cancellation of a large R.
+        H = h * h / (R + std::sqrt(R - h) * std::sqrt(R + h));
     } else {
-        if (H >= e.delta / 2)
+        if (H >= h)
             return false;
-        R = H / 2 + (sq(w.d2 - w.d1) / 8) / H;
+        R = H / 2 + (h * h / 2) / H;
     }
-    // R comes out negative for a negative typed height, which would need ArcSin beyond 1.
-    return !(H < 0 || !(R > 0));
+    // Equal diameters leave no height; a negative typed height gives a negative radius.
+    return H > 0 && R > 0;
 }
 
 std::optional<CalcResult> volumeX(Working& w) {
@@ -689,18 +685,8 @@ std::optional<CalcResult> volumeX(Working& w) {
         if (!tangentSize(w, e, radiusGiven))
             return false;
         const double H = w.height, R = w.radius, rs = e.rs;
-        // H comes out 0 when R dwarfs D2 - D1 (or they are equal), and a tiny H makes R dwarf
-        // H: the argument is then exactly 1, ArcSin's own division by zero.
-        const double x = (R - H) / R;
-        const double inner = R * R - (R - H) * (R - H);
-        if (!(std::fabs(x) <= 1) || inner < 0)
-            return false;
-        w.volume =
-            kPi *
-            (H * (rs * rs + R * R) +
-             2 * rs *
-                 (kPi * R * R / 4 - ((R - H) / 2) * std::sqrt(inner) - (R * R / 2) * ArcSin(x)) -
-             R * R * R / 3 + (R - H) * (R - H) * (R - H) / 3);
+        // The side is rs + g(z) over the height, with g^2 = z (2R - z).
+        w.volume = kPi * (H * rs * rs + H * H * (R - H / 3) + 2 * rs * halfSegmentArea(R, H));
         return true;
     });
 }
@@ -728,17 +714,8 @@ std::optional<CalcResult> volumeY(Working& w) {
         if (!tangentSize(w, e, radiusGiven))
             return false;
         const double H = w.height, R = w.radius, rl = e.rl;
-        if (!(H > 0))
-            return false;
-        const double x = (H - R) / R;
-        const double inner = R * R - (H - R) * (H - R);
-        if (!(std::fabs(x) < 1) || inner < 0)
-            return false;
-        w.volume =
-            kPi *
-            (rl * rl * H + R * H * H - H * H * H / 3 -
-             2 * rl *
-                 (((H - R) / 2) * std::sqrt(inner) + (R * R / 2) * ArcSin(x) + kPi * R * R / 4));
+        // The side is rl - g(z), g as for X.
+        w.volume = kPi * (rl * rl * H + H * H * (R - H / 3) - 2 * rl * halfSegmentArea(R, H));
         return true;
     });
 }
