@@ -60,19 +60,16 @@ void TestFloatTotals::table_data() {
         << Rows{sum(1, 0.1 + 0.2), sum(2, 1234567.891)} << QVariant(1.0)
         << QStringList{"1|0.3|0.3", "2|1234568|1234568"} << "1234568"
         << "1234568";
-    // 16777217 has no single-precision form: the section sum shows as 16777216, and the totals,
-    // kept in single precision, cancel to 0 where double sums would leave 1.
-    QTest::newRow("totals kept in single precision")
-        << Rows{sum(1, 16777217), sum(2, -16777216)} << QVariant(1.0)
-        << QStringList{"1|1.677722E+07|1.677722E+07", "2|-1.677722E+07|-1.677722E+07"} << "0"
-        << "0";
-    // The volume total adds each sum as shown (16777216.9 -> 16777216, and 1 + 16777216 stays
-    // 16777216); the weight total adds the unrounded 16777216.9 and rounds after: 16777218.
-    QTest::newRow("volume total adds rounded sums, weight total rounds after adding")
-        << Rows{sum(1, 1), sum(2, 16777216.9), sum(3, -16777216)} << QVariant(1.0)
-        << QStringList{"1|1|1", "2|1.677722E+07|1.677722E+07", "3|-1.677722E+07|-1.677722E+07"}
-        << "0"
-        << "2";
+    // The sums show as +-16777220 at 7 digits; the totals add the sums themselves.
+    QTest::newRow("totals add the exact sums, then round")
+        << Rows{sum(1, 16777217), sum(2, -16777216.5)} << QVariant(1.0)
+        << QStringList{"1|1.677722E+07|1.677722E+07", "2|-1.677722E+07|-1.677722E+07"} << "0.5"
+        << "0.5";
+    // 6.68045837 is 6.6804585 in single precision, which would show as 6.680459.
+    QTest::newRow("a weight rounded once, not through single precision")
+        << Rows{sum(1, 851013.8051)} << QVariant(7.85e-6) << QStringList{"1|851013.8|6.680458"}
+        << "851013.8"
+        << "6.680458";
     QTest::newRow("a sum beyond single precision shows empty")
         << Rows{sum(1, 1e300), sum(2, 5)} << QVariant(1.0) << QStringList{"1||", "2|5|5"} << "5"
         << "5";

@@ -3,6 +3,7 @@
 #include "VolumeTestSupport.h"
 #include "volume/core/ProfileDrawing.h"
 #include "volume/core/ProfilePainter.h"
+#include "volume/core/SectionTotals.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void theDomeAdvancesByItsNudgedHeight();
     void sums_data();
     void sums();
+    void labelsShowTheTotalLine_data();
+    void labelsShowTheTotalLine();
     void aStationWithoutRowsLeavesEverything();
     void whatCannotBeDrawn_data();
     void whatCannotBeDrawn();
@@ -178,7 +181,7 @@ void tst_ProfileDrawing::sums_data() {
                            row(10, "A", "C", 10, null, 10, null, 4)}
         << Opt(1.0) << QStringList{"8:1", "9:6"} << "7"
         << "7";
-    QTest::newRow("sums of single-precision captions, 7 digits")
+    QTest::newRow("totals rounded once to 7 digits")
         << QList<ShapeRow>{row(1, "A", "C", 10, null, 10, null, 1000.0 / 3),
                            row(2, "A", "C", 10, null, 20, null, 22.0 / 7 * 25 * 20)}
         << Opt(0.001) << QStringList{"1:333.333", "2:1571.43"} << "1904.762"
@@ -207,6 +210,57 @@ void tst_ProfileDrawing::sums() {
     QTEST(groups, "groups");
     QTEST(d->volumeText, "volume");
     QTEST(d->weightText, "weight");
+}
+
+// The drawing's labels and the totals table's "Total" line show one rounding of the exact total,
+// for stations where rounding the density, or each section, before adding once moved the last
+// digit.
+void tst_ProfileDrawing::labelsShowTheTotalLine_data() {
+    QTest::addColumn<QList<ShapeRow>>("rows");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("weight");
+    auto cylinder = [](qint64 section, const char* part, double volume) {
+        return row(section, part, "C", 10, null, 10, null, volume);
+    };
+    // 851013.8051 x 7.85e-6 = 6.68045837...
+    QTest::newRow("one section, steel in kg/mm3")
+        << QList<ShapeRow>{cylinder(1, "A", 851013.8051)} << 7.85e-6 << "851013.8"
+        << "6.680458";
+    // (540.724 + 126.617 + 139.139) x 0.00785 = 6.330868
+    QTest::newRow("three sections")
+        << QList<ShapeRow>{cylinder(1, "A", 540.724), cylinder(2, "A", 126.617),
+                           cylinder(3, "A", 139.139)}
+        << 0.00785 << "806.48"
+        << "6.330868";
+    // 3 x 10 / 3 = 10, where three shown thirds add to 9.999999.
+    QTest::newRow("thirds in three sections")
+        << QList<ShapeRow>{cylinder(1, "A", 10), cylinder(2, "A", 10), cylinder(3, "A", 10)}
+        << 1.0 / 3 << "30"
+        << "10";
+    QTest::newRow("a cavity and a section number of two digits")
+        << QList<ShapeRow>{cylinder(1, "A", 100.5), cylinder(1, "B-", -20.25),
+                           cylinder(12, "A", 7.125)}
+        << 7.8 << "87.375"
+        << "681.525";
+}
+
+void tst_ProfileDrawing::labelsShowTheTotalLine() {
+    QFETCH(QList<ShapeRow>, rows);
+    QFETCH(double, density);
+    QFETCH(QString, volume);
+    QFETCH(QString, weight);
+    const auto d = Draw_Prod({rows, density});
+    QVERIFY(d);
+    QList<TotalsInputRow> totalsRows;
+    for (const ShapeRow& r : rows)
+        totalsRows.append({double(*r.section_no), r.volume});
+    const TotalsResult t = Update_Total(totalsRows, density, 10.0f);
+    QVERIFY(t.totals);
+    QCOMPARE(t.totals->volume, volume);
+    QCOMPARE(t.totals->weight, weight);
+    QCOMPARE(d->volumeText, volume);
+    QCOMPARE(d->weightText, weight);
 }
 
 void tst_ProfileDrawing::aStationWithoutRowsLeavesEverything() {

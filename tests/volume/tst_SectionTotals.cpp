@@ -86,11 +86,15 @@ void TestSectionTotals::totals_data() {
     QTest::newRow("the volume shows more digits than the total")
         << Rows{row(1, 1234567.891)} << 1.0 << QStringList{"1|1234567.891|1234568|15712.68"}
         << "1234568|1234568|15712.68";
-    QTest::newRow("totals add the rounded texts")
+    QTest::newRow("totals round the exact sum once")
         << Rows{row(1, 10), row(2, 10), row(3, 10)} << 1.0 / 3
         << QStringList{"1|10|3.333333|0.1272727", "2|10|3.333333|0.1272727",
                        "3|10|3.333333|0.1272727"}
-        << "30|9.999999|0.3818181";
+        << "30|10|0.3818182";
+    // 6.68045837 is 6.6804585 in single precision, which would show as 6.680459.
+    QTest::newRow("a weight rounded once, not through single precision")
+        << Rows{row(1, 851013.8051)} << 7.85e-6 << QStringList{"1|851013.8051|6.680458|10831.08"}
+        << "851013.8|6.680458|10831.08";
     QTest::newRow("section 32767 is in range")
         << Rows{row(32767, 2)} << 1.0 << QStringList{"1|0|0|0", "32767|2|2|0.02545455"}
         << "2|2|0.02545455";

@@ -1,21 +1,12 @@
 #include "volume/core/FloatTotals.h"
 
 #include "platform/core/Numbers.h"
+#include "volume/core/StationTotals.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
-#include <limits>
 
 namespace volume {
-
-namespace {
-
-QString totalText(float total) {
-    return std::isfinite(total) ? numbers::generalSingle(total) : QString();
-}
-
-} // namespace
 
 FloatTotalsResult floatTotals(QList<FloatInputRow> rows, std::optional<double> density) {
     std::stable_sort(rows.begin(), rows.end(), [](const FloatInputRow& a, const FloatInputRow& b) {
@@ -26,31 +17,26 @@ FloatTotalsResult floatTotals(QList<FloatInputRow> rows, std::optional<double> d
     const bool haveDensity = density.has_value() && std::isfinite(*density);
 
     FloatTotalsResult result;
-    float totalVolume = 0;
-    float totalWeight = 0;
+    QList<double> counted; // the sums the totals add
     for (const FloatInputRow& in : rows) {
         FloatRow row;
         if (in.section_no)
             row.section = numbers::general(*in.section_no);
         if (in.volumeSum) {
-            if (const std::optional<float> v = numbers::singleIfFits(*in.volumeSum)) {
-                row.volume = numbers::generalSingle(*v);
-                totalVolume = totalVolume + *v;
+            if (const std::optional<QString> v = singleText(*in.volumeSum)) {
+                row.volume = *v;
+                counted.append(*in.volumeSum);
             }
-            if (haveDensity) {
-                const double weight = *in.volumeSum * *density;
-                if (const std::optional<float> w = numbers::singleIfFits(weight)) {
-                    row.weight = numbers::generalSingle(*w);
-                    // Past single precision the total is shown empty.
-                    totalWeight = numbers::singleIfFits(static_cast<double>(totalWeight) + weight)
-                                      .value_or(std::numeric_limits<float>::infinity());
-                }
-            }
+            if (haveDensity)
+                row.weight = singleText(*in.volumeSum * *density).value_or(QString());
         }
         result.rows.append(row);
     }
-    result.totalVolume = totalText(totalVolume);
-    result.totalWeight = haveDensity ? totalText(totalWeight) : QString();
+    // The totals are rounded once, as the calculator's own totals are.
+    const double total = stationSum(counted);
+    result.totalVolume = singleText(total).value_or(QString());
+    if (haveDensity)
+        result.totalWeight = singleText(total * *density).value_or(QString());
     return result;
 }
 

@@ -27,9 +27,9 @@ struct FloatTotalsResult {
 
 // The floating window's table of the equalizing station.
 //
-// The total volume adds the single-precision section sums in single precision; the total weight
-// adds sum x density and rounds to single precision after each addition. A Null sum, or a value
-// too large for single precision, shows an empty cell and adds nothing.
+// The totals are those of stationSum() and singleText(): the section sums added once, the weight
+// that sum x density, each rounded once (empty when too large). A Null sum, or a sum too large
+// for single precision, shows an empty cell and adds nothing.
 FloatTotalsResult floatTotals(QList<FloatInputRow> rows, std::optional<double> density);
 
 } // namespace volume

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "volume/core/ShapeCatalogue.h"
+#include "volume/core/StationTotals.h"
 
 #include <algorithm>
 #include <climits>
@@ -57,15 +58,6 @@ private:
     QStringList m_lines;
 };
 
-// The label's caption plus a sum. The caption is read back as a single-precision number, so
-// the sum is shown rounded to the 7 significant digits that it holds.
-std::optional<QString> addToCaption(const QString& caption, double add) {
-    const double sum = numbers::toSingle(numbers::parse(caption).value_or(0)) + add;
-    if (!std::isfinite(sum) || !std::isfinite(static_cast<float>(sum)))
-        return std::nullopt;
-    return numbers::significant(sum, 7);
-}
-
 struct FirstPass {
     double totalHeight = 0;
     float largestDiameter = 0;
@@ -95,6 +87,7 @@ QString leftOut(const ShapeRow& r) {
 void sumGroups(const QList<ShapeRow>& rows, std::optional<double> density, ProfileDrawing& out,
                Problems& problems) {
     std::optional<ProfileGroup> group;
+    QList<double> counted; // the volumes the labels add
     auto close = [&] {
         if (!group)
             return;
@@ -115,23 +108,17 @@ void sumGroups(const QList<ShapeRow>& rows, std::optional<double> density, Profi
             group = ProfileGroup{QString(character), 0, std::nullopt};
         }
         group->volume += *r.volume;
+        counted.append(*r.volume);
     }
     close();
 
-    out.volumeText = QStringLiteral("0");
-    out.weightText = density ? QStringLiteral("0") : QString();
-    bool tooLarge = false;
-    for (const ProfileGroup& g : out.groups) {
-        const auto volume = addToCaption(out.volumeText, g.volume);
-        const auto weight = g.weight ? addToCaption(out.weightText, *g.weight) : std::nullopt;
-        tooLarge = tooLarge || !volume || (g.weight && !weight);
-        if (volume)
-            out.volumeText = *volume;
-        if (weight)
-            out.weightText = *weight;
-    }
-    if (tooLarge)
+    // The labels show the station's totals as the totals table does.
+    if (const std::optional<TotalsSummary> totals = stationTotals(counted, density, std::nullopt)) {
+        out.volumeText = totals->volume;
+        out.weightText = totals->weight;
+    } else {
         problems.add(QStringLiteral("The station's volume is too large to be shown."));
+    }
 }
 
 FirstPass measure(const QList<ShapeRow>& rows, Problems& problems) {

@@ -48,8 +48,8 @@ struct ProfileInput {
 // are then left as they are.
 //
 // Rows are taken in the order section_no, then Part text (Nulls first); a row without a volume
-// is neither counted nor drawn. First pass: the groups, the labels (each running sum read back
-// from the label's text as a single-precision number and shown with 7 digits), the solid parts'
+// is neither counted nor drawn. First pass: the groups, the labels (the station's totals as
+// stationTotals() gives them; empty when too large to show), the solid parts'
 // total height and largest diameter (2 x radius for a T where that is larger). Scale s = the
 // smaller of (W - 600) / largest diameter and (H - 400) / total height. Then the dash-dot axis from
 // (W/2, 100) to (W/2, H - 100) and the frame (0, 0, W - 10, H - 10). Second pass: solid rows stack

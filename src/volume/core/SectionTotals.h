@@ -2,6 +2,7 @@
 
 #include "platform/core/AppError.h"
 #include "volume/core/ShapeCatalogue.h"
+#include "volume/core/StationTotals.h"
 
 #include <QHash>
 #include <QList>
@@ -25,12 +26,6 @@ struct TotalsLine {
     QString cutoff; // bar length of that volume, single precision
 };
 
-struct TotalsSummary {
-    QString volume;
-    QString weight; // empty without a density
-    QString cutoff; // empty without a bar/wire diameter
-};
-
 struct TotalsResult {
     // The section lines in the order emitted (without the "Total" line). After an error they
     // are the lines emitted before it; the last may lack its later cells.
@@ -50,7 +45,8 @@ struct TotalsResult {
 // later opens a new line); the running section starts at 1 with volume 0, so a station without
 // usable rows, or whose first section is not 1, starts with the line "1" 0 0 0.
 // Weight = V x density; cut-off = V x 4 x 7 / (d^2 x 22), d the wire diameter (pi = 22/7).
-// The totals are single-precision sums of the texts shown, not of the unrounded values.
+// The totals are those of stationTotals(): the volumes of every row with a section number added
+// once, rounded once; an overflow of a total stops the run with an Overflow error.
 // A missing density or a wire diameter of 0 leaves those cells and totals empty and sets
 // `notice`. A section number outside the 16-bit range stops the run with an Overflow error.
 TotalsResult Update_Total(const QList<TotalsInputRow>& rows, std::optional<double> density,
@@ -58,25 +54,18 @@ TotalsResult Update_Total(const QList<TotalsInputRow>& rows, std::optional<doubl
 
 // Update_Total for a sheet whose totals are computed again after every edit, with the same
 // results: a line whose section number and volume sum are those of a line of the previous run
-// is taken from that run instead of being formatted and read back again, so an edit costs the
-// formatting of the lines it changed.
+// is taken from that run instead of being formatted again, so an edit costs the formatting of
+// the lines it changed.
 class SectionTotals {
 public:
     SectionTotals(std::optional<double> density = std::nullopt, float wireDia = 0);
     TotalsResult update(const QList<TotalsInputRow>& rows);
 
-    // A line's texts and their values read back in single precision; nullopt where a value
-    // does not fit a single (the run then stops with an overflow when it adds it).
-    struct Line {
-        TotalsLine texts;
-        std::optional<float> volume, weight, cutoff;
-    };
-
 private:
     std::optional<double> m_density;
     float m_wireDia;
     // The lines of the last run, by section number and the bits of the volume sum.
-    QHash<QPair<qint16, quint64>, Line> m_lines;
+    QHash<QPair<qint16, quint64>, TotalsLine> m_lines;
 };
 
 } // namespace volume
