@@ -92,6 +92,9 @@ class tst_VolumeReport : public QObject {
 private Q_SLOTS:
     void onePage();
     void titleLine();
+    void aLongTitleValueKeepsToItsColumn_data();
+    void aLongTitleValueKeepsToItsColumn();
+    void aTitleValueBeyondItsLinesEndsInAnEllipsis();
     void aNumberTooWideIsRoundedNotClipped();
     void longSheetContinuesOnFurtherPages();
     void totalsWithoutRows_data();
@@ -151,6 +154,72 @@ void tst_VolumeReport::titleLine() {
                           QStringLiteral("2@%1,1134 bold").arg(6237 + 21 * bold),
                           QStringLiteral("Bar/Wire Diameter: @9639,1134"),
                           QStringLiteral("7.3@%1,1134 bold").arg(9639 + 19 * bold)}));
+}
+
+// The product name with the fonts of the printed page: each line of it ends clear of
+// "No. Of Stations:" and above the tables, and the lines together give the whole name (or,
+// past the lines there is room for, its beginning and an ellipsis).
+void tst_VolumeReport::aLongTitleValueKeepsToItsColumn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << "O'Neil M8" << true;
+    QTest::newRow("wider than its column") << "M8x30 SHCS ISO 4762" << true;
+    QTest::newRow("one word wider than its column") << "M8x30SHCSISO4762zincflake" << true;
+    QTest::newRow("beyond the lines left above the tables")
+        << "M8x30 SHCS ISO 4762 DIN 912 8.8 zinc flake coated black, lot 2231-77, customer order "
+           "4471"
+        << false;
+}
+
+void tst_VolumeReport::aLongTitleValueKeepsToItsColumn() {
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    volume::VolumeReportInput in = sampleInput();
+    in.productName = name;
+    RecordingTarget page(a4LandscapeTwips(), printing::TextMetrics::standard());
+    std::deque<std::unique_ptr<RecordingTarget>> more;
+    volume::Print_Product(in, page, [&]() -> DrawingTarget& {
+        more.push_back(std::make_unique<RecordingTarget>(a4LandscapeTwips(),
+                                                         printing::TextMetrics::standard()));
+        return *more.back();
+    });
+    const double columnEnd = volume::reportLayout::kTitleX[1] - volume::reportLayout::kTitleGap;
+    QStringList lines;
+    for (const DrawOp& op : page.ops()) {
+        const auto* p = std::get_if<PrintOp>(&op);
+        if (!p || !p->font.Bold() || p->at.x() >= volume::reportLayout::kTitleX[1])
+            continue;
+        const double right = p->at.x() + 15 * page.metrics().width(p->font, p->text);
+        const double bottom = p->at.y() + 15 * page.metrics().lineHeight(p->font);
+        QVERIFY2(right <= columnEnd, qPrintable(QStringLiteral("\"%1\" ends at %2, past %3")
+                                                    .arg(p->text)
+                                                    .arg(right)
+                                                    .arg(columnEnd)));
+        QVERIFY2(bottom <= volume::reportLayout::kTablesTop, qPrintable(p->text));
+        lines << p->text;
+    }
+    QVERIFY(!lines.isEmpty());
+    const QString shown = lines.join(QLatin1Char(' '));
+    if (whole) {
+        QCOMPARE(QString(shown).remove(QLatin1Char(' ')), QString(name).remove(QLatin1Char(' ')));
+    } else {
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY2(name.startsWith(shown.chopped(1)), qPrintable(shown));
+    }
+}
+
+// With fixed metrics (11 pt: a bold character of 103.125 twips, a line of 330) one line fits
+// above the tables, and the name's column from 1062 to 3289 takes 21 characters.
+void tst_VolumeReport::aTitleValueBeyondItsLinesEndsInAnEllipsis() {
+    volume::VolumeReportInput in = sampleInput();
+    in.productName = QStringLiteral("M8x30 SHCS ISO 4762 DIN 912");
+    Pages pages;
+    volume::Print_Product(in, pages.first(), pages.adder());
+    const QStringList title = printed(pages.first()).mid(0, 3);
+    QCOMPARE(title,
+             QStringList({QStringLiteral("Name: @567,1134"),
+                          QStringLiteral("M8x30 SHCS ISO 4762%1@1062,1134 bold").arg(QChar(0x2026)),
+                          QStringLiteral("No. Of Stations: @3402,1134")}));
 }
 
 void tst_VolumeReport::aNumberTooWideIsRoundedNotClipped() {

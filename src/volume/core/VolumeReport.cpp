@@ -152,8 +152,52 @@ void drawTotalsTable(const VolumeReportInput& input, DrawingTarget*& target,
     table.DrawTable(target, 0, 1);
 }
 
+// The part of `text` from `from` that fits `width`, ending at a blank where one falls inside
+// it, at the last character that fits where none does (a single word wider than the column).
+// Returns the length taken, blanks after it included; at least one character.
+qsizetype lineLength(const QString& text, qsizetype from, double width, const TextWidth& widthOf) {
+    qsizetype fits = 1;
+    while (from + fits < text.size() && widthOf(text.mid(from, fits + 1)) <= width)
+        ++fits;
+    if (from + fits < text.size()) {
+        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), from + fits);
+        if (blank > from)
+            fits = blank - from;
+    }
+    while (from + fits < text.size() && text.at(from + fits) == QLatin1Char(' '))
+        ++fits;
+    return fits;
+}
+
+// A value broken into lines of its column: at blanks, or inside a word wider than the column.
+// Where more than `maxLines` lines would be needed, the last one is shortened to end in an
+// ellipsis.
+QStringList columnLines(const QString& text, double width, int maxLines, const TextWidth& widthOf) {
+    const QString value = text.trimmed();
+    QStringList lines;
+    qsizetype from = 0, lastFrom = 0;
+    while (from < value.size() && lines.size() < maxLines) {
+        const qsizetype length = lineLength(value, from, width, widthOf);
+        lines << value.mid(from, length).trimmed();
+        lastFrom = from;
+        from += length;
+    }
+    if (from < value.size()) {
+        // What is left does not fit: the last line takes as much of it as fits beside the
+        // ellipsis.
+        const QString ellipsis(QChar(0x2026));
+        QString last = value.mid(lastFrom);
+        while (!last.isEmpty() && widthOf(last + ellipsis) > width)
+            last.chop(1);
+        lines.last() = last.trimmed() + ellipsis;
+    }
+    return lines.isEmpty() ? QStringList{QString()} : lines;
+}
+
 // Each label is followed at once by its value in bold. The label's width is measured in the
 // weight the font has at that moment: bold from the previous value, after the first item.
+// A value keeps to its column, up to the next label, wrapping onto the lines left above the
+// tables.
 void drawTitleLine(const VolumeReportInput& input, DrawingTarget& page) {
     const FontRef font = printing::makeFont(QStringLiteral("Arial"), 11);
     page.setFont(font);
@@ -163,6 +207,7 @@ void drawTitleLine(const VolumeReportInput& input, DrawingTarget& page) {
     const QString values[4] = {input.productName, input.stations,
                                QString::number(input.equalizingStation),
                                numbers::generalSingle(input.wireDia)};
+    const TextWidth widthOf = [&page](const QString& text) { return page.TextWidth(text); };
     for (int i = 0; i < 4; ++i) {
         const double x = reportLayout::kTitleX[i];
         const double width = page.TextWidth(labels[i]);
@@ -170,10 +215,20 @@ void drawTitleLine(const VolumeReportInput& input, DrawingTarget& page) {
         page.setCurrentY(reportLayout::kTitleTop);
         font->setBold(false);
         page.Print(labels[i]);
-        page.setCurrentX(x + width);
-        page.setCurrentY(reportLayout::kTitleTop);
         font->setBold(true);
-        page.Print(values[i]);
+        const double left = x + width;
+        const double right = i + 1 < 4 ? reportLayout::kTitleX[i + 1] - reportLayout::kTitleGap
+                                       : page.ScaleWidth() - reportLayout::kMargin;
+        const double lineHeight = page.TextHeight(QStringLiteral("X"));
+        const int maxLines =
+            std::max(1, int((reportLayout::kTablesTop - reportLayout::kTitleTop) / lineHeight));
+        double y = reportLayout::kTitleTop;
+        for (const QString& line : columnLines(values[i], right - left, maxLines, widthOf)) {
+            page.setCurrentX(left);
+            page.setCurrentY(y);
+            page.Print(line);
+            y += lineHeight;
+        }
     }
 }
 

@@ -47,6 +47,7 @@ inline constexpr double kTablesTop = 1701;
 inline constexpr double kTableGap = 1134;    // between the sections and the totals table
 inline constexpr double kBottomMargin = 567; // keeps rows off the paper's unprintable edge
 inline constexpr double kTitleX[4] = {567, 3402, 6237, 9639};
+inline constexpr double kTitleGap = 113; // keeps a title value 2 mm clear of the next label
 } // namespace reportLayout
 
 // The report's name, which "Print to PDF" offers as the file name: "<product> - Volume -
