@@ -685,7 +685,8 @@ std::optional<CalcResult> volumeX(Working& w) {
         if (!tangentSize(w, e, radiusGiven))
             return false;
         const double H = w.height, R = w.radius, rs = e.rs;
-        // The side is rs + g(z) over the height, with g^2 = z (2R - z).
+        // The side is rs + g(z) at z from the smaller end, g^2 = z (2R - z): the solid is
+        // pi (H rs^2 + the integral of g^2 + 2 rs S), S the integral of g.
         w.volume = kPi * (H * rs * rs + H * H * (R - H / 3) + 2 * rs * halfSegmentArea(R, H));
         return true;
     });
@@ -714,7 +715,7 @@ std::optional<CalcResult> volumeY(Working& w) {
         if (!tangentSize(w, e, radiusGiven))
             return false;
         const double H = w.height, R = w.radius, rl = e.rl;
-        // The side is rl - g(z), g as for X.
+        // The side is rl - g(z), g as for X: pi (H rl^2 + the integral of g^2 - 2 rl S).
         w.volume = kPi * (rl * rl * H + H * H * (R - H / 3) - 2 * rl * halfSegmentArea(R, H));
         return true;
     });
