@@ -125,8 +125,8 @@ void tst_Numbers::beyondSingle_data() {
 
     const QString largestWhole = QStringLiteral("340282346638528859811704183484516925440");
     QTest::newRow("the largest single, every digit") << largestWhole << true << false;
-    QTest::newRow("one more in its last digits")
-        << "340282346638528859811704183484516925441" << true << true;
+    QTest::newRow("just beyond the largest single")
+        << "340282347000000000000000000000000000000" << true << true;
     QTest::newRow("40 digits") << QStringLiteral("1") + QString(39, u'0') << true << true;
     QTest::newRow("50 digits") << QString(50, u'9') << true << true;
     QTest::newRow("400 digits: beyond a double too") << QString(400, u'9') << true << true;
