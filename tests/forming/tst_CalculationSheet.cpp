@@ -180,73 +180,45 @@ private Q_SLOTS:
         QVERIFY(l->rect.right <= v->rect.left);
     }
 
-    // A computed value prints with at most 7 significant digits and no trailing zeros; a
-    // number already written with no more digits stays as computed (fixed formats keep their
-    // zeros), and the sheet never shows fewer digits than the box does.
+    // A value in the general format prints with at most 7 significant digits and no trailing
+    // zeros, however many digits its box shows; a value in a fixed format prints as computed,
+    // unless its whole part alone has more digits than single precision carries.
     void valuesWithoutSinglePrecisionNoise_data() {
         QTest::addColumn<QString>("computed");
-        QTest::addColumn<QString>("shown"); // the box's text
+        QTest::addColumn<bool>("fixed");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("a float's 39.84") << "39.8400000035763"
-                                         << "39.84"
-                                         << "39.84";
-        QTest::newRow("a float's 1E+29") << "1.00000001504747E+29"
-                                         << "1E+29"
-                                         << "1E+29";
-        QTest::newRow("rounded at the 7th digit") << "1901.95617675781"
-                                                  << "1901.956"
-                                                  << "1901.956";
-        QTest::newRow("a negative value") << "-0.333333343267441"
-                                          << "-0.3333"
-                                          << "-0.3333333";
-        QTest::newRow("small") << "0.000123456791043"
-                               << "0.0001235"
-                               << "0.0001234568";
-        QTest::newRow("tiny, in exponent form") << "1.23456789012345E-30"
-                                                << "1.23E-30"
-                                                << "1.234568E-30";
-        QTest::newRow("fixed 0.00 keeps its zeros") << "12.50"
-                                                    << "12.50"
-                                                    << "12.50";
-        QTest::newRow("fixed 0.0000 of a float") << "0.1000"
-                                                 << "0.1000"
-                                                 << "0.1000";
-        QTest::newRow("fixed 0.00 of a float's 1e28") << "10000000150474700000000000000.00"
-                                                      << "1E+28"
-                                                      << "1E+28";
-        QTest::newRow("the box shows more digits") << "12345.6789"
-                                                   << "12345.6789"
-                                                   << "12345.6789";
-        QTest::newRow("the box shows fewer digits") << "12345.6789"
-                                                    << "12346"
-                                                    << "12345.68";
-        QTest::newRow("a whole number") << "36"
-                                        << "36"
-                                        << "36";
-        QTest::newRow("a limit") << "<= 30.0000001192093"
-                                 << "<= 30"
-                                 << "<= 30";
-        QTest::newRow("a fixed limit") << "<= 30.00"
-                                       << "<= 30.00"
-                                       << "<= 30.00";
-        QTest::newRow("a range") << "3.84000000357628 to 4.75"
-                                 << "3.84 to 4.75"
-                                 << "3.84 to 4.75";
-        QTest::newRow("a dashed range") << "3.84000000357628-4.75"
-                                        << "3.84-4.75"
-                                        << "3.84-4.75";
-        QTest::newRow("text") << "Round"
-                              << "Round"
-                              << "Round";
-        QTest::newRow("empty") << ""
-                               << ""
-                               << "";
+        const bool general = false, fixed = true;
+        QTest::newRow("a float's 39.84") << "39.8400000035763" << general << "39.84";
+        QTest::newRow("a float's 27.75") << "27.75000270208" << general << "27.75";
+        QTest::newRow("a float's 6.05") << "6.05000019073486" << general << "6.05";
+        QTest::newRow("eleven digits") << "1584.34744835" << general << "1584.347";
+        QTest::newRow("a float's 1E+29") << "1.00000001504747E+29" << general << "1E+29";
+        QTest::newRow("rounded at the 7th digit") << "1901.95617675781" << general << "1901.956";
+        QTest::newRow("a negative value") << "-0.333333343267441" << general << "-0.3333333";
+        QTest::newRow("small") << "0.000123456791043" << general << "0.0001234568";
+        QTest::newRow("tiny, in exponent form")
+            << "1.23456789012345E-30" << general << "1.234568E-30";
+        QTest::newRow("a whole number") << "36" << general << "36";
+        QTest::newRow("typed with a trailing zero") << "12.50" << general << "12.50";
+        QTest::newRow("a limit") << "<= 30.0000001192093" << general << "<= 30";
+        QTest::newRow("a range") << "3.84000000357628 to 4.75" << general << "3.84 to 4.75";
+        QTest::newRow("a dashed range") << "3.84000000357628-4.75" << general << "3.84-4.75";
+        QTest::newRow("fixed 0.00 keeps its zeros") << "12.50" << fixed << "12.50";
+        QTest::newRow("fixed 0.0000 of a float") << "0.1000" << fixed << "0.1000";
+        QTest::newRow("fixed 0.0000 with 8 digits") << "1584.3474" << fixed << "1584.3474";
+        QTest::newRow("fixed 0.00 of a float's 1e28")
+            << "10000000150474700000000000000.00" << fixed << "1E+28";
+        QTest::newRow("a fixed limit") << "<= 30.00" << fixed << "<= 30.00";
+        QTest::newRow("a fixed range")
+            << "1234.5678 to 2345.6789" << fixed << "1234.5678 to 2345.6789";
+        QTest::newRow("text") << "Round" << general << "Round";
+        QTest::newRow("empty") << "" << fixed << "";
     }
     void valuesWithoutSinglePrecisionNoise() {
         QFETCH(QString, computed);
-        QFETCH(QString, shown);
+        QFETCH(bool, fixed);
         QFETCH(QString, printed);
-        QCOMPARE(sheetValue(computed, shown), printed);
+        QCOMPARE(sheetValue(computed, fixed), printed);
     }
 
     // A row of a name alone leads into the rows below it: it spans the table instead of

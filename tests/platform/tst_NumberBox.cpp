@@ -43,24 +43,28 @@ private Q_SLOTS:
         QVERIFY(box.fontMetrics().horizontalAdvance(box.text()) <= box.width() - 10);
         QCOMPARE(box.cursorPosition(), 0);
         QCOMPARE(computedText(&box), computed);
+        QCOMPARE(showsFixedFormat(&box), decimals != numbers::kGeneral);
 
-        // A text typed or set over it is the box's own.
+        // A text typed or set over it is the box's own, in no format of the program's.
         box.setText(QStringLiteral("7"));
         QCOMPARE(computedText(&box), QStringLiteral("7"));
+        QVERIFY(!showsFixedFormat(&box));
         box.clear();
         QCOMPARE(computedText(&box), QString());
     }
 
-    // A number the calculation gave as text, a range among them.
+    // A number the calculation gave as text, in the format it names.
     void showNumberTextFitting() {
         QLineEdit box;
         box.resize(80, 24);
         const QString huge = QStringLiteral("100000001504747000000000000000.00");
-        ::showNumberTextFitting(&box, huge);
+        ::showNumberTextFitting(&box, huge, NumberFormat::Fixed);
         QVERIFY2(box.text().contains(QStringLiteral("E+29")), qPrintable(box.text()));
         QCOMPARE(computedText(&box), huge);
-        ::showNumberTextFitting(&box, QStringLiteral("12.5"));
+        QVERIFY(showsFixedFormat(&box));
+        ::showNumberTextFitting(&box, QStringLiteral("12.5"), NumberFormat::General);
         QCOMPARE(box.text(), QStringLiteral("12.5"));
+        QVERIFY(!showsFixedFormat(&box));
     }
 };
 

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void parse();
     void parsePlain_data();
     void parsePlain();
+    void beyondSingle_data();
+    void beyondSingle();
     void general_data();
     void general();
     void generalSingle_data();
@@ -112,6 +114,46 @@ void tst_Numbers::parsePlain() {
     QFETCH(QString, text);
     QFETCH(OptDouble, expected);
     QCOMPARE(exact(numbers::parse(text, numbers::Grammar::Plain)), exact(expected));
+}
+
+// Numbers beyond what a single-precision value holds, however they are written; anything else
+// (smaller numbers, text that is no number of the grammar) is not.
+void tst_Numbers::beyondSingle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<bool>("beyond");
+
+    const QString largestWhole = QStringLiteral("340282346638528859811704183484516925440");
+    QTest::newRow("the largest single, every digit") << largestWhole << true << false;
+    QTest::newRow("just beyond the largest single")
+        << "340282347000000000000000000000000000000" << true << true;
+    QTest::newRow("40 digits") << QStringLiteral("1") + QString(39, u'0') << true << true;
+    QTest::newRow("50 digits") << QString(50, u'9') << true << true;
+    QTest::newRow("400 digits: beyond a double too") << QString(400, u'9') << true << true;
+    QTest::newRow("400 digits with a point")
+        << QString(200, u'9') + "." + QString(200, u'9') << true << true;
+    QTest::newRow("leading zeros do not count") << QString(60, u'0') + "12.5" << true << false;
+    QTest::newRow("400 decimals below one") << "0." + QString(399, u'0') + "1" << true << false;
+    QTest::newRow("exponent") << "1e39" << false << true;
+    QTest::newRow("negative exponent form") << "-3.5E+38" << false << true;
+    QTest::newRow("beyond a double") << "1e999" << false << true;
+    QTest::newRow("tiny") << "1e-999" << false << false;
+    QTest::newRow("3.4E+38 fits") << "3.4E+38" << false << false;
+    QTest::newRow("exponent in a plain box is no number") << "1e39" << true << false;
+    QTest::newRow("digits with a comma are no number") << QString(50, u'9') + ",5" << true << false;
+    QTest::newRow("empty") << "" << true << false;
+}
+
+void tst_Numbers::beyondSingle() {
+    QFETCH(QString, text);
+    QFETCH(bool, plain);
+    QFETCH(bool, beyond);
+    const auto grammar = plain ? numbers::Grammar::Plain : numbers::Grammar::General;
+    QCOMPARE(numbers::beyondSingle(text, grammar), beyond);
+    // Whatever is beyond the single range is no single-precision number.
+    if (beyond)
+        QVERIFY(!numbers::parse(text, grammar) ||
+                !numbers::singleIfFits(*numbers::parse(text, grammar)));
 }
 
 void tst_Numbers::general_data() {

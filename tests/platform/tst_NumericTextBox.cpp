@@ -79,6 +79,8 @@ private Q_SLOTS:
     void clipboardKeys();
     void pasteIsJudgedWhole_data();
     void pasteIsJudgedWhole();
+    void tooLargeIsRefusedWhereEntered_data();
+    void tooLargeIsRefusedWhereEntered();
     void pasteReplacesTheSelection_data();
     void pasteReplacesTheSelection();
     void refusalMessage_data();
@@ -295,6 +297,76 @@ void tst_NumericTextBox::pasteIsJudgedWhole() {
     VERIFY_MESSAGES(messages);
     if (refused)
         QCOMPARE(messages.shown.first().icon, msg::Icon::Exclamation);
+}
+
+// A number beyond what a single-precision value holds is refused by every way it can enter the
+// box, with words that say it is too large; the box keeps what it held. The largest number that
+// fits goes in.
+void tst_NumericTextBox::tooLargeIsRefusedWhereEntered_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before"); // the cursor at its end
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message"); // empty: none
+
+    const QString e37 = QStringLiteral("1") + QString(37, u'0');
+    const QString largest = QStringLiteral("340282346638528859811704183484516925440");
+    const QString tooLarge = QStringLiteral("is too large. A number here can be at most about "
+                                            "3.4E+38.");
+    // Typed key by key: the key that would pass the limit is refused, and told.
+    QTest::newRow("typing: the 39th digit of 1E+38 fits") << "typing" << e37 << "0" << e37 + "0"
+                                                          << "";
+    QTest::newRow("typing: the 40th digit is refused") << "typing" << e37 + "0"
+                                                       << "0" << e37 + "0"
+                                                       << "\"" + e37 + "00\" " + tooLarge;
+    QTest::newRow("typing: the largest single, digit by digit") << "typing"
+                                                                << "" << largest << largest << "";
+    QTest::newRow("typing: a point and decimals after 1E+38 fit") << "typing" << e37 + "0"
+                                                                  << ".5" << e37 + "0.5"
+                                                                  << "";
+    for (const char* how : {"Ctrl+V", "Shift+Insert", "menu", "drop", "input method"}) {
+        const QString h = QString::fromLatin1(how);
+        // The box holds "5"; a long text is quoted by its first 37 characters.
+        const QString fifty = QString(50, u'9');
+        QTest::addRow("%s: 50 digits", how) << h << "5" << fifty << "5"
+                                            << "\"5" + fifty.left(36) + "...\" " + tooLarge;
+        QTest::addRow("%s: 400 digits", how) << h << "5" << QString(400, u'9') << "5"
+                                             << "\"5" + QString(36, u'9') + "...\" " + tooLarge;
+        QTest::addRow("%s: 38 digits after the 5", how) << h << "5" << e37 << "5"
+                                                        << "\"5" + e37 + "\" " + tooLarge;
+        QTest::addRow("%s: 37 digits after the 5 fit", how)
+            << h << "5" << e37.left(37) << "5" + e37.left(37) << "";
+    }
+}
+
+void tst_NumericTextBox::tooLargeIsRefusedWhereEntered() {
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(QString, entered);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+
+    ScriptedMessages messages;
+    if (!message.isEmpty())
+        messages.expect(message);
+    QGuiApplication::clipboard()->setText(entered);
+    NumericTextBox box;
+    box.resize(400, box.sizeHint().height());
+    box.setText(before);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setCursorPosition(int(before.size()));
+
+    if (how == QLatin1String("typing")) {
+        for (const QChar c : entered)
+            type(&box, ch(char(c.unicode())));
+    } else {
+        insertBy(&box, how, entered);
+    }
+    QCOMPARE(box.text(), after);
+    // A drop is told once it has ended.
+    QTRY_COMPARE(messages.shown.size(), message.isEmpty() ? 0 : 1);
+    VERIFY_MESSAGES(messages);
 }
 
 // A paste takes the place of the selection; what counts is the text the box then holds.

@@ -10,6 +10,7 @@
 #include "forming/ui/frmMid_Upset.h"
 #include "forms/ui/QuantityBoxes.h"
 #include "platform/ui/NumberBox.h"
+#include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/core/RecordingTarget.h"
@@ -18,7 +19,10 @@
 #include "reference/ui/DesignPageForm.h"
 #include "reference/ui/frmSingleTaperInsert.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -167,6 +171,46 @@ private Q_SLOTS:
         compareLetters(sheetWindow(window));
     }
 
+    // Every calculating window refuses a number too large for its boxes where it is pasted, and
+    // names one that is there already (stored before such numbers were refused) at Calculate,
+    // instead of a rule about its size; the box gets the focus.
+    void tooLargeNumberRefusedAndNamed_data() { lettersAsOnScreen_data(); }
+    void tooLargeNumberRefusedAndNamed() {
+        QFETCH(QString, window);
+        const SheetWindow w = sheetWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        NumericTextBox* box = nullptr;
+        for (NumericTextBox* b : w.window->findChildren<NumericTextBox*>())
+            if (b->isVisible() && b->isEnabled() && !b->isReadOnly())
+                box = b;
+        QVERIFY(box);
+        const QString before = box->text();
+        const QString fifty(50, u'9');
+        const QString tooLarge = QStringLiteral(" is too large. A number here can be at most "
+                                                "about 3.4E+38.");
+
+        m_messages->expect(QStringLiteral("\"") + before + fifty.left(37 - before.size()) +
+                           QStringLiteral("...\"") + tooLarge);
+        QGuiApplication::clipboard()->setText(fifty);
+        box->setFocus();
+        box->selectAll();
+        box->deselect();
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), before);
+        VERIFY_MESSAGES(*m_messages);
+
+        box->setText(fifty);
+        m_messages->expect(QStringLiteral("\"") + fifty.left(37) + QStringLiteral("...\"") +
+                           tooLarge);
+        auto* calc = w.window->findChild<QPushButton*>(QStringLiteral("cmdCalc"));
+        QVERIFY(calc);
+        calc->click();
+        VERIFY_MESSAGES(*m_messages);
+        QCOMPARE(m_messages->shown.size(), 2);
+        QCOMPARE(w.window->focusWidget(), box);
+    }
+
     // W = 1e30 on the cutter-and-quill page: every box and every sheet cell shows a value
     // rounded to what fits, in exponent form, never the leading digits of a longer number.
     void hugeValueInBoxesAndOnTheSheet() {
@@ -194,19 +238,22 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
     }
 
-    // A result box's value as the sheet prints it: without the digits single precision does
-    // not carry, in the box's fixed format, and never shorter than the box shows it.
+    // A result box's value as the sheet prints it: in the box's fixed format, otherwise without
+    // the digits single precision does not carry, however many the box shows.
     void boxValueOnTheSheet_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<int>("width"); // of the box, pixels
         QTest::addColumn<QString>("printed");
         QTest::newRow("a float's 39.84") << 39.8400000035763 << -1 << 60 << "39.84";
+        QTest::newRow("a float's 27.75 shown whole in a wide box")
+            << double(27.750002f) << -1 << 400 << "27.75";
         QTest::newRow("a double shown whole in a wide box")
-            << 1234.56789012 << -1 << 400 << "1234.56789012";
+            << 1234.56789012 << -1 << 400 << "1234.568";
         QTest::newRow("a float's 1E+29") << 1.00000001504747E+29 << -1 << 60 << "1E+29";
         QTest::newRow("fixed 0.00") << 12.5 << 2 << 80 << "12.50";
         QTest::newRow("fixed 0.0000 with 9 digits") << 12345.6789 << 4 << 400 << "12345.6789";
+        QTest::newRow("fixed 0.0000 in a narrow box") << 12345.6789 << 4 << 50 << "12345.6789";
         QTest::newRow("small") << 0.000123456791043 << -1 << 80 << "0.0001234568";
     }
     void boxValueOnTheSheet() {

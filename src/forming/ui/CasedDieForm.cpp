@@ -161,7 +161,7 @@ CasedDieForm::CasedDieForm(Variant variant, Mode mode, QWidget* parent)
     buildMaterials(l);
     setTabOrder();
 
-    connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(m_cmdCalc, &QPushButton::clicked, this, &CalculationForm::calculateClicked);
     connect(m_cmdPrint, &QPushButton::clicked, this, &CasedDieForm::Print);
     connect(m_cmdExit, &QPushButton::clicked, this, &FormBase::closeWindow);
     for (const QString& name : {QStringLiteral("txtD1"), QStringLiteral("txtD4")})
@@ -378,12 +378,12 @@ void CasedDieForm::updateReferences() {
             doubleDieReference({text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")),
                                 computedText(box(QStringLiteral("txtD3Ref")))});
         if (r.D3Ref)
-            showNumberTextFitting(box(QStringLiteral("txtD3Ref")), *r.D3Ref);
+            showNumberTextFitting(box(QStringLiteral("txtD3Ref")), *r.D3Ref, NumberFormat::General);
         if (r.D2Ref)
-            showNumberTextFitting(box(QStringLiteral("txtD2Ref")), *r.D2Ref);
+            showNumberTextFitting(box(QStringLiteral("txtD2Ref")), *r.D2Ref, NumberFormat::General);
     } else if (const std::optional<QString> ref = singleDieReference(
                    text(QStringLiteral("txtD1")), text(QStringLiteral("txtD4")))) {
-        showNumberTextFitting(box(QStringLiteral("txtD2Ref")), *ref);
+        showNumberTextFitting(box(QStringLiteral("txtD2Ref")), *ref, NumberFormat::General);
     }
 }
 

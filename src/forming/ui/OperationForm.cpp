@@ -90,7 +90,7 @@ OperationForm::OperationForm(const QString& formName, QWidget* parent, MaterialC
     setTwipsGeometry(m_butDCD, 2520, 300, 2055, 495);
     updateDieButtons();
 
-    connect(m_cmdCalc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(m_cmdCalc, &QPushButton::clicked, this, &CalculationForm::calculateClicked);
     connect(m_cmdPrint, &QPushButton::clicked, this, &OperationForm::Print);
     connect(m_cmdExit, &QPushButton::clicked, this, &OperationForm::closeWindow);
     connect(m_butSCD, &QPushButton::clicked, this,

@@ -130,54 +130,46 @@ const QRegularExpression& numberPattern() {
     return pattern;
 }
 
-// The significant digits a number is written with, trailing zeros included: "12.50" 4,
-// "0.0040" 2, "1.5E+29" 2, "1200" 4, "0" 1.
-int writtenDigits(const QString& number) {
-    QString digits = number;
-    const qsizetype e = digits.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
-    if (e >= 0)
-        digits.truncate(e);
+// The digits of a number's text from its first that is not zero, signs and point left out.
+int digitsFromFirstNonZero(QString digits) {
     digits.remove(QLatin1Char('.')).remove(QLatin1Char('+')).remove(QLatin1Char('-'));
     qsizetype first = 0;
     while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
         ++first;
-    return std::max<int>(1, int(digits.size() - first));
+    return int(digits.size() - first);
 }
 
-QString sheetNumber(const QString& computed, const QString& shown) {
-    if (writtenDigits(computed) <= kSheetDigits)
+// The significant digits a number is written with, trailing zeros included: "12.50" 4,
+// "0.0040" 2, "1.5E+29" 2, "1200" 4, "0" 1.
+int writtenDigits(const QString& number) {
+    return std::max(1, digitsFromFirstNonZero(number.section(QLatin1Char('e'), 0, 0,
+                                                             QString::SectionCaseInsensitiveSeps)));
+}
+
+// The digits before the decimal point, leading zeros not counted: "12345.6789" 5, "0.5" 0.
+int wholeDigits(const QString& number) {
+    return digitsFromFirstNonZero(number.section(QLatin1Char('.'), 0, 0));
+}
+
+QString sheetNumber(const QString& computed, bool fixedFormat) {
+    const bool exponent = computed.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+    if (fixedFormat ? !exponent && wholeDigits(computed) <= kSheetDigits
+                    : writtenDigits(computed) <= kSheetDigits)
         return computed;
     const std::optional<double> value = numbers::parse(computed);
-    if (!value)
-        return computed;
-    const QString rounded = numbers::significant(*value, kSheetDigits);
-    return !shown.isEmpty() && writtenDigits(shown) > writtenDigits(rounded) ? shown : rounded;
-}
-
-QStringList numbersOf(const QString& text) {
-    QStringList found;
-    QRegularExpressionMatchIterator it = numberPattern().globalMatch(text);
-    while (it.hasNext())
-        found << it.next().captured();
-    return found;
+    return value ? numbers::significant(*value, kSheetDigits) : computed;
 }
 
 } // namespace
 
-QString sheetValue(const QString& computed, const QString& shown) {
-    // The box's numbers pair with the computed ones only when the box shows as many.
-    QStringList shownNumbers = numbersOf(shown);
+QString sheetValue(const QString& computed, bool fixedFormat) {
     QString text;
     qsizetype at = 0;
-    qsizetype index = 0;
     QRegularExpressionMatchIterator it = numberPattern().globalMatch(computed);
-    const qsizetype count = numbersOf(computed).size();
-    if (shownNumbers.size() != count)
-        shownNumbers.clear();
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         text += computed.mid(at, m.capturedStart() - at);
-        text += sheetNumber(m.captured(), shownNumbers.value(index++));
+        text += sheetNumber(m.captured(), fixedFormat);
         at = m.capturedEnd();
     }
     return text + computed.mid(at);

@@ -42,13 +42,13 @@ struct CalculationSheet {
 // carries.
 inline constexpr int kSheetDigits = 7;
 
-// The text a sheet prints for a value a box shows: each number of the computed text (a plain
-// number, a range, alternatives or a limit such as "<= 30.00") rounded to kSheetDigits
-// significant digits with no trailing zeros, so that "39.8400000035763" prints "39.84". A number
-// written with no more digits than that stays as computed, so a fixed format ("12.50") is kept;
-// and where `shown`, the box's text, has more digits than the rounding, the box's number is
-// printed, never fewer digits than the box shows.
-QString sheetValue(const QString& computed, const QString& shown = {});
+// The text a sheet prints for a value a box shows. A value computed in a fixed format ("12.50",
+// "<= 30.00") prints as computed. Every other number of the text (a plain number, a range,
+// alternatives or a limit such as "<= 30") prints with at most kSheetDigits significant digits
+// and no trailing zeros, so that "39.8400000035763" prints "39.84"; a number written with no more
+// digits than that prints as written. A fixed format whose whole part alone has more digits than
+// kSheetDigits is rounded all the same: those digits are not carried.
+QString sheetValue(const QString& computed, bool fixedFormat);
 
 // The sheet's name for a file: "<product> - <title>", or the title alone for a sheet that
 // belongs to no product.

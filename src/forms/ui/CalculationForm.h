@@ -16,6 +16,9 @@ public:
 
     // A click shows the first broken rule (and any note); an automatic run shows nothing.
     virtual void Calculate(bool showMessages) = 0;
+    // The Calculate button: a box that holds a number too large for it (one stored before the
+    // boxes refused such numbers) is named and gets the focus; otherwise Calculate(true).
+    void calculateClicked();
     // The sheet as the form shows it now.
     virtual forming::CalculationSheet calculationSheet() const = 0;
     // Builds the calculation sheet and shows it in the print preview.

@@ -34,7 +34,7 @@ void showComputed(QLineEdit* box, const std::optional<double>& value, int decima
 }
 
 QString sheetText(const QLineEdit* box) {
-    return forming::sheetValue(computedText(box), box->text());
+    return forming::sheetValue(computedText(box), showsFixedFormat(box));
 }
 
 forming::SheetRow sheetRow(const QuantityLabel* label, const QLineEdit* box, const QString& unit) {

@@ -36,8 +36,8 @@ QuantityBox add(QWidget* group, const QString& objectName, const QString& name,
 void showComputed(QLineEdit* box, const std::optional<double>& value,
                   int decimals = numbers::kGeneral);
 
-// A box's value as a sheet prints it: the number as computed, without the digits a
-// single-precision value does not carry, never with fewer digits than the box shows.
+// A box's value as a sheet prints it: the number as computed, in the box's fixed format where it
+// has one, otherwise without the digits a single-precision value does not carry.
 QString sheetText(const QLineEdit* box);
 
 // The sheet's row of a box: the label's name (without a closing colon), its letter, the value as

@@ -22,17 +22,38 @@ float single(double v) {
     throw AppError::overflow();
 }
 
-std::optional<double> parse(const QString& text, Grammar grammar) {
+namespace {
+
+bool ofGrammar(const QString& text, Grammar grammar) {
     static const QRegularExpression general(
         QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
     static const QRegularExpression plain(QStringLiteral(R"(^\s*(\d+\.?\d*|\.\d+)\s*$)"));
-    if (!(grammar == Grammar::Plain ? plain : general).match(text).hasMatch())
+    return (grammar == Grammar::Plain ? plain : general).match(text).hasMatch();
+}
+
+} // namespace
+
+std::optional<double> parse(const QString& text, Grammar grammar) {
+    if (!ofGrammar(text, grammar))
         return std::nullopt;
     bool ok = false;
     const double v = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+bool beyondSingle(const QString& text, Grammar grammar) {
+    if (!ofGrammar(text, grammar))
+        return false;
+    // A number too large for a double reads as infinite; one too small for it reads as 0.
+    const double v = QLocale::c().toDouble(text.trimmed());
+    return std::isinf(v) || std::fabs(v) > double(FLT_MAX);
+}
+
+QString tooLargeMessage(const QString& what) {
+    return QStringLiteral("%1 is too large. A number here can be at most about %2.")
+        .arg(what, significant(FLT_MAX, 2));
 }
 
 QString significant(double v, int digits) {

@@ -19,6 +19,14 @@ enum class Grammar {
 // "1e") is not a number. Infinite or NaN results are refused.
 std::optional<double> parse(const QString& text, Grammar grammar = Grammar::General);
 
+// Whether text of the grammar holds a number beyond what a single-precision value holds (about
+// 3.4E+38 either side of zero), written with any number of digits ("1e39", 50 or 400 digits).
+// False for text that is not a number of the grammar.
+bool beyondSingle(const QString& text, Grammar grammar = Grammar::General);
+// The words a number beyond the single range is refused with, `what` naming it ("Height", a
+// quoted text).
+QString tooLargeMessage(const QString& what);
+
 // Rounds a double through single precision, as values kept in single precision are.
 inline double toSingle(double v) {
     return static_cast<double>(static_cast<float>(v));

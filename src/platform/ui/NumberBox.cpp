@@ -5,8 +5,9 @@
 
 namespace {
 
-// Dynamic properties of a box: the text as computed, and the text it was fitted to.
+// Dynamic properties of a box: the text as computed, its format, and the text it was fitted to.
 constexpr char kComputed[] = "computedText";
+constexpr char kFixed[] = "computedInFixedFormat";
 constexpr char kFitted[] = "fittedText";
 
 double roomOf(const QLineEdit* box) {
@@ -21,8 +22,9 @@ numbers::TextWidth widthIn(const QLineEdit* box) {
     };
 }
 
-void show(QLineEdit* box, const QString& computed, const QString& fitted) {
+void show(QLineEdit* box, const QString& computed, NumberFormat format, const QString& fitted) {
     box->setProperty(kComputed, computed);
+    box->setProperty(kFixed, format == NumberFormat::Fixed);
     box->setProperty(kFitted, fitted);
     box->setText(fitted);
     box->setCursorPosition(0);
@@ -32,14 +34,28 @@ void show(QLineEdit* box, const QString& computed, const QString& fitted) {
 
 void showNumberFitting(QLineEdit* box, double value, int decimals) {
     show(box, numbers::formatted(value, decimals),
+         decimals == numbers::kGeneral ? NumberFormat::General : NumberFormat::Fixed,
          numbers::fitting(value, roomOf(box), widthIn(box), decimals));
 }
 
-void showNumberTextFitting(QLineEdit* box, const QString& text) {
-    show(box, text, numbers::fittingText(text, roomOf(box), widthIn(box)));
+void showNumberTextFitting(QLineEdit* box, const QString& text, NumberFormat format) {
+    show(box, text, format, numbers::fittingText(text, roomOf(box), widthIn(box)));
 }
 
+namespace {
+
+// Whether the box shows what the program last wrote into it.
+bool showsWritten(const QLineEdit* box) {
+    const QVariant fitted = box->property(kFitted);
+    return fitted.isValid() && box->text() == fitted.toString();
+}
+
+} // namespace
+
 QString computedText(const QLineEdit* box) {
-    const QString text = box->text();
-    return text == box->property(kFitted).toString() ? box->property(kComputed).toString() : text;
+    return showsWritten(box) ? box->property(kComputed).toString() : box->text();
+}
+
+bool showsFixedFormat(const QLineEdit* box) {
+    return showsWritten(box) && box->property(kFixed).toBool();
 }

@@ -55,11 +55,26 @@ bool NumericTextBox::keyPasses(const QString& keyText, const QString& allowed) {
     return allowed.contains(keyText.front(), Qt::CaseSensitive);
 }
 
+namespace {
+
+bool onlyAllowed(const QString& text, const QString& allowed) {
+    return std::all_of(text.begin(), text.end(),
+                       [&allowed](QChar c) { return allowed.contains(c, Qt::CaseSensitive); });
+}
+
+} // namespace
+
 bool NumericTextBox::holdsPlainNumber(const QString& text, const QString& allowed) {
-    for (const QChar c : text)
-        if (!allowed.contains(c, Qt::CaseSensitive))
-            return false;
-    return numbers::parse(text, numbers::Grammar::Plain).has_value();
+    const std::optional<double> value = numbers::parse(text, numbers::Grammar::Plain);
+    return onlyAllowed(text, allowed) && value && numbers::singleIfFits(*value);
+}
+
+bool NumericTextBox::holdsTooLargeNumber(const QString& text, const QString& allowed) {
+    return onlyAllowed(text, allowed) && numbers::beyondSingle(text, numbers::Grammar::Plain);
+}
+
+QString NumericTextBox::tooLargeMessage(const QString& entered) {
+    return numbers::tooLargeMessage(QLatin1Char('"') + quoted(entered) + QLatin1Char('"'));
 }
 
 QString NumericTextBox::refusalMessage(const QString& pasted, const QString& allowed) {
@@ -82,13 +97,20 @@ QString NumericTextBox::textWith(const QString& inserted) const {
     return whole.insert(cursorPosition(), inserted);
 }
 
+bool NumericTextBox::refusedAsTooLarge(const QString& whole) const {
+    if (!holdsTooLargeNumber(whole, m_allowed))
+        return false;
+    msg::show(tooLargeMessage(whole), {}, msg::Icon::Exclamation);
+    return true;
+}
+
 bool NumericTextBox::insertWhole(const QString& text) {
     m_untouchedSinceFocus = false;
     if (isReadOnly())
         return false;
     // Blanks and line ends around a copied number are not part of it.
     const QString number = text.trimmed();
-    if (number.isEmpty())
+    if (number.isEmpty() || refusedAsTooLarge(textWith(number)))
         return false;
     if (!holdsPlainNumber(textWith(number), m_allowed)) {
         msg::show(refusalMessage(text, m_allowed), {}, msg::Icon::Exclamation);
@@ -141,7 +163,8 @@ void NumericTextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!keyPasses(keyText, m_allowed)) {
+    if (!keyPasses(keyText, m_allowed) ||
+        (!keyText.isEmpty() && refusedAsTooLarge(textWith(keyText)))) {
         event->accept(); // dropped
         return;
     }
@@ -151,7 +174,8 @@ void NumericTextBox::keyPressEvent(QKeyEvent* event) {
 void NumericTextBox::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
     if (commit.isEmpty() ||
-        (commit.size() == 1 && keyPasses(commit, m_allowed) && event->replacementLength() == 0)) {
+        (commit.size() == 1 && keyPasses(commit, m_allowed) && event->replacementLength() == 0 &&
+         !refusedAsTooLarge(textWith(commit)))) {
         if (!commit.isEmpty())
             m_untouchedSinceFocus = false;
         QLineEdit::inputMethodEvent(event);
@@ -231,9 +255,10 @@ void NumericTextBox::dropEvent(QDropEvent* event) {
         event->ignore();
         if (!isReadOnly() && !number.isEmpty()) {
             // Told once the drag has ended, not inside it.
-            QTimer::singleShot(0, this, [text = refusalMessage(dropped, m_allowed)] {
-                msg::show(text, {}, msg::Icon::Exclamation);
-            });
+            const QString text = holdsTooLargeNumber(whole, m_allowed)
+                                     ? tooLargeMessage(whole)
+                                     : refusalMessage(dropped, m_allowed);
+            QTimer::singleShot(0, this, [text] { msg::show(text, {}, msg::Icon::Exclamation); });
         }
         return;
     }

@@ -11,8 +11,9 @@ void SelectAllText(QLineEdit* box);
 // more than one key (pasted by keys, the menu or the middle button, dropped, or committed by an
 // input method) is judged as a whole instead: it goes in only when the box then holds a plain
 // number of its set, and is otherwise refused with a message, the box unchanged, so that no
-// paste ever turns into another number ("12,5" is not 125). Select all, copy and cut work by
-// their usual keys and from the context menu.
+// paste ever turns into another number ("12,5" is not 125). A key or a text that would make the
+// box hold a number beyond what a single-precision value holds is refused with words that say it
+// is too large. Select all, copy and cut work by their usual keys and from the context menu.
 //
 // When selectOnFocus is set, the box selects its whole text whenever it gets the focus, for any
 // reason, and keeps it selected while the program replaces its text before the user has done
@@ -33,8 +34,12 @@ public:
     // Whether a box with this allowed set takes the text as its whole content: only characters
     // of the set, at least one digit and at most one point.
     static bool holdsPlainNumber(const QString& text, const QString& allowed);
+    // Whether a box with this allowed set would hold a number of its set, but too large a one.
+    static bool holdsTooLargeNumber(const QString& text, const QString& allowed);
     // What a refused paste is told, in words that fit the allowed set.
     static QString refusalMessage(const QString& pasted, const QString& allowed);
+    // What a box told of a number too large for it, `entered` being what was typed or pasted.
+    static QString tooLargeMessage(const QString& entered);
 
     // Puts the clipboard's text in place of the selection, judged as a whole; returns false
     // when it was refused (and told).
@@ -53,6 +58,8 @@ private:
     QString textWith(const QString& inserted) const;
     // Inserts text that came as more than a key, when the whole then is a plain number.
     bool insertWhole(const QString& text);
+    // Refuses, with its message, a whole text whose number is too large for the box.
+    bool refusedAsTooLarge(const QString& whole) const;
     void selectWholeText();
 
     QString m_allowed;

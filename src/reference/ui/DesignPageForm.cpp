@@ -112,7 +112,7 @@ DesignPageForm::DesignPageForm(const DesignPage& page, QWidget* parent)
     chain += QList<QWidget*>(m_results.begin(), m_results.end());
     setTabChain(chain);
 
-    connect(buttons.calc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(buttons.calc, &QPushButton::clicked, this, &CalculationForm::calculateClicked);
     connect(buttons.print, &QPushButton::clicked, this, &DesignPageForm::Print);
     connect(buttons.exit, &QPushButton::clicked, this, &DesignPageForm::closeWindow);
 }
@@ -244,7 +244,7 @@ void DesignPageForm::Calculate(bool showMessages) {
         inputs.texts.insert(box->objectName(), box->text());
     const DesignResult result = calculateDesign(inputs);
     for (QLineEdit* box : m_results)
-        showNumberTextFitting(box, result.boxes.value(box->objectName()));
+        showNumberTextFitting(box, result.boxes.value(box->objectName()), NumberFormat::Fixed);
     if (!showMessages)
         return;
     if (!result.firstBrokenRule.isEmpty())

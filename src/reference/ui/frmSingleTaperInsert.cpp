@@ -133,7 +133,7 @@ frmSingleTaperInsert::frmSingleTaperInsert(QWidget* parent) : CalculationForm(pa
             &frmSingleTaperInsert::applyTaperRule);
     connect(m_boxes.value(QStringLiteral("txtD2")), &QLineEdit::textChanged, this,
             &frmSingleTaperInsert::applyTaperRule);
-    connect(buttons.calc, &QPushButton::clicked, this, [this] { Calculate(true); });
+    connect(buttons.calc, &QPushButton::clicked, this, &CalculationForm::calculateClicked);
     connect(buttons.print, &QPushButton::clicked, this, &frmSingleTaperInsert::Print);
     connect(buttons.exit, &QPushButton::clicked, this, &FormBase::closeWindow);
 }

@@ -227,6 +227,9 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
         break;
     default:
         if (!text.isEmpty()) {
+            // Shapes are computed from single-precision dimensions.
+            if (numbers::beyondSingle(text))
+                return refused(numbers::tooLargeMessage(columnCaption(column)));
             number = numbers::parse(text);
             if (!number)
                 return refused(QStringLiteral("%1 must be a number").arg(columnCaption(column)));

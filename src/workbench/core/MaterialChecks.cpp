@@ -26,10 +26,13 @@ MaterialCheckResult checkMaterial(const MaterialInput& in,
         {in.ef, MaterialField::Ef, "Trimming Coefficient (EF)", &r.record.ef},
     };
     for (const Value& v : values) {
+        const bool tooLarge = numbers::beyondSingle(v.text);
         const auto number = numbers::parse(v.text);
-        if (!number) {
+        if (tooLarge || !number) {
             r.field = v.field;
-            r.message = QStringLiteral("%1 must be a number").arg(QLatin1String(v.label));
+            r.message = tooLarge
+                            ? numbers::tooLargeMessage(QLatin1String(v.label))
+                            : QStringLiteral("%1 must be a number").arg(QLatin1String(v.label));
             return r;
         }
         *v.target = *number;

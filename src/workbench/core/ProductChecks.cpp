@@ -62,9 +62,14 @@ ProductCheckResult checkProduct(const ProductInput& in,
         return fail(ProductField::EqStation,
                     QStringLiteral("1 <= Equalizing Station <= No. Of Stations is required"));
 
+    // The modules read density and bar diameter in single precision.
+    if (numbers::beyondSingle(in.density))
+        return fail(ProductField::Density, numbers::tooLargeMessage(QStringLiteral("Density")));
     const auto density = numbers::parse(in.density);
     if (!density || *density <= 0)
         return fail(ProductField::Density, QStringLiteral("Density must be a number above 0"));
+    if (numbers::beyondSingle(in.dia))
+        return fail(ProductField::Dia, numbers::tooLargeMessage(QStringLiteral("Bar Diameter")));
     const auto dia = numbers::parse(in.dia);
     if (!dia || *dia <= 0)
         return fail(ProductField::Dia, QStringLiteral("Bar Diameter must be a number above 0"));

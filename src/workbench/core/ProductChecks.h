@@ -31,8 +31,8 @@ struct ProductCheckResult {
 
 // Checks a typed product before it is stored: the starred fields are filled, the name is not
 // another product's, 1 <= equalizing station <= number of stations (both whole numbers that fit
-// the 16-bit station values the modules use), density and bar diameter are numbers above 0.
-// The name is checked and stored without its leading and trailing blanks.
-// `nameTaken` tells whether another product already has the name.
+// the 16-bit station values the modules use), density and bar diameter are numbers above 0 that a
+// single-precision value holds. The name is checked and stored without its leading and trailing
+// blanks. `nameTaken` tells whether another product already has the name.
 ProductCheckResult checkProduct(const ProductInput& input,
                                 const std::function<bool(const QString&)>& nameTaken);

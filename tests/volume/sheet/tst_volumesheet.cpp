@@ -165,6 +165,15 @@ private Q_SLOTS:
                                       << "Height must be a number";
         QTest::newRow("volume not a number") << int(Volume) << "12a"
                                              << "Volume must be a number";
+        // Beyond the single range, however written: too large, not "not a number".
+        const QString tooLarge = QStringLiteral(" is too large. A number here can be at most "
+                                                "about 3.4E+38.");
+        QTest::newRow("height of 50 digits")
+            << int(Height) << QString(50, u'9') << "Height" + tooLarge;
+        QTest::newRow("height of 400 digits")
+            << int(Height) << QString(400, u'9') << "Height" + tooLarge;
+        QTest::newRow("negative volume in exponent form") << int(Volume) << "-1e39"
+                                                          << "Volume" + tooLarge;
         const QString sectionRange =
             QStringLiteral("Section must be a whole number from 0 to 32767");
         QTest::newRow("section with a fraction") << int(Section) << "1.5" << sectionRange;

@@ -98,6 +98,15 @@ void tst_ProductChecks::refusals_data() {
         << "Bar Diameter must be a number above 0";
     QTest::newRow("bar diameter 1.2.3")
         << typed("Screw", "3", "2", "7.85", "1.2.3") << ProductField::Dia << "Bar Diameter must be";
+    // Beyond what the modules' single-precision values hold, however many digits.
+    QTest::newRow("bar diameter of 43 digits")
+        << typed("Screw", "3", "2", "7.85", QString(43, u'9')) << ProductField::Dia
+        << "Bar Diameter is too large. A number here can be at most about 3.4E+38.";
+    QTest::newRow("bar diameter of 400 digits")
+        << typed("Screw", "3", "2", "7.85", QString(400, u'9')) << ProductField::Dia
+        << "Bar Diameter is too large";
+    QTest::newRow("density in exponent form") << typed("Screw", "3", "2", "1e39", "10")
+                                              << ProductField::Density << "Density is too large";
 }
 
 void tst_ProductChecks::refusals() {

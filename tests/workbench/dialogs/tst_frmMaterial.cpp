@@ -284,6 +284,14 @@ void tst_frmMaterial::refusals_data() {
                                         << "0.7.5"
                                         << "Trimming Coefficient (EF) must be a number"
                                         << "Form1";
+    QTest::newRow("K of 400 digits")
+        << "txtK" << QString(400, u'9') << "Compressive Strength (K) is too large"
+        << "Form1";
+    QTest::newRow("tensile strength beyond single") << "txtTS"
+                                                    << "1e39"
+                                                    << "Tensile Strength is too large. A number "
+                                                       "here can be at most about 3.4E+38."
+                                                    << "Form1";
     QTest::newRow("name of another material in other case") << "txtMaterial"
                                                             << "CQ45"
                                                             << "already exists"
