@@ -10,20 +10,6 @@
 
 #include <unistd.h>
 
-namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
-
 class tst_WholeFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -64,7 +50,7 @@ void tst_WholeFile::writesWholeOrNothing() {
     const QString path = folder + "/part.bin";
     const QByteArray old("the earlier file");
     if (earlier)
-        QVERIFY(writeFile(path, old));
+        QVERIFY(putFile(path, old));
     if (where == "read-only folder")
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     const QStringList before = entriesOf(folder);
@@ -80,7 +66,7 @@ void tst_WholeFile::writesWholeOrNothing() {
 
     if (reason < 0) {
         QVERIFY2(!failure, qPrintable(failure ? failure->systemText : QString()));
-        QCOMPARE(contentOf(path), bytes);
+        QCOMPARE(fileBytes(path), bytes);
         QStringList expected = before;
         if (!earlier)
             expected.append("part.bin");
@@ -93,17 +79,17 @@ void tst_WholeFile::writesWholeOrNothing() {
     QCOMPARE(failure->keptEarlier, earlier);
     QCOMPARE(entriesOf(folder), before);
     if (earlier)
-        QCOMPARE(contentOf(path), old);
+        QCOMPARE(fileBytes(path), old);
 }
 
 void tst_WholeFile::replacesAnEarlierFileKeepingItsMode() {
     QTemporaryDir dir;
     const QString path = dir.filePath("sheet.pdf");
-    QVERIFY(writeFile(path, "old"));
+    QVERIFY(putFile(path, "old"));
     const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(path, mode));
     QVERIFY(!wholeFile::write(path, "new"));
-    QCOMPARE(contentOf(path), QByteArray("new"));
+    QCOMPARE(fileBytes(path), QByteArray("new"));
     QCOMPARE(QFile::permissions(path) & 0x7077, mode); // owner, group, others
 }
 
@@ -111,11 +97,11 @@ void tst_WholeFile::followsALink() {
     QTemporaryDir dir;
     const QString real = dir.filePath("real.bmp");
     const QString link = dir.filePath("link.bmp");
-    QVERIFY(writeFile(real, "old"));
+    QVERIFY(putFile(real, "old"));
     QVERIFY(QFile::link(real, link));
     QVERIFY(!wholeFile::write(link, "new"));
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(contentOf(real), QByteArray("new"));
+    QCOMPARE(fileBytes(real), QByteArray("new"));
 }
 
 void tst_WholeFile::failureText_data() {
