@@ -1,6 +1,7 @@
 // The print preview: its layout and scroll ranges, the printer list, printing to PDF and the
 // ways a print can fail or be cancelled.
 #include "FocusedKey.h"
+#include "FullDisk.h"
 #include "ScriptedMessages.h"
 #include "platform/core/AppError.h"
 #include "platform/core/AppSettings.h"
@@ -45,6 +46,12 @@ int pdfPageCount(const QString& path) {
         return -1;
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
     return int(QString::fromLatin1(data).count(page));
+}
+
+// A PDF ends in its end-of-file marker: a cut-off file does not.
+bool isWholePdf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -271,6 +278,7 @@ void tst_PrintPreview::printToPdfWritesEveryPageAndCloses() {
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
     VERIFY_MESSAGES(messages);
     QCOMPARE(pdfPageCount(path + QStringLiteral(".pdf")), 2);
+    QVERIFY(isWholePdf(path + QStringLiteral(".pdf")));
     QCOMPARE(printers::currentOrientation(), QPageLayout::Portrait);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
@@ -320,30 +328,58 @@ void tst_PrintPreview::pdfDialogProposesTheDocumentsName() {
 }
 
 void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen_data() {
-    QTest::addColumn<bool>("cancelDialog");
-    QTest::newRow("file cannot be written") << false;
-    QTest::newRow("file dialog cancelled") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("says"); // part of the message; none for a cancelled dialog
+    QTest::newRow("file dialog cancelled") << "cancelled"
+                                           << "";
+    QTest::newRow("folder missing") << "missing folder"
+                                    << "cannot be written";
+    QTest::newRow("full disk") << "full disk"
+                               << "no room left for it on the disk";
+    QTest::newRow("full disk, earlier file") << "full disk, earlier file"
+                                             << "The earlier file of that name is unchanged.";
 }
 
+// The file is written whole or not at all: a failure leaves no trace in the folder and keeps an
+// earlier file of that name; the preview stays open to try again.
 void tst_PrintPreview::failedOrCancelledPrintKeepsThePreviewOpen() {
-    QFETCH(bool, cancelDialog);
+    QFETCH(QString, how);
+    QFETCH(QString, says);
     frmPrintPrev* w = openPreview();
     QVERIFY(w);
+    w->picTarget().Print(QStringLiteral("a page with text"));
+    const QString folder =
+        how == "missing folder" ? m_dir.filePath(QStringLiteral("no such folder")) : m_dir.path();
+    const QString path = folder + QStringLiteral("/report.pdf");
+    QFile::remove(path);
+    const QByteArray earlier("%PDF-1.4 the earlier report\n%%EOF\n");
+    if (how == "full disk, earlier file")
+        QVERIFY(putFile(path, earlier));
+    const QStringList before = entriesOf(m_dir.path());
+
     ScriptedMessages messages;
-    const QString badPath = m_dir.filePath(QStringLiteral("no such folder/report.pdf"));
     messages.expectFile(printers::kPrintToPdf,
-                        cancelDialog ? std::nullopt : std::optional<QString>(badPath));
-    if (!cancelDialog)
-        messages.expect(QStringLiteral("cannot be written"));
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+                        how == "cancelled" ? std::nullopt : std::optional<QString>(path));
+    if (!says.isEmpty())
+        messages.expect(says);
+    {
+        const FileSizeLimit limit(how.startsWith("full disk") ? 2000 : RLIM_INFINITY);
+        QVERIFY(limit.active());
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    }
     VERIFY_MESSAGES(messages);
-    if (!cancelDialog) {
+    if (!says.isEmpty()) {
         QCOMPARE(messages.shown.last().icon, msg::Icon::Critical);
         QCOMPARE(messages.shown.last().title, QStringLiteral("Print Preview"));
+        QVERIFY(messages.shown.last().text.contains(QDir::toNativeSeparators(path)));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(WindowRegistry::instance().loaded(QStringLiteral("frmPrintPrev")));
-    QVERIFY(!QFile::exists(badPath));
+    QCOMPARE(entriesOf(m_dir.path()), before);
+    if (how == "full disk, earlier file")
+        QCOMPARE(fileBytes(path), earlier);
+    else
+        QVERIFY(!QFile::exists(path));
 }
 
 void tst_PrintPreview::enterPrints_data() {

@@ -1,5 +1,6 @@
 // The two steel views and the carbide view: their rows from the database, their bands by
 // pixels, refreshing for another grade, and printing to PDF.
+#include "FullDisk.h"
 #include "MaterialViewFixture.h"
 #include "ScriptedMessages.h"
 #include "platform/core/Twips.h"
@@ -16,6 +17,7 @@
 #include "reference/ui/frmMaterialView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
@@ -71,6 +73,9 @@ private Q_SLOTS:
     void printsToPdfInItsOrientation_data();
     void printsToPdfInItsOrientation();
     void printButtonAsksForThePrinter();
+    void pdfIsNamedByTheGrade_data();
+    void pdfIsNamedByTheGrade();
+    void aFullDiskKeepsTheEarlierPdf();
     void viewsAreTopLevelWindowsByName();
     void bandsKeepTheLastCall();
 
@@ -319,6 +324,73 @@ void tst_MaterialWindows::printButtonAsksForThePrinter() {
     QVERIFY(QFile::exists(path));
     printers::installSystemPrinters({[] { return QStringList(); }, [] { return QString(); }});
     printers::resetCurrent();
+}
+
+void tst_MaterialWindows::pdfIsNamedByTheGrade_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("H13") << "3"
+                         << "frmMaterialView"
+                         << "H13 - Material Composition and Heat Treatment.pdf";
+    QTest::newRow("D2") << "5"
+                        << "frmMaterialView"
+                        << "D2 - Material Composition and Heat Treatment.pdf";
+    QTest::newRow("M4, the taller view") << "8"
+                                         << "frmMaterialViewNew"
+                                         << "M4 - Material Composition and Heat Treatment.pdf";
+    QTest::newRow("a grade without records") << "9"
+                                             << "frmMaterialView"
+                                             << "Material Composition and Heat Treatment.pdf";
+    QTest::newRow("carbides") << "3"
+                              << "frmMaterialCarbide"
+                              << "Sintered Carbides - Composition and Mechanical properties.pdf";
+}
+
+void tst_MaterialWindows::pdfIsNamedByTheGrade() {
+    QFETCH(QString, id);
+    QFETCH(QString, window);
+    QFETCH(QString, offered);
+    gToolMatId = id;
+    std::unique_ptr<MaterialWindow> view;
+    if (window == "frmMaterialCarbide")
+        view.reset(new frmMaterialCarbide);
+    else if (window == "frmMaterialViewNew")
+        view.reset(new frmMaterialViewNew);
+    else
+        view.reset(new frmMaterialView);
+    view->show();
+    ScriptedMessages scripted;
+    scripted.expectFile(printers::kPrintToPdf, std::nullopt);
+    view->printTo(printers::kPrintToPdf);
+    VERIFY_MESSAGES(scripted);
+    QCOMPARE(QFileInfo(scripted.fileRequests.last().directory).fileName(), offered);
+}
+
+// A PDF that does not fit on the disk is not written, and an earlier one of that name stays.
+void tst_MaterialWindows::aFullDiskKeepsTheEarlierPdf() {
+    gToolMatId = "5";
+    frmMaterialView view;
+    view.show();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("D2.pdf");
+    const QByteArray earlier("%PDF-1.4 the earlier view\n%%EOF\n");
+    QVERIFY(putFile(path, earlier));
+    const QStringList before = entriesOf(dir.path());
+    ScriptedMessages scripted;
+    scripted.expectFile(printers::kPrintToPdf, path);
+    scripted.expect("no room left for it on the disk");
+    {
+        const FileSizeLimit limit(2000);
+        QVERIFY(limit.active());
+        view.printTo(printers::kPrintToPdf);
+    }
+    VERIFY_MESSAGES(scripted);
+    QCOMPARE(scripted.shown.last().title, QString("Print"));
+    QCOMPARE(scripted.shown.last().icon, msg::Icon::Critical);
+    QVERIFY(scripted.shown.last().text.contains("The earlier file of that name is unchanged."));
+    QCOMPARE(entriesOf(dir.path()), before);
+    QCOMPARE(fileBytes(path), earlier);
 }
 
 void tst_MaterialWindows::viewsAreTopLevelWindowsByName() {

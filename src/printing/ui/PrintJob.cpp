@@ -3,9 +3,11 @@
 #include "platform/core/AppSettings.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/MessageService.h"
+#include "platform/core/WholeFile.h"
 #include "printing/core/RecordingTarget.h"
 #include "printing/ui/Printers.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -13,7 +15,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace printing {
 namespace {
@@ -68,28 +69,34 @@ std::optional<QString> askPdfPath(const QString& documentName, QWidget* owner) {
     return path;
 }
 
-PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+PrintOutcome writePdfFile(const QString& path, const QString& title, const QPageLayout& layout,
+                          const std::function<bool(QPdfWriter&)>& paint) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&document);
         writer.setResolution(1200);
-        writer.setPageLayout(a4Landscape());
-        writer.setTitle(QStringLiteral("Tolvaster"));
-        writer.setCreator(QStringLiteral("Tolvaster"));
+        writer.setPageLayout(layout);
+        writer.setTitle(title);
+        writer.setCreator(msg::kAppTitle);
+        if (!paint(writer))
+            return failed(QStringLiteral("The file \"%1\" cannot be written: the document could "
+                                         "not be drawn.")
+                              .arg(QDir::toNativeSeparators(path)));
+    }
+    if (const std::optional<wholeFile::Failure> failure = wholeFile::write(path, document.data()))
+        return failed(wholeFile::failureText(path, *failure));
+    return {PrintOutcome::Status::Printed, {}};
+}
+
+PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt) {
+    return writePdfFile(path, msg::kAppTitle, a4Landscape(), [&](QPdfWriter& writer) {
         QPainter painter;
         if (!painter.begin(&writer))
-            return failed(QStringLiteral("The file \"%1\" cannot be written.")
-                              .arg(QDir::toNativeSeparators(path)));
+            return false;
         paintPages(painter, writer, pageCount, pageAt);
-        painter.end();
-    }
-    if (!file.commit())
-        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return {PrintOutcome::Status::Printed, {}};
+        return painter.end();
+    });
 }
 
 PrintOutcome printPages(const QString& deviceName, int pageCount, const PageAt& pageAt,

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+class QPageLayout;
+class QPdfWriter;
 class QWidget;
 
 namespace printing {
@@ -38,5 +40,11 @@ std::optional<QString> askPdfPath(const QString& documentName, QWidget* owner = 
 
 // Writes the pages to a PDF file; the file is replaced only when the whole document was written.
 PrintOutcome writePdf(const QString& path, int pageCount, const PageAt& pageAt);
+
+// Writes the PDF that `paint` draws on a writer of the given page layout at 1200 dpi to a file,
+// whole or not at all: a file of that name is replaced only by a complete document, and a
+// failure (`paint` returning false included) is told in words for the user.
+PrintOutcome writePdfFile(const QString& path, const QString& title, const QPageLayout& layout,
+                          const std::function<bool(QPdfWriter&)>& paint);
 
 } // namespace printing

@@ -52,6 +52,10 @@ QStringList propertiesRow(const QVariantList& r) {
 
 } // namespace
 
+QString gradeOf(const ViewInput& in) {
+    return in.compositions.isEmpty() ? QString() : valueText(in.compositions.first(), 2).trimmed();
+}
+
 QString valueText(const QVariantList& record, int position) {
     if (position >= record.size() || record.at(position).isNull())
         return {};

@@ -37,4 +37,8 @@ ViewRows buildViewRows(const ViewInput& in);
 // The text of a field value; numbers in the general format, Null and missing as "".
 QString valueText(const QVariantList& record, int position);
 
+// The steel's grade as its first composition record names it ("H13"), for the names of its
+// files; empty when there is no record.
+QString gradeOf(const ViewInput& in);
+
 } // namespace materialViews

@@ -12,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace formPrinting {
@@ -30,13 +29,17 @@ QPageLayout a4(QPageLayout::Orientation orientation) {
 }
 
 // Draws the window at its size on the screen: twips on the screen are twips on the sheet.
-void renderWindow(QWidget* window, QPaintDevice& device) {
+// False when the device cannot be painted on.
+bool renderWindow(QWidget* window, QPaintDevice& device) {
     QPainter painter(&device);
+    if (!painter.isActive())
+        return false;
     const double devicePerTwip = device.logicalDpiX() / 1440.0;
     painter.translate(kMarginTwips * devicePerTwip, kMarginTwips * devicePerTwip);
     const double scale = devicePerTwip / twips::pixelsPerTwip();
     painter.scale(scale, scale);
     window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return painter.end();
 }
 
 // Puts the remembered orientation back when the job ends, however it ends.
@@ -78,29 +81,15 @@ std::optional<QString> choosePrinter(QWidget* parent) {
 printing::PrintOutcome writeWindowPdf(QWidget* window, QPageLayout::Orientation orientation,
                                       const QString& path) {
     const OrientationGuard guard(orientation);
-    const QString shown = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
-                          .arg(shown, file.errorString()));
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(1200);
-        writer.setPageLayout(a4(printers::currentOrientation()));
-        writer.setTitle(window->windowTitle());
-        writer.setCreator(msg::kAppTitle);
-        renderWindow(window, writer);
-    }
-    if (!file.commit())
-        return failed(QStringLiteral("The file \"%1\" cannot be written:\n%2")
-                          .arg(shown, file.errorString()));
-    return {printing::PrintOutcome::Status::Printed, {}};
+    return printing::writePdfFile(
+        path, window->windowTitle(), a4(printers::currentOrientation()),
+        [window](QPdfWriter& writer) { return renderWindow(window, writer); });
 }
 
 printing::PrintOutcome printWindow(QWidget* window, QPageLayout::Orientation orientation,
-                                   const QString& deviceName) {
+                                   const QString& deviceName, const QString& documentName) {
     if (printers::isPdf(deviceName)) {
-        const std::optional<QString> path = printing::askPdfPath(window->windowTitle(), window);
+        const std::optional<QString> path = printing::askPdfPath(documentName, window);
         if (!path)
             return {printing::PrintOutcome::Status::Cancelled, {}};
         return writeWindowPdf(window, orientation, *path);

@@ -16,10 +16,11 @@ namespace formPrinting {
 std::optional<QString> choosePrinter(QWidget* parent);
 
 // Prints the window's client area at its size on the screen, from the top left of one A4 sheet
-// in the given orientation, to the printer `deviceName` ("Print to PDF" asks for a file). The
-// printer's orientation is set for the job and the previous one put back afterwards.
+// in the given orientation, to the printer `deviceName` ("Print to PDF" asks for a file, offered
+// under `documentName`). The printer's orientation is set for the job and the previous one put
+// back afterwards.
 printing::PrintOutcome printWindow(QWidget* window, QPageLayout::Orientation orientation,
-                                   const QString& deviceName);
+                                   const QString& deviceName, const QString& documentName);
 
 // The same to a PDF file named by the caller.
 printing::PrintOutcome writeWindowPdf(QWidget* window, QPageLayout::Orientation orientation,

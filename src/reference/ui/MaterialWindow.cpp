@@ -72,7 +72,7 @@ void MaterialWindow::butPrint_Click() {
 
 void MaterialWindow::printTo(const QString& deviceName) {
     const printing::PrintOutcome outcome =
-        formPrinting::printWindow(this, m_printOrientation, deviceName);
+        formPrinting::printWindow(this, m_printOrientation, deviceName, documentName());
     if (outcome.status == printing::PrintOutcome::Status::Failed)
         msg::show(outcome.error, QStringLiteral("Print"), msg::Icon::Critical);
 }

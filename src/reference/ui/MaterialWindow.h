@@ -31,6 +31,8 @@ protected:
                    QPageLayout::Orientation printOrientation);
     // Fills the lists afresh.
     virtual void rebuild() = 0;
+    // The name its PDF file is offered under, without ".pdf".
+    virtual QString documentName() const { return windowTitle(); }
     // Places "&Print" and "E&xit" (1155 x 375 twips each) with their tab places.
     void placeButtons(double printLeft, double exitLeft, double top);
 

@@ -67,6 +67,7 @@ void frmMaterialView::rebuild() {
     } catch (const AppError& e) {
         reportUnreadable(e.description());
     }
+    m_grade = materialViews::gradeOf(input);
     const materialViews::ViewRows rows = materialViews::buildViewRows(input);
     m_LvComposition->setRows(rows.composition);
     m_lvCompositionmain->setRows(rows.compositionMain);
@@ -75,6 +76,10 @@ void frmMaterialView::rebuild() {
     PaintListBands(m_LvComposition, bandColours::kLightYellow, bandColours::kWhite, mainRows);
     PaintListBands(m_lvCompositionmain, bandColours::kAquaGreen, bandColours::kWhite, mainRows);
     PaintListBands(m_LvProperties, bandColours::kLightYellow, bandColours::kWhite, mainRows);
+}
+
+QString frmMaterialView::documentName() const {
+    return m_grade.isEmpty() ? windowTitle() : m_grade + QStringLiteral(" - ") + windowTitle();
 }
 
 // The lists are read again at every activation: a failure is told once for each grade, after

@@ -22,11 +22,14 @@ public:
 
 protected:
     void rebuild() override;
+    // "<grade> - <caption>", so that each steel's PDF has a name of its own.
+    QString documentName() const override;
 
 private:
     void reportUnreadable(const QString& why);
 
     materialViews::Variant m_variant;
+    QString m_grade;                       // of the steel shown
     std::optional<QString> m_unreadableId; // the grade whose failed read was told
     ReportList* m_lvCompositionmain;
     ReportList* m_LvComposition;

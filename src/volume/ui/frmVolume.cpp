@@ -5,6 +5,7 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Twips.h"
+#include "platform/core/WholeFile.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/SheetScroller.h"
@@ -25,6 +26,7 @@
 #include "volume/ui/frmFloat.h"
 #include "workbench/core/CurrentProduct.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -34,7 +36,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -535,13 +536,16 @@ void frmVolume::savePicture() {
     // The picture as it is shown, not drawn again. A file that cannot be written leaves any
     // earlier one of that name as it was.
     const QString path = QDir(dataFolder::path()).filePath(name + QStringLiteral(".bmp"));
-    const QImage image = m_pbProduct->picture();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
-        file.cancelWriting();
-        msg::show(QStringLiteral("The picture could not be written to\n%1\n\n%2")
-                      .arg(QDir::toNativeSeparators(path), file.errorString()),
+    QBuffer bitmap;
+    bitmap.open(QIODevice::WriteOnly);
+    if (!m_pbProduct->picture().save(&bitmap, "BMP")) {
+        msg::show(QStringLiteral("The picture could not be made, so \"%1\" was not written.")
+                      .arg(QDir::toNativeSeparators(path)),
                   kSavePicture, msg::Icon::Critical);
+        return;
+    }
+    if (const std::optional<wholeFile::Failure> failure = wholeFile::write(path, bitmap.data())) {
+        msg::show(wholeFile::failureText(path, *failure), kSavePicture, msg::Icon::Critical);
         return;
     }
     msg::show(QStringLiteral("The picture was saved as\n%1").arg(QDir::toNativeSeparators(path)),

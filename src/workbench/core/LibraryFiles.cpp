@@ -1,12 +1,12 @@
 #include "workbench/core/LibraryFiles.h"
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace libraryFiles {
 
@@ -21,32 +21,19 @@ bool sameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// Writes the copy beside the target and puts it in place only when it is complete, so that a
-// failed copy leaves any file of that name as it was.
+// The copy is put in place only when it is complete, so that a failed copy leaves any file of
+// that name as it was.
 void copyFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw fileError(QStringLiteral("The picture \"%1\" cannot be read: %2")
                             .arg(QDir::toNativeSeparators(source), in.errorString()));
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        throw fileError(QStringLiteral("The picture cannot be copied to \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(target), out.errorString()));
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (out.write(chunk) != chunk.size())
-            break;
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
+    const QByteArray picture = in.readAll();
+    if (in.error() != QFileDevice::NoError)
         throw fileError(QStringLiteral("The picture \"%1\" cannot be read: %2")
                             .arg(QDir::toNativeSeparators(source), in.errorString()));
-    }
-    if (!out.commit())
-        throw fileError(QStringLiteral("The picture cannot be copied to \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(target), out.errorString()));
+    if (const std::optional<wholeFile::Failure> failure = wholeFile::write(target, picture))
+        throw fileError(wholeFile::failureText(target, *failure));
 }
 
 } // namespace

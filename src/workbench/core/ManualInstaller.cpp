@@ -1,9 +1,9 @@
 #include "workbench/core/ManualInstaller.h"
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -35,8 +35,7 @@ Result installFile(const QString& source, const QString& target) {
         return Result::Unchanged;
     const QByteArray content = in.readAll();
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+    if (in.error() != QFileDevice::NoError || wholeFile::write(target, content))
         return Result::Failed;
     return Result::Copied;
 }

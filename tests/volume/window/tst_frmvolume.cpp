@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "platform/core/DataFolder.h"
@@ -905,21 +906,47 @@ private Q_SLOTS:
         QCOMPARE(bitmapsAround(), QStringList{});
     }
 
+    // The picture is written whole or not at all: a failure is told, leaves nothing beside the
+    // target and keeps what was there.
+    void aPictureThatCannotBeWrittenIsReported_data() {
+        QTest::addColumn<QString>("inTheWay");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a folder of that name") << "folder"
+                                               << "Is a directory";
+        QTest::newRow("full disk, earlier picture") << "earlier picture"
+                                                    << "no room left for it on the disk";
+    }
     void aPictureThatCannotBeWrittenIsReported() {
-        // A folder where the file should go: it cannot be replaced by a picture.
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, says);
         removeBitmaps();
-        QVERIFY(QDir(dataFolder::path()).mkpath(QStringLiteral("O'Neil.bmp")));
+        const QString path = QDir(dataFolder::path()).filePath(QStringLiteral("O'Neil.bmp"));
+        const QByteArray earlier("BM the earlier picture");
+        if (inTheWay == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(putFile(path, earlier));
+        const QStringList before = entriesOf(dataFolder::path());
         ScriptedMessages messages;
         frmVolume form;
-        messages.expect(QStringLiteral("could not be written"));
-        click(form, "cmdSavePic");
+        messages.expect(says);
+        {
+            const FileSizeLimit limit(inTheWay == "folder" ? RLIM_INFINITY : 4000);
+            QVERIFY(limit.active());
+            click(form, "cmdSavePic");
+        }
         VERIFY_MESSAGES(messages);
         QCOMPARE(messages.shown.last().icon, msg::Icon::Critical);
-        QVERIFY(QFileInfo(QDir(dataFolder::path()).filePath(QStringLiteral("O'Neil.bmp"))).isDir());
-        QCOMPARE(QDir(dataFolder::path()).entryList({QStringLiteral("*.bmp*")}, QDir::Files),
-                 QStringList{});
+        QVERIFY(messages.shown.last().text.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(entriesOf(dataFolder::path()), before);
         QVERIFY(form.profileDrawing());
-        QVERIFY(QDir(dataFolder::path()).rmdir(QStringLiteral("O'Neil.bmp")));
+        if (inTheWay == "folder") {
+            QVERIFY(QFileInfo(path).isDir());
+            QVERIFY(QDir().rmdir(path));
+        } else {
+            QCOMPARE(fileBytes(path), earlier);
+            QVERIFY(QFile::remove(path));
+        }
     }
 
     void theSheetScrollsInsideTheWindow() {

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "platform/core/DataFolder.h"
 #include "workbench/core/ManualInstaller.h"
 
@@ -14,7 +15,8 @@ class tst_ManualInstaller : public QObject {
 private Q_SLOTS:
     void installFile_data();
     void installFile();
-    void unreadableSourceLeavesTheTarget();
+    void failureLeavesTheTarget_data();
+    void failureLeavesTheTarget();
     void builtInManualIsAPdf();
     void installPutsTheManualIntoTheDataFolder();
 };
@@ -67,13 +69,30 @@ void tst_ManualInstaller::installFile() {
         QCOMPARE(QFileInfo(installed).lastModified(), before);
 }
 
-void tst_ManualInstaller::unreadableSourceLeavesTheTarget() {
+void tst_ManualInstaller::failureLeavesTheTarget_data() {
+    QTest::addColumn<bool>("sourceThere");
+    QTest::addColumn<qint64>("limit"); // 0: none
+    QTest::newRow("unreadable source") << false << qint64(0);
+    QTest::newRow("full disk") << true << qint64(100);
+}
+
+void tst_ManualInstaller::failureLeavesTheTarget() {
+    QFETCH(bool, sourceThere);
+    QFETCH(qint64, limit);
     QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("built.pdf"));
+    if (sourceThere)
+        write(source, QByteArray(4096, 'm'));
     const QString installed = dir.filePath(QStringLiteral("Tolva_Manual.pdf"));
     write(installed, "%PDF-1.4 the user's copy");
-    QCOMPARE(manualInstaller::installFile(dir.filePath(QStringLiteral("missing.pdf")), installed),
-             Result::Failed);
+    const QStringList before = entriesOf(dir.path());
+    {
+        const FileSizeLimit limited(limit > 0 ? rlim_t(limit) : RLIM_INFINITY);
+        QVERIFY(limited.active());
+        QCOMPARE(manualInstaller::installFile(source, installed), Result::Failed);
+    }
     QCOMPARE(read(installed), QByteArray("%PDF-1.4 the user's copy"));
+    QCOMPARE(entriesOf(dir.path()), before);
 }
 
 void tst_ManualInstaller::builtInManualIsAPdf() {

@@ -1,5 +1,6 @@
 // The picture files of the library, in a temporary data folder: which stored names may touch a
 // file, where a chosen picture is copied to, and which files a deleted product takes along.
+#include "FullDisk.h"
 #include "LibraryTestSupport.h"
 #include "TestDatabase.h"
 #include "platform/core/DataFolder.h"
@@ -169,6 +170,8 @@ private Q_SLOTS:
         QTest::newRow("not a picture") << "not a picture";
         QTest::newRow("no such file") << "no such file";
         QTest::newRow("copy fails") << "copy fails";
+        QTest::newRow("full disk") << "full disk";
+        QTest::newRow("full disk, over the product's own picture") << "full disk, own picture";
         QTest::newRow("row cannot be written") << "row cannot be written";
         QTest::newRow("product gone") << "product gone";
     }
@@ -187,15 +190,21 @@ private Q_SLOTS:
             source = m_pictures + "/missing.png";
         else if (failure == QLatin1String("copy fails"))
             QVERIFY(QDir().mkpath(inLibrary("new.png"))); // a folder where the copy would go
+        else if (failure == QLatin1String("full disk, own picture"))
+            QVERIFY(writeFile(source = m_pictures + "/old.png", kRed));
         else if (failure == QLatin1String("row cannot be written"))
             breakProductTable(QStringLiteral("UPDATE"));
-        else
+        else if (failure == QLatin1String("product gone"))
             id = 99;
         const QStringList rows = tables();
         const QStringList files = libraryFolder();
 
         LibraryRepository repo;
-        QVERIFY_THROWS_EXCEPTION(AppError, libraryFiles::attachPicture(repo, id, source));
+        {
+            const FileSizeLimit limit(failure.startsWith("full disk") ? 32 : RLIM_INFINITY);
+            QVERIFY(limit.active());
+            QVERIFY_THROWS_EXCEPTION(AppError, libraryFiles::attachPicture(repo, id, source));
+        }
         QCOMPARE(tables(), rows);
         QCOMPARE(libraryFolder(), files);
         QCOMPARE(storedPicture(hex), kBlue);
