@@ -132,8 +132,7 @@ void tst_SingleInstance::onlyTheFixedRequestIsAnswered_data() {
     QTest::newRow("other text") << QList<QByteArray>{QByteArrayLiteral("rm -rf ~\n")} << false;
     QTest::newRow("the request and more")
         << QList<QByteArray>{request + QByteArrayLiteral("open /etc/passwd\n")} << false;
-    QTest::newRow("the request without its end")
-        << QList<QByteArray>{request.chopped(1)} << false;
+    QTest::newRow("the request without its end") << QList<QByteArray>{request.chopped(1)} << false;
     QTest::newRow("nothing") << QList<QByteArray>{} << false;
 }
 

@@ -90,7 +90,8 @@ void SingleInstance::listen() {
                 socket->abort();
                 continue;
             }
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
+            connect(socket, &QLocalSocket::readyRead, this,
+                    [this, socket] { readRequest(socket); });
             QTimer::singleShot(kRequestTimeoutMs, socket, &QLocalSocket::abort);
             readRequest(socket);
         }

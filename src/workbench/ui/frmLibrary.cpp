@@ -12,7 +12,6 @@
 #include "workbench/ui/frmMain.h"
 
 #include <QAbstractItemView>
-#include <algorithm>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -26,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -394,8 +394,8 @@ void frmLibrary::lvProduct_MouseUp(const QPoint& pos) {
 // that cannot move the cursor (a list of one entry, the cursor on its last entry) then chooses
 // that entry, as a move would.
 void frmLibrary::chooseCurrentAfterArrow(QTreeWidget* list, int key) {
-    static constexpr int kMoves[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_Home,
-                                     Qt::Key_End,      Qt::Key_PageUp, Qt::Key_PageDown};
+    static constexpr int kMoves[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                     Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
     if (std::find(std::begin(kMoves), std::end(kMoves), key) == std::end(kMoves))
         return;
     if (QTreeWidgetItem* current = list->currentItem(); current && !selectedItem(list))

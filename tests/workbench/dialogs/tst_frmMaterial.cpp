@@ -459,8 +459,7 @@ void tst_frmMaterial::lockedOrFullDatabaseIsToldInPlainWords() {
     ScriptedMessages messages;
     auto editor = openEditor();
     select(editor.get(), QStringLiteral("16MnCr5"));
-    QPointer<frmAddMaterial> dialog =
-        clickAndGetDialog(editor.get(), qPrintable(button));
+    QPointer<frmAddMaterial> dialog = clickAndGetDialog(editor.get(), qPrintable(button));
     QVERIFY(dialog);
     // A name longer than a page of the file, so that storing it needs a new page.
     const QString name = QStringLiteral("X") + QString(6000, QLatin1Char('5'));
@@ -485,9 +484,9 @@ void tst_frmMaterial::lockedOrFullDatabaseIsToldInPlainWords() {
     QTest::mouseClick(control<QPushButton>(dialog, "butAdd"), Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(selectedName(editor.get()), name);
-    QCOMPARE(testDatabase::count(QStringLiteral("SELECT count(*) FROM MATERIAL WHERE type = ?"),
-                                 {name}),
-             1);
+    QCOMPARE(
+        testDatabase::count(QStringLiteral("SELECT count(*) FROM MATERIAL WHERE type = ?"), {name}),
+        1);
     VERIFY_MESSAGES(messages);
 }
 

@@ -230,7 +230,8 @@ void tst_frmMain::barsOfferNoMenuToHideThem() {
     auto* toolbar = m_main->findChild<QToolBar*>(QStringLiteral("tbMyToolbar"));
     QVERIFY(!m_main->createPopupMenu());
 
-    for (QWidget* bar : {static_cast<QWidget*>(toolbar), static_cast<QWidget*>(m_main->menuBar())}) {
+    for (QWidget* bar :
+         {static_cast<QWidget*>(toolbar), static_cast<QWidget*>(m_main->menuBar())}) {
         // A menu that opens would wait for the user: note what it offered and close it.
         QStringList offered;
         QTimer::singleShot(0, bar, [&offered] {
