@@ -95,7 +95,7 @@ void tst_TextFromStart::longTextShowsFromItsStart() {
         m_other->setFocus(Qt::TabFocusReason);
     }
     QTRY_COMPARE(edit->hasFocus(), way == QLatin1String("tab") || way == QLatin1String("give"));
-    QCOMPARE(edit->cursorPosition(), 0);
+    QTRY_COMPARE(edit->cursorPosition(), 0);
     QCOMPARE(edit->selectedText(), selectedWhole ? edit->text() : QString());
     // Typing over a text selected whole replaces it.
     if (selectedWhole) {
@@ -109,6 +109,7 @@ void tst_TextFromStart::typingIsLeftAlone() {
     QTRY_VERIFY(m_edit->hasFocus());
     QTest::keyClicks(m_edit, kLong);
     QCOMPARE(m_edit->text(), kLong);
+    QTest::qWait(20); // what runs after each key has run
     QCOMPARE(m_edit->cursorPosition(), kLong.size());
 }
 

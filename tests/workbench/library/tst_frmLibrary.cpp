@@ -243,7 +243,7 @@ void tst_frmLibrary::doorsOpenTheLibrary() {
     QCOMPARE(categories()->headerItem()->text(0), QStringLiteral("Category"));
     QCOMPARE(products()->headerItem()->text(0), QStringLiteral("Product"));
     QCOMPARE(control<QPushButton>(m_library, "butExit")->text(), QStringLiteral("E&xit"));
-    QCOMPARE(browse()->text(), QStringLiteral("Bro&wse"));
+    QCOMPARE(browse()->text(), QStringLiteral("&Browse"));
     QCOMPARE(image()->toolTip(), QStringLiteral("Double Click Image to open in default viewer"));
 
     // The first category is chosen and its products listed in name order; no product yet.

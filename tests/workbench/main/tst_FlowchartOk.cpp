@@ -410,10 +410,10 @@ void tst_FlowchartOk::altKeysTypeNothingIntoTheProductBox() {
     auto* box = flowchart()->findChild<QComboBox*>(QStringLiteral("dcbName"));
     box->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, QStringLiteral("Al"));
+    QTest::keyClicks(box, QStringLiteral("Xy")); // begins no product's name
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Q})
         QTest::keyClick(box, key, Qt::AltModifier);
-    QCOMPARE(box->currentText(), QStringLiteral("Al"));
+    QCOMPARE(box->currentText(), QStringLiteral("Xy"));
     QVERIFY(box->hasFocus());
     QVERIFY(m_main->isVisible());
     VERIFY_MESSAGES(none);
@@ -426,16 +426,23 @@ void tst_FlowchartOk::longProductNameShowsFromItsStart() {
     makeCurrentThroughOk(name);
     auto* box = flowchart()->findChild<QComboBox*>(QStringLiteral("dcbName"));
     QCOMPARE(box->currentText(), name);
+    QTRY_COMPARE(box->lineEdit()->cursorPosition(), 0);
     QVERIFY2(box->lineEdit()->fontMetrics().horizontalAdvance(name) >
                  box->lineEdit()->contentsRect().width(),
              "the name fits the box: the test shows nothing");
-    QCOMPARE(box->lineEdit()->cursorPosition(), 0);
     // Entered by Tab: selected whole, shown from its start.
     flowchart()->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(box->hasFocus());
+    QTRY_COMPARE(box->lineEdit()->cursorPosition(), 0);
     QCOMPARE(box->lineEdit()->selectedText(), name);
-    QCOMPARE(box->lineEdit()->cursorPosition(), 0);
+    // Typed anew and left by Tab.
+    box->lineEdit()->end(false);
+    QTest::keyClicks(box, QStringLiteral(" B"));
+    QCOMPARE(box->lineEdit()->cursorPosition(), name.size() + 2);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_VERIFY(!box->hasFocus());
+    QTRY_COMPARE(box->lineEdit()->cursorPosition(), 0);
 }
 
 QTEST_MAIN(tst_FlowchartOk)
