@@ -1,6 +1,7 @@
 #include "forming/ui/FormingWindows.h"
 #include "platform/core/MessageService.h"
 #include "platform/core/SingleInstance.h"
+#include "platform/ui/BringForward.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/ResourceIcons.h"
@@ -23,10 +24,12 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(programIcon());
     applyProgramStyle();
 
-    // A second start ends at once, silently.
+    // A second start brings the running program forward and ends.
     SingleInstance instance;
-    if (!instance.isFirst())
+    if (!instance.isFirst()) {
+        instance.askFirstToComeForward();
         return 0;
+    }
     const StartupWarmUp warmUp;
 
     QtMessageService messages;
@@ -50,6 +53,8 @@ int main(int argc, char* argv[]) {
     {
         frmMain mainWindow;
         mainWindow.showMaximized();
+        QObject::connect(&instance, &SingleInstance::comeForwardAsked, &mainWindow,
+                         [&mainWindow] { bringForward(&mainWindow); });
         // Said once, before anything can be edited: edits made now cannot be saved.
         if (const QString notice = mainDatabase::readOnlyNotice(); !notice.isEmpty())
             msg::show(notice, msg::kAppTitle, msg::Icon::Exclamation);

@@ -5,6 +5,8 @@
 #include "workbench/core/MainDatabase.h"
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace testDatabase {
@@ -63,6 +65,50 @@ void addProduct(const QString& name, int stations, int eqStation, double density
 int count(const QString& sql, const QVariantList& values) {
     database::Statement q = database::exec(database::main(), sql, values);
     return q.next() ? q.value(0).toInt() : -1;
+}
+
+namespace {
+
+const QString kHolder = QStringLiteral("testDatabaseHolder");
+
+int pragma(const char* name) {
+    database::Statement q =
+        database::exec(database::main(), QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void execOnHolder(const QString& sql) {
+    QSqlQuery q(QSqlDatabase::database(kHolder));
+    if (!q.exec(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+} // namespace
+
+BlockedWrites::BlockedWrites(Reason reason) : m_reason(reason) {
+    if (reason == Reason::Full) {
+        database::exec(database::main(),
+                       QStringLiteral("PRAGMA max_page_count = %1").arg(pragma("page_count")));
+        return;
+    }
+    m_busyTimeout = pragma("busy_timeout");
+    database::exec(database::main(), QStringLiteral("PRAGMA busy_timeout = 0"));
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kHolder);
+    holder.setDatabaseName(database::main().databaseName());
+    if (!holder.open())
+        qFatal("cannot open a second connection: %s", qPrintable(holder.lastError().text()));
+    execOnHolder(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+BlockedWrites::~BlockedWrites() {
+    if (m_reason == Reason::Full) {
+        database::exec(database::main(), QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        return;
+    }
+    execOnHolder(QStringLiteral("ROLLBACK"));
+    QSqlDatabase::database(kHolder).close();
+    QSqlDatabase::removeDatabase(kHolder);
+    database::exec(database::main(), QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeout));
 }
 
 } // namespace testDatabase

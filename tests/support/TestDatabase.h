@@ -18,4 +18,19 @@ void addProduct(const QString& name, int stations = 3, int eqStation = 2, double
                 double wireDia = 10, const QString& material = QStringLiteral("C15C"));
 int count(const QString& sql, const QVariantList& values = {});
 
+// Makes the main database refuse writes while it lives: held by another connection (Locked), or
+// at its largest size (Full), where a write that needs a new page of the file fails.
+class BlockedWrites {
+public:
+    enum class Reason { Locked, Full };
+    explicit BlockedWrites(Reason reason);
+    ~BlockedWrites();
+    BlockedWrites(const BlockedWrites&) = delete;
+    BlockedWrites& operator=(const BlockedWrites&) = delete;
+
+private:
+    Reason m_reason;
+    int m_busyTimeout = 0;
+};
+
 } // namespace testDatabase

@@ -1,5 +1,6 @@
 #include "platform/ui/EnterPressesButton.h"
 
+#include "platform/ui/AppWideFilter.h"
 #include "platform/ui/KeyboardFocus.h"
 
 #include <QApplication>
@@ -8,12 +9,7 @@
 #include <QToolButton>
 
 void EnterPressesButton::install() {
-    static const QLatin1String kName("EnterPressesButton");
-    if (!qApp || qApp->findChild<EnterPressesButton*>(kName, Qt::FindDirectChildrenOnly))
-        return;
-    auto* rule = new EnterPressesButton(qApp);
-    rule->setObjectName(kName);
-    qApp->installEventFilter(rule);
+    installAppWideFilter<EnterPressesButton>(QLatin1String("EnterPressesButton"));
 }
 
 bool EnterPressesButton::eventFilter(QObject* watched, QEvent* event) {

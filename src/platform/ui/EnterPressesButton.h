@@ -10,10 +10,8 @@ class EnterPressesButton : public QObject {
 public:
     // Installs the rule once for the whole program.
     static void install();
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    using QObject::QObject;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FormBase.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/TextFromStart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,10 +23,13 @@ QMdiSubWindow* frameAround(QWidget* control) {
 }
 
 void selectText(QWidget* control) {
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->selectAll();
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
+    QLineEdit* box = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        box = combo->lineEdit();
+    if (!box)
+        return;
+    box->selectAll();
+    textFromStart::show(box);
 }
 
 } // namespace

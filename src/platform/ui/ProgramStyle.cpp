@@ -1,5 +1,6 @@
 #include "platform/ui/ProgramStyle.h"
 
+#include "platform/ui/AltKeysTypeNothing.h"
 #include "platform/ui/EnterPressesButton.h"
 
 #include <QApplication>
@@ -11,4 +12,5 @@ void applyProgramStyle() {
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
     EnterPressesButton::install();
+    AltKeysTypeNothing::install();
 }

@@ -1,8 +1,10 @@
 #include "workbench/ui/frmAddMaterial.h"
 
+#include "platform/core/Database.h"
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Twips.h"
+#include "platform/core/UnsavedChanges.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/OpenerFocus.h"
 #include "platform/ui/ResourceIcons.h"
@@ -154,7 +156,9 @@ void frmAddMaterial::butAdd_Click() {
             materials.insert(checked.record);
         saved = checked.record.type;
     } catch (const AppError& e) {
-        msg::showError(e, {}, msg::Icon::Critical);
+        // A locked or full database is told in words that say what to do; the values stay.
+        UnsavedChanges().tellAgain(WriteFailure::of(e, database::main()),
+                                   QStringLiteral("the material \"%1\"").arg(input.type));
         return;
     }
     if (m_editor)

@@ -12,7 +12,6 @@
 #include "workbench/core/ProductChecks.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,15 +173,6 @@ bool frmAddProd::activate() {
     }
     m_tbCompany->setFocus();
     return true;
-}
-
-void frmAddProd::keyPressEvent(QKeyEvent* event) {
-    // The dialog has no cancel button: Esc does not throw away what was typed.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmAddProd::cmdAdd_Click() {

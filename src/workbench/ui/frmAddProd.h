@@ -12,7 +12,7 @@ enum class ProductField;
 
 // The product dialog: a new product (Tag "new") or the data of an existing one (Tag "edit").
 // It edits a copy of the product and writes it in one step on "&Add" or "Update", then closes
-// with Accepted; "E&xit" and the close box leave the database as it was.
+// with Accepted; "E&xit", the close box and Esc leave the database as it was.
 class frmAddProd : public QDialog {
     Q_OBJECT
 public:
@@ -34,7 +34,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool tagIsValid() const;

@@ -4,6 +4,7 @@
 #include "platform/ui/OpenerFocus.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/TabChain.h"
+#include "platform/ui/TextFromStart.h"
 #include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/core/CurrentProduct.h"
@@ -89,6 +90,7 @@ frmFlowchart::frmFlowchart(FlowchartHost* host) : m_main(host) {
     // differs in letter case is another choice than the current product.
     m_dcbName->completer()->setCaseSensitivity(Qt::CaseSensitive);
     setTwipsGeometry(m_dcbName, 1785, 270, 1875, 315);
+    textFromStart::keep(m_dcbName->lineEdit());
     // Enter in the combo reaches keyPressEvent, which presses OK once.
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), frame);

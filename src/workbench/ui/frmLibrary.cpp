@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -117,7 +118,12 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
     for (QTreeWidget* list : {m_lvCategory, m_lvProduct})
         keyboardFocus::openContextMenuWithKeys(list);
     // Delete hides a category when it goes down and comes up in the list.
-    keyRelease::onRelease(m_lvCategory, [this](int key) { lvCategory_KeyUp(key); });
+    keyRelease::onRelease(m_lvCategory, [this](int key) {
+        chooseCurrentAfterArrow(m_lvCategory, key);
+        lvCategory_KeyUp(key);
+    });
+    keyRelease::onRelease(m_lvProduct,
+                          [this](int key) { chooseCurrentAfterArrow(m_lvProduct, key); });
     m_lvProduct->installEventFilter(this);
     connect(m_lvCategory, &QTreeWidget::itemSelectionChanged, this,
             &frmLibrary::categorySelectionChanged);
@@ -144,7 +150,7 @@ frmLibrary::frmLibrary(frmMain* mainWindow) : m_main(mainWindow) {
     m_Image1->setFocusPolicy(Qt::TabFocus);
     m_Image1->installEventFilter(this);
 
-    m_butBrowse = new QPushButton(QStringLiteral("Bro&wse"), right);
+    m_butBrowse = new QPushButton(QStringLiteral("&Browse"), right);
     m_butBrowse->setObjectName(QStringLiteral("butBrowse"));
     setTwipsGeometry(m_butBrowse, 2040, 6360, 1215, 375);
     m_butBrowse->setEnabled(false);
@@ -282,22 +288,6 @@ void frmLibrary::setMenuItem(const char* name, bool enabled) {
         item->setEnabled(enabled);
 }
 
-bool frmLibrary::event(QEvent* event) {
-    // Alt+W also opens the main window's "&Window" menu; inside the library it presses
-    // "Bro&wse" while that button is enabled.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_W && key->modifiers() == Qt::AltModifier &&
-            m_butBrowse->isEnabled()) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress)
-                m_butBrowse->animateClick();
-            return true;
-        }
-    }
-    return FormBase::event(event);
-}
-
 bool frmLibrary::eventFilter(QObject* watched, QEvent* event) {
     const bool onCategories = watched == m_lvCategory->viewport();
     const bool onProducts = watched == m_lvProduct->viewport();
@@ -400,6 +390,18 @@ void frmLibrary::lvProduct_MouseUp(const QPoint& pos) {
 }
 
 // Delete hides the selected category until the window opens again; the tables keep it.
+// A list gives its first entry the cursor, unselected, when it takes the focus; an arrow key
+// that cannot move the cursor (a list of one entry, the cursor on its last entry) then chooses
+// that entry, as a move would.
+void frmLibrary::chooseCurrentAfterArrow(QTreeWidget* list, int key) {
+    static constexpr int kMoves[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                     Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    if (std::find(std::begin(kMoves), std::end(kMoves), key) == std::end(kMoves))
+        return;
+    if (QTreeWidgetItem* current = list->currentItem(); current && !selectedItem(list))
+        selectOnly(list, current);
+}
+
 void frmLibrary::lvCategory_KeyUp(int key) {
     if (key != Qt::Key_Delete)
         return;
@@ -548,8 +550,13 @@ void frmLibrary::Image1_Click() {
         if (!p || p->image.isEmpty())
             return;
         const QString path = libraryFiles::pathOf(p->image);
-        if (!path.isEmpty())
-            systemViewer::open(path);
+        // A picture file that has gone shows nothing already: only a missing viewer is said.
+        if (!path.isEmpty() && systemViewer::tryOpen(path) == systemViewer::Result::NoViewer)
+            msg::show(QStringLiteral("No picture viewer was found to open the picture (%1). "
+                                     "Install a picture viewer such as Eye of GNOME or "
+                                     "Ristretto.")
+                          .arg(QDir::toNativeSeparators(path)),
+                      windowTitle(), msg::Icon::Information);
     } catch (const AppError&) {
         // Opening the picture is a convenience: a failure leaves everything as it was.
     }

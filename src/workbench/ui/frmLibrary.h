@@ -16,7 +16,7 @@ class frmMain;
 // product's picture of its stage layout. The right-click menus are the main window's "Cat" and
 // "Prod" pop-up menus, whose items call the procedures below.
 //
-// The product list always shows the products of the selected category, and "Bro&wse" is
+// The product list always shows the products of the selected category, and "&Browse" is
 // enabled only while a listed product is selected: the picture always goes to the product the
 // user sees.
 class frmLibrary : public FormBase, public LibraryProcedures {
@@ -36,7 +36,6 @@ public:
     void Image1_Click();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -48,6 +47,7 @@ private:
     void itemClicked(QTreeWidget* list);
     void lvCategory_MouseUp(const QPoint& pos);
     void lvProduct_MouseUp(const QPoint& pos);
+    void chooseCurrentAfterArrow(QTreeWidget* list, int key);
     void lvCategory_KeyUp(int key);
     void openMenuFromKeyboard(QTreeWidget* list);
 

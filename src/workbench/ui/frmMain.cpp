@@ -187,8 +187,11 @@ void frmMain::buildToolbar() {
         // A tool button shows the icon text, which by default is the text without its
         // surrounding blanks.
         a->setIconText(QString::fromLatin1(b.caption));
+        // The key belongs to the main window as well as to the toolbar, so that it works
+        // whatever the toolbar shows.
         a->setShortcut(b.shortcut);
         a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
         a->setToolTip(QStringLiteral("%1 (%2)").arg(
             QString::fromLatin1(b.caption).trimmed(),
             QKeySequence(b.shortcut).toString(QKeySequence::NativeText)));
@@ -199,6 +202,11 @@ void frmMain::buildToolbar() {
     toolbarButton(QStringLiteral("tool"))
         ->setEnabled(registry.has(windowNames::frmColdForgingToolsMenu));
     setModuleButtonsEnabled(currentProduct().isOpen());
+}
+
+QMenu* frmMain::createPopupMenu() {
+    // The toolbar and the menu bar are always shown: their band offers nothing to hide.
+    return nullptr;
 }
 
 void frmMain::setModuleButtonsEnabled(bool productOpen) {

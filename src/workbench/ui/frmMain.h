@@ -33,6 +33,8 @@ public:
     // left 50, top 50 twips.
     void showModule(const QString& name, bool placeAt50 = false) override;
 
+    QMenu* createPopupMenu() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -490,16 +490,16 @@ void tst_frmAddProd::failedRenameChangesNothing() {
 
 void tst_frmAddProd::exitStoresNothing_data() {
     QTest::addColumn<QString>("tag");
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("new, E&xit") << "new" << false;
-    QTest::newRow("new, close box") << "new" << true;
-    QTest::newRow("edit, E&xit") << "edit" << false;
-    QTest::newRow("edit, close box") << "edit" << true;
+    QTest::addColumn<QString>("way");
+    for (const char* tag : {"new", "edit"}) {
+        for (const char* way : {"E&xit", "close box", "Esc"})
+            QTest::addRow("%s, %s", tag, way) << tag << way;
+    }
 }
 
 void tst_frmAddProd::exitStoresNothing() {
     QFETCH(QString, tag);
-    QFETCH(bool, closeBox);
+    QFETCH(QString, way);
     const QString before = tablesDump();
     ScriptedMessages messages;
     auto d = open(tag, tag == QLatin1String("edit") ? QStringLiteral("Bolt M10") : QString());
@@ -508,8 +508,10 @@ void tst_frmAddProd::exitStoresNothing() {
     clearAndType(box(d.get(), "tbEqStation"), QStringLiteral("1"));
     clearAndType(box(d.get(), "tbDensity"), QStringLiteral("7.85"));
     clearAndType(box(d.get(), "tbDia"), QStringLiteral("6"));
-    if (closeBox)
+    if (way == QLatin1String("close box"))
         d->close();
+    else if (way == QLatin1String("Esc"))
+        QTest::keyClick(box(d.get(), "tbDia"), Qt::Key_Escape);
     else
         QTest::mouseClick(control<QPushButton>(d.get(), "cmdExit"), Qt::LeftButton);
     QVERIFY(!d->isVisible());

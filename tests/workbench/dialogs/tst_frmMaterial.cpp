@@ -36,6 +36,8 @@ private Q_SLOTS:
     void deleteAsksFirst();
     void emptyTable();
     void closingTheEditorDropsTheDialog();
+    void lockedOrFullDatabaseIsToldInPlainWords_data();
+    void lockedOrFullDatabaseIsToldInPlainWords();
 
 private:
     std::unique_ptr<frmMaterial> openEditor();
@@ -436,6 +438,63 @@ void tst_frmMaterial::closingTheEditorDropsTheDialog() {
     QVERIFY(editor->close());
     QTRY_VERIFY(!dialog);
     QCOMPARE(tableDump(QStringLiteral("MATERIAL")), before);
+    VERIFY_MESSAGES(messages);
+}
+
+void tst_frmMaterial::lockedOrFullDatabaseIsToldInPlainWords_data() {
+    using Reason = testDatabase::BlockedWrites::Reason;
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("button"); // the editor's button that opened the dialog
+    QTest::addColumn<QString>("words");  // %1: the material's name
+    const QString locked = QStringLiteral(
+        "The database is being used by another program, so the material \"%1\" could not be "
+        "saved; your changes are still here. Close the other program and save again.");
+    const QString full =
+        QStringLiteral("The disk is full, so the material \"%1\" could not be saved; your "
+                       "changes are still here. Make room on the disk and save again.");
+    QTest::newRow("Add, locked") << int(Reason::Locked) << "cmdAdd" << locked;
+    QTest::newRow("Add, full") << int(Reason::Full) << "cmdAdd" << full;
+    QTest::newRow("Update, locked") << int(Reason::Locked) << "cmdEdit" << locked;
+    QTest::newRow("Update, full") << int(Reason::Full) << "cmdEdit" << full;
+}
+
+// The dialog stays open with what was typed; once the database takes writes again, the same
+// button stores it.
+void tst_frmMaterial::lockedOrFullDatabaseIsToldInPlainWords() {
+    QFETCH(int, reason);
+    QFETCH(QString, button);
+    QFETCH(QString, words);
+    ScriptedMessages messages;
+    auto editor = openEditor();
+    select(editor.get(), QStringLiteral("16MnCr5"));
+    QPointer<frmAddMaterial> dialog = clickAndGetDialog(editor.get(), qPrintable(button));
+    QVERIFY(dialog);
+    // A name longer than a page of the file, so that storing it needs a new page.
+    const QString name = QStringLiteral("X") + QString(6000, QLatin1Char('5'));
+    setBox(dialog, "txtMaterial", name);
+    setBox(dialog, "txtK", QStringLiteral("1050"));
+    setBox(dialog, "txtN", QStringLiteral("0.12"));
+    setBox(dialog, "txtTS", QStringLiteral("900"));
+    setBox(dialog, "txtEF", QStringLiteral("0.75"));
+    const QString before = tableDump(QStringLiteral("MATERIAL"));
+    {
+        testDatabase::BlockedWrites blocked{testDatabase::BlockedWrites::Reason(reason)};
+        messages.expect(words.arg(name));
+        QTest::mouseClick(control<QPushButton>(dialog, "butAdd"), Qt::LeftButton);
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.front().text, words.arg(name));
+        QCOMPARE(messages.shown.front().icon, msg::Icon::Exclamation);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(control<QLineEdit>(dialog, "txtMaterial")->text(), name);
+        QCOMPARE(tableDump(QStringLiteral("MATERIAL")), before);
+    }
+    QTest::mouseClick(control<QPushButton>(dialog, "butAdd"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(selectedName(editor.get()), name);
+    QCOMPARE(
+        testDatabase::count(QStringLiteral("SELECT count(*) FROM MATERIAL WHERE type = ?"), {name}),
+        1);
     VERIFY_MESSAGES(messages);
 }
 

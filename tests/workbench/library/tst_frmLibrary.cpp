@@ -119,8 +119,12 @@ private Q_SLOTS:
     void productAddedRenamedDeleted();
     void browseStoresThePicture();
     void browseFailureIsReported();
-    void altWPressesBrowseInsideTheLibrary();
+    void browseAndWindowMenuHaveTheirOwnKeys();
+    void arrowChoosesTheOnlyProduct_data();
+    void arrowChoosesTheOnlyProduct();
     void pictureOpensInTheViewer();
+    void pictureWithoutViewerIsSaidSo_data();
+    void pictureWithoutViewerIsSaidSo();
     void pictureOpensFromTheKeyboard_data();
     void pictureOpensFromTheKeyboard();
     void filesDeletedBehindTheProgramsBack();
@@ -239,7 +243,7 @@ void tst_frmLibrary::doorsOpenTheLibrary() {
     QCOMPARE(categories()->headerItem()->text(0), QStringLiteral("Category"));
     QCOMPARE(products()->headerItem()->text(0), QStringLiteral("Product"));
     QCOMPARE(control<QPushButton>(m_library, "butExit")->text(), QStringLiteral("E&xit"));
-    QCOMPARE(browse()->text(), QStringLiteral("Bro&wse"));
+    QCOMPARE(browse()->text(), QStringLiteral("&Browse"));
     QCOMPARE(image()->toolTip(), QStringLiteral("Double Click Image to open in default viewer"));
 
     // The first category is chosen and its products listed in name order; no product yet.
@@ -679,25 +683,50 @@ void tst_frmLibrary::browseFailureIsReported() {
     QCOMPARE(shownPicture(image()), QColor(Qt::red).name());
 }
 
-// Alt+W is also the main window's "&Window" menu.
-void tst_frmLibrary::altWPressesBrowseInsideTheLibrary() {
+// Alt+B presses "&Browse"; Alt+W opens the main window's "&Window" menu, whether or not
+// "&Browse" can be pressed.
+void tst_frmLibrary::browseAndWindowMenuHaveTheirOwnKeys() {
     QVERIFY(openLibrary());
     ScriptedMessages files;
     files.expectFile(QStringLiteral("Select Image"), std::nullopt);
     QTRY_VERIFY(QApplication::activeWindow() == m_main);
     click(products(), QStringLiteral("Hex M10"));
-    QTest::keyClick(products(), Qt::Key_W, Qt::AltModifier);
-    QTRY_COMPARE(files.shown.size(), 1);
+    QTest::keyClick(products(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(files.fileRequests.size(), 1);
     VERIFY_MESSAGES(files);
     QVERIFY(!QApplication::activePopupWidget());
 
+    for (const bool browseEnabled : {true, false}) {
+        if (!browseEnabled)
+            click(categories(), QStringLiteral("Nuts"));
+        QCOMPARE(browse()->isEnabled(), browseEnabled);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuWindow"));
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(files.fileRequests.size(), 1);
+    }
+}
+
+void tst_frmLibrary::arrowChoosesTheOnlyProduct_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+}
+
+// The list of one product gets the cursor on that product, unselected; an arrow chooses it.
+void tst_frmLibrary::arrowChoosesTheOnlyProduct() {
+    QFETCH(int, key);
+    QVERIFY(openLibrary());
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
     click(categories(), QStringLiteral("Nuts"));
-    QVERIFY(!browse()->isEnabled());
-    QTest::keyClick(categories(), Qt::Key_W, Qt::AltModifier);
-    QTest::qWait(300);
-    QCOMPARE(files.shown.size(), 1);
-    if (auto* menu = QApplication::activePopupWidget())
-        menu->close();
+    QCOMPARE(entries(products()), QStringList{"Square M8"});
+    QCOMPARE(selected(products()), QStringLiteral("(none)"));
+    QVERIFY(pressOnFocused(products(), Qt::Key(key)));
+    QCOMPARE(selected(products()), QStringLiteral("Square M8"));
+    QCOMPARE(shownPicture(image()), QColor(Qt::blue).name());
+    QVERIFY(browse()->isEnabled());
 }
 
 void tst_frmLibrary::pictureOpensInTheViewer() {
@@ -724,6 +753,36 @@ void tst_frmLibrary::pictureOpensInTheViewer() {
     QCOMPARE(shownPicture(image()), QStringLiteral("none"));
     QTest::mouseClick(image(), Qt::LeftButton);
     QCOMPARE(m_opened.size(), 2);
+}
+
+void tst_frmLibrary::pictureWithoutViewerIsSaidSo_data() {
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void tst_frmLibrary::pictureWithoutViewerIsSaidSo() {
+    QFETCH(int, key);
+    systemViewer::setOpener([this](const QString& path) {
+        m_opened << path;
+        return false;
+    });
+    QVERIFY(openLibrary());
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    click(products(), QStringLiteral("Hex M10"));
+    ScriptedMessages boxes;
+    boxes.expect(QStringLiteral("No picture viewer was found to open the picture (") +
+                 inLibrary("hex.png") + QStringLiteral("). Install a picture viewer"));
+    if (key == 0)
+        QTest::mouseClick(image(), Qt::LeftButton);
+    else
+        QVERIFY(pressOnFocused(image(), Qt::Key(key)));
+    VERIFY_MESSAGES(boxes);
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(boxes.shown.front().title, QStringLiteral("Product Library"));
+    QCOMPARE(m_opened, QStringList{inLibrary("hex.png")});
 }
 
 void tst_frmLibrary::pictureOpensFromTheKeyboard_data() {

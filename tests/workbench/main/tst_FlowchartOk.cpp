@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace shell;
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void enterPressesOkOnce_data();
     void enterPressesOkOnce();
     void tabLandsOnTheChosenOption();
+    void altKeysTypeNothingIntoTheProductBox();
+    void longProductNameShowsFromItsStart();
 
 private:
     void makeCurrentThroughOk(const QString& name);
@@ -399,6 +402,47 @@ void tst_FlowchartOk::tabLandsOnTheChosenOption() {
     QVERIFY(!focusName().startsWith(QLatin1String("optProd")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QStringLiteral("optProd0"));
+}
+
+// Alt with a letter that no button or menu has types nothing into "Selet Product".
+void tst_FlowchartOk::altKeysTypeNothingIntoTheProductBox() {
+    ScriptedMessages none;
+    auto* box = flowchart()->findChild<QComboBox*>(QStringLiteral("dcbName"));
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("Xy")); // begins no product's name
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Q})
+        QTest::keyClick(box, key, Qt::AltModifier);
+    QCOMPARE(box->currentText(), QStringLiteral("Xy"));
+    QVERIFY(box->hasFocus());
+    QVERIFY(m_main->isVisible());
+    VERIFY_MESSAGES(none);
+}
+
+// The current product's name, longer than the box, shows its first characters.
+void tst_FlowchartOk::longProductNameShowsFromItsStart() {
+    const QString name = QStringLiteral("M8x30 SHCS ISO 4762");
+    testDatabase::addProduct(name);
+    makeCurrentThroughOk(name);
+    auto* box = flowchart()->findChild<QComboBox*>(QStringLiteral("dcbName"));
+    QCOMPARE(box->currentText(), name);
+    QTRY_COMPARE(box->lineEdit()->cursorPosition(), 0);
+    QVERIFY2(box->lineEdit()->fontMetrics().horizontalAdvance(name) >
+                 box->lineEdit()->contentsRect().width(),
+             "the name fits the box: the test shows nothing");
+    // Entered by Tab: selected whole, shown from its start.
+    flowchart()->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(box->hasFocus());
+    QTRY_COMPARE(box->lineEdit()->cursorPosition(), 0);
+    QCOMPARE(box->lineEdit()->selectedText(), name);
+    // Typed anew and left by Tab.
+    box->lineEdit()->end(false);
+    QTest::keyClicks(box, QStringLiteral(" B"));
+    QCOMPARE(box->lineEdit()->cursorPosition(), name.size() + 2);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_VERIFY(!box->hasFocus());
+    QTRY_COMPARE(box->lineEdit()->cursorPosition(), 0);
 }
 
 QTEST_MAIN(tst_FlowchartOk)

@@ -328,27 +328,33 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("tooltip");
         QTest::addColumn<QString>("window"); // the window it shows; "" for the two others
+        QTest::addColumn<bool>("toolbarHidden");
         const int ctrlShift = Qt::CTRL | Qt::SHIFT;
-        QTest::newRow("Menu") << "menu" << (ctrlShift | Qt::Key_M) << "Menu (Ctrl+Shift+M)"
-                              << "frmFlowchart";
-        QTest::newRow("Volume") << "volume" << (ctrlShift | Qt::Key_V) << "Volume (Ctrl+Shift+V)"
-                                << "frmVolume";
-        QTest::newRow("Load/Pressure")
-            << "load_press" << (ctrlShift | Qt::Key_P) << "Load/Pressure (Ctrl+Shift+P)"
-            << "frmPressure_Load";
-        QTest::newRow("Library") << "library" << (ctrlShift | Qt::Key_L) << "Library (Ctrl+Shift+L)"
-                                 << "frmLibrary";
-        QTest::newRow("Design Factors")
-            << "accuracy" << (ctrlShift | Qt::Key_D) << "Design Factors (Ctrl+Shift+D)"
-            << "frmLimits";
-        QTest::newRow("Tool Design")
-            << "tool" << (ctrlShift | Qt::Key_T) << "Tool Design (Ctrl+Shift+T)"
-            << "frmColdForgingToolsMenu";
-        QTest::newRow("Calculator")
-            << "calculator" << (ctrlShift | Qt::Key_C) << "Calculator (Ctrl+Shift+C)"
-            << "";
-        QTest::newRow("Exit") << "exit" << (Qt::CTRL | Qt::Key_Q).toCombined() << "Exit (Ctrl+Q)"
-                              << "";
+        struct Door {
+            const char* row;
+            const char* door;
+            int key;
+            const char* tooltip;
+            const char* window;
+        };
+        const Door doors[] = {
+            {"Menu", "menu", ctrlShift | Qt::Key_M, "Menu (Ctrl+Shift+M)", "frmFlowchart"},
+            {"Volume", "volume", ctrlShift | Qt::Key_V, "Volume (Ctrl+Shift+V)", "frmVolume"},
+            {"Load/Pressure", "load_press", ctrlShift | Qt::Key_P, "Load/Pressure (Ctrl+Shift+P)",
+             "frmPressure_Load"},
+            {"Library", "library", ctrlShift | Qt::Key_L, "Library (Ctrl+Shift+L)", "frmLibrary"},
+            {"Design Factors", "accuracy", ctrlShift | Qt::Key_D, "Design Factors (Ctrl+Shift+D)",
+             "frmLimits"},
+            {"Tool Design", "tool", ctrlShift | Qt::Key_T, "Tool Design (Ctrl+Shift+T)",
+             "frmColdForgingToolsMenu"},
+            {"Calculator", "calculator", ctrlShift | Qt::Key_C, "Calculator (Ctrl+Shift+C)", ""},
+            {"Exit", "exit", (Qt::CTRL | Qt::Key_Q).toCombined(), "Exit (Ctrl+Q)", ""},
+        };
+        for (bool hidden : {false, true}) {
+            for (const Door& d : doors)
+                QTest::addRow("%s%s", d.row, hidden ? ", toolbar hidden" : "")
+                    << d.door << d.key << d.tooltip << d.window << hidden;
+        }
     }
 
     void toolbarKeys() {
@@ -356,12 +362,15 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(QString, tooltip);
         QFETCH(QString, window);
+        QFETCH(bool, toolbarHidden);
         ScriptedMessages boxes;
         QAction* action = m_main->toolbarButton(door);
         QVERIFY(action);
-        auto* button = qobject_cast<QToolButton*>(
-            m_main->findChild<QToolBar*>(QStringLiteral("tbMyToolbar"))->widgetForAction(action));
+        auto* toolbar = m_main->findChild<QToolBar*>(QStringLiteral("tbMyToolbar"));
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
         QCOMPARE(button->toolTip(), tooltip);
+        // The keys belong to the main window: a toolbar that is not shown leaves them alive.
+        toolbar->setHidden(toolbarHidden);
 
         // With no calculator on the path the key ends in the message that says so.
         QTemporaryDir emptyPath;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void firstStartCreatesMainDatabase();
     void toolbarButtons();
     void popupMenusNeverOnMenuBar();
+    void barsOfferNoMenuToHideThem();
     void restoresNormalRectangle_data();
     void restoresNormalRectangle();
     void closingSavesRectangle_data();
@@ -217,6 +219,37 @@ void tst_frmMain::popupMenusNeverOnMenuBar() {
     }
     QCOMPARE(m_main->mnuCat()->title(), QStringLiteral("Cat"));
     QCOMPARE(m_main->mnuProd()->title(), QStringLiteral("Prod"));
+}
+
+// A right-click on the toolbar's band or the menu bar opens nothing, so the toolbar cannot be
+// hidden.
+void tst_frmMain::barsOfferNoMenuToHideThem() {
+    m_main = new frmMain;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    auto* toolbar = m_main->findChild<QToolBar*>(QStringLiteral("tbMyToolbar"));
+    QVERIFY(!m_main->createPopupMenu());
+
+    for (QWidget* bar :
+         {static_cast<QWidget*>(toolbar), static_cast<QWidget*>(m_main->menuBar())}) {
+        // A menu that opens would wait for the user: note what it offered and close it.
+        QStringList offered;
+        QTimer::singleShot(0, bar, [&offered] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                for (QAction* a : popup->actions())
+                    offered << a->text();
+                offered << QStringLiteral("(a menu)");
+                popup->close();
+            }
+        });
+        const QPoint at(bar->width() - 4, bar->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &click);
+        QCoreApplication::processEvents();
+        QVERIFY2(offered.isEmpty(), qPrintable(bar->objectName() + QLatin1String(": ") +
+                                               offered.join(QLatin1String(", "))));
+        QVERIFY(toolbar->isVisible());
+    }
 }
 
 void tst_frmMain::restoresNormalRectangle_data() {
