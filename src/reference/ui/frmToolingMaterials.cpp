@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -214,14 +213,22 @@ bool frmToolingMaterials::tableKeyPressed(const QKeyEvent& key) {
         cellClicked(m_current.column, m_current.row);
         return true;
     }
-    static const QHash<int, Step> steps = {{Qt::Key_Left, Step::Left},
-                                           {Qt::Key_Right, Step::Right},
-                                           {Qt::Key_Up, Step::Up},
-                                           {Qt::Key_Down, Step::Down}};
-    const auto step = steps.constFind(key.key());
-    if (step == steps.constEnd() || !keyboardFocus::isPlainKey(key, {Qt::Key(key.key())}))
+    if (!keyboardFocus::isPlainKey(key, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}))
         return false;
-    makeCurrent(moved(m_current, *step));
+    switch (key.key()) {
+    case Qt::Key_Left:
+        makeCurrent(moved(m_current, Step::Left));
+        break;
+    case Qt::Key_Right:
+        makeCurrent(moved(m_current, Step::Right));
+        break;
+    case Qt::Key_Up:
+        makeCurrent(moved(m_current, Step::Up));
+        break;
+    default:
+        makeCurrent(moved(m_current, Step::Down));
+        break;
+    }
     return true;
 }
 
