@@ -39,8 +39,11 @@ protected:
 };
 
 void skipWhileLocked(QLineEdit* box) {
-    if (!box->findChild<LockedBoxSkipsTab*>(QString(), Qt::FindDirectChildrenOnly))
-        new LockedBoxSkipsTab(box);
+    const char* const kFollowed = "tabSkipsWhileLocked";
+    if (box->property(kFollowed).toBool())
+        return;
+    box->setProperty(kFollowed, true);
+    new LockedBoxSkipsTab(box);
 }
 
 // The frame whose options a control belongs to, or nullptr when it is not an option.
