@@ -156,7 +156,8 @@ void tst_ToolingTable::scrollShowsTheRow_data() {
     QTest::newRow("first row in view") << 0 << 8000.0 << 0 << 86 << 0;
     QTest::newRow("below: its bottom at the window's") << 8 << 8000.0 << 0 << 86 << 9;
     QTest::newRow("last row") << 18 << 8000.0 << 0 << 86 << 84;
-    QTest::newRow("above: its top at the window's") << 0 << 8000.0 << 50 << 86 << 8;
+    QTest::newRow("above: its top at the window's") << 3 << 8000.0 << 50 << 86 << 30;
+    QTest::newRow("first row: with the header") << 0 << 8000.0 << 50 << 86 << 0;
     QTest::newRow("window shorter than a cell: the top") << 2 << 500.0 << 0 << 152 << 23;
     QTest::newRow("no further than the maximum") << 18 << 8000.0 << 0 << 80 << 80;
     QTest::newRow("nothing to scroll") << 18 << 20000.0 << 0 << 0 << 0;

@@ -202,17 +202,18 @@ void tst_ToolingWindow::keysShowTheViews() {
     QVERIFY(table);
     QWidget* picture = table->picTarget();
     QCOMPARE(keyboardFocus::firstTabStop(table), picture);
+    QApplication::setActiveWindow(table->window());
+    QVERIFY(QTest::qWaitForWindowActive(table->window()));
+    picture->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), picture);
     for (const int key : keys)
         QTest::keyClick(picture, Qt::Key(key));
     QCOMPARE(table->currentCell().column, column);
     QCOMPARE(table->currentCell().row, row);
     for (const char* view : {"frmMaterialView", "frmMaterialViewNew", "frmMaterialCarbide"})
         QCOMPARE(shown(QLatin1String(view)), opened == QLatin1String(view));
-    const QString tag = table->cellTag(column, row);
-    if (column >= 3 && column <= 8)
-        QCOMPARE(gToolMatId, tag);
-    else
-        QVERIFY(gToolMatId.isEmpty());
+    const bool steelOpened = !opened.isEmpty() && column <= 8;
+    QCOMPARE(gToolMatId, steelOpened ? table->cellTag(column, row) : QString());
     // The current cell is marked as the pointer marks one, when it shows a grade.
     if (column >= 3 && !table->cell(column, row)->text().isEmpty())
         QCOMPARE(background(table->cell(column, row)), kMarking);

@@ -68,7 +68,7 @@ ScrollLayout scrollLayout(const ScrollInput& in);
 
 // The scroll value (steps of 120 twips, 0 to maximum) that shows the whole of row `row` in a
 // window `innerHeight` twips tall, moving as little as it can from `value`; a row taller than
-// the window shows its top.
+// the window shows its top, and the first row shows the header above it too.
 int scrollValueShowing(int row, double innerHeight, int value, int maximum);
 
 // The table's current cell, which the keyboard moves and opens: column 1 to kColumns, row 0 to
