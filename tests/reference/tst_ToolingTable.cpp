@@ -151,11 +151,12 @@ void tst_ToolingTable::scrollShowsTheRow_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("shown");
-    // Row r spans 1000 + 900 r to 1800 + 900 r twips; a step is 120 twips.
+    // Row r spans 1000 + 900 r to 1800 + 900 r twips, and its gap to 1900 + 900 r; a step is
+    // 120 twips.
     QTest::newRow("in view: stays") << 5 << 8000.0 << 20 << 86 << 20;
     QTest::newRow("first row in view") << 0 << 8000.0 << 0 << 86 << 0;
-    QTest::newRow("below: its bottom at the window's") << 8 << 8000.0 << 0 << 86 << 9;
-    QTest::newRow("last row") << 18 << 8000.0 << 0 << 86 << 84;
+    QTest::newRow("below: its bottom at the window's") << 8 << 8000.0 << 0 << 86 << 10;
+    QTest::newRow("last row") << 18 << 8000.0 << 0 << 86 << 85;
     QTest::newRow("above: its top at the window's") << 3 << 8000.0 << 50 << 86 << 30;
     QTest::newRow("first row: with the header") << 0 << 8000.0 << 50 << 86 << 0;
     QTest::newRow("window shorter than a cell: the top") << 2 << 500.0 << 0 << 152 << 23;

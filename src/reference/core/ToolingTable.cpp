@@ -144,7 +144,7 @@ ScrollLayout scrollLayout(const ScrollInput& in) {
 int scrollValueShowing(int row, double innerHeight, int value, int maximum) {
     constexpr double kStep = 120;
     const double cellTop = kFirstRowTop + kRowPitch * row;
-    const double bottom = cellTop + kCellHeight;
+    const double bottom = cellTop + kRowPitch;   // with the gap below, where its frame shows
     const double top = row == 0 ? 0.0 : cellTop; // the first row brings the header with it
     if (bottom > value * kStep + innerHeight)
         value = int(std::ceil((bottom - innerHeight) / kStep));

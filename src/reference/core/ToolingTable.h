@@ -66,7 +66,8 @@ struct ScrollLayout {
 };
 ScrollLayout scrollLayout(const ScrollInput& in);
 
-// The scroll value (steps of 120 twips, 0 to maximum) that shows the whole of row `row` in a
+// The scroll value (steps of 120 twips, 0 to maximum) that shows the whole of row `row` (and
+// the gap below it, where the current cell's frame is drawn) in a
 // window `innerHeight` twips tall, moving as little as it can from `value`; a row taller than
 // the window shows its top, and the first row shows the header above it too.
 int scrollValueShowing(int row, double innerHeight, int value, int maximum);
