@@ -21,6 +21,31 @@ inline void refuseWrites(bool readOnly) {
                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 }
 
+// While it lives, a second connection holds the write lock on the main database, as another
+// program would; the program's own writes then fail at once instead of waiting for it.
+class DatabaseLock {
+public:
+    DatabaseLock() {
+        database::exec(database::main(), QStringLiteral("PRAGMA busy_timeout = 0"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(database::main().databaseName());
+        if (db.open())
+            database::exec(db, QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~DatabaseLock() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(kName, false);
+            if (db.isOpen())
+                database::exec(db, QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("lock holder");
+};
+
 // The boxes shown are just the question, after its reason, with Yes and No, and No the button
 // that Enter presses.
 inline void verifyOnlyTheQuestion(const ScriptedMessages& boxes, const QString& reason,

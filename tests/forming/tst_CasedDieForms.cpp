@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
 
 using namespace forming;
 
@@ -401,28 +402,38 @@ private Q_SLOTS:
     // The product's row on a database that does not take the changes: closing asks, with the
     // reason, before they are given up. No (the button Enter presses) keeps the window and its
     // values; Yes closes it and the row stays as it was.
+    // A die saves when it closes, so the words for a locked database say to press Exit.
     void unwrittenRowZeroIsKeptUntilGivenUp_data() {
         QTest::addColumn<QString>("form");
-        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("refusal"); // "read-only", "refused" or "locked"
         QTest::addColumn<QString>("reason");
         const QString plain = QStringLiteral("The database is read-only, so the die values of the "
                                              "product \"O'Neil\" cannot be saved.");
-        QTest::newRow("double, read-only") << kDouble << true << plain;
-        QTest::newRow("single, read-only") << kSingle << true << plain;
+        QTest::newRow("double, read-only") << kDouble << "read-only" << plain;
+        QTest::newRow("single, read-only") << kSingle << "read-only" << plain;
         QTest::newRow("double, refused write")
-            << kDouble << false
+            << kDouble << "refused"
             << "The die values of the product \"O'Neil\" could not be saved.\nError: 3000\n"
                "refused";
+        QTest::newRow("single, locked by another program")
+            << kSingle << "locked"
+            << "The database is being used by another program, so the die values of the product "
+               "\"O'Neil\" could not be saved; your changes are still here. Close the other "
+               "program and press Exit to save them.";
     }
     void unwrittenRowZeroIsKeptUntilGivenUp() {
         QFETCH(QString, form);
-        QFETCH(bool, readOnly);
+        QFETCH(QString, refusal);
         QFETCH(QString, reason);
         const QStringList stored = form == kDouble
                                        ? QStringList{"10", "17", "29", "50", "1", "1", "1"}
                                        : QStringList{"10", "17", "50", "1", "1"};
         storeRow(0, QStringLiteral("mu"), dieColumns(form), stored);
-        formingTest::refuseWrites(readOnly);
+        std::optional<formingTest::DatabaseLock> lock;
+        if (refusal == QLatin1String("locked"))
+            lock.emplace();
+        else
+            formingTest::refuseWrites(refusal == QLatin1String("read-only"));
         ScriptedMessages boxes;
         CasedDieForm* die = showDie(form, QStringLiteral("0,mu"));
         type(die, QStringLiteral("txtD1"), QStringLiteral("12"));
@@ -441,6 +452,17 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
 
+        if (lock) {
+            // What the words say works: the other program gone, Exit saves the changes.
+            lock.reset();
+            QTest::mouseClick(die->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                              Qt::LeftButton);
+            settle();
+            QVERIFY(!WindowRegistry::instance().loaded(form));
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(rowZeroValues(form), QStringList{typed.join('|')});
+            return;
+        }
         boxes.expect(question, msg::Answer::Yes);
         QVERIFY(die->closeWindow());
         settle();
@@ -595,29 +617,22 @@ private Q_SLOTS:
     void standAloneLayout_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QStringList>("tabOrder");
+        QTest::addColumn<QStringList>("tabOrder"); // locked boxes are no tab stops
         QTest::addColumn<QString>("focus");
         QTest::newRow("frmDDC") << kDDC() << "Double Cased Die"
-                                << QStringList{"cmdExit",   "cmdPrint",   "cmdCalc",   "txtD3_D2",
-                                               "txtD4_D1",  "txtD2_D1",   "txtZ3",     "txtZ2",
-                                               "txtZ1",     "txtP3",      "txtP2",     "txtP1",
-                                               "fraSleeve", "fraDieCase", "fraInsert", "txtD3Ref",
-                                               "txtD2Ref",  "txtD3",      "txtD2",     "txtD4",
-                                               "txtD1"}
+                                << QStringList{"cmdExit",    "cmdPrint",  "cmdCalc", "fraSleeve",
+                                               "fraDieCase", "fraInsert", "txtD3",   "txtD2",
+                                               "txtD4",      "txtD1"}
                                 << "cmdExit";
         QTest::newRow("frmDSC") << kDSC() << "Single Cased Die"
-                                << QStringList{"cmdCalc",  "cmdPrint",  "cmdExit",   "txtP1",
-                                               "txtP2",    "txtZ1",     "txtD2_D1",  "txtD4_D1",
-                                               "txtD4_D2", "txtD2Ref",  "txtD1",     "txtD4",
-                                               "txtD2",    "fraInsert", "fraDieCase"}
+                                << QStringList{"cmdCalc", "cmdPrint", "cmdExit",   "txtD1",
+                                               "txtD4",   "txtD2",    "fraInsert", "fraDieCase"}
                                 << "cmdCalc";
+        // D2 is followed by D3, not by the locked reference of D2 between them.
         QTest::newRow("linked double")
             << kDouble << "Double Case Die"
-            << QStringList{"txtD1",    "txtD4",     "txtD2",     "txtD2Ref",   "txtD3",
-                           "txtD3Ref", "fraInsert", "fraSleeve", "fraDieCase", "cmdCalc",
-                           "cmdPrint", "cmdExit",   "txtP1",     "txtP2",      "txtP3",
-                           "txtZ1",    "txtZ2",     "txtZ3",     "txtD2_D1",   "txtD4_D1",
-                           "txtD3_D2"}
+            << QStringList{"txtD1",     "txtD4",      "txtD2",   "txtD3",    "fraInsert",
+                           "fraSleeve", "fraDieCase", "cmdCalc", "cmdPrint", "cmdExit"}
             << "txtD1";
     }
     void standAloneLayout() {

@@ -9,6 +9,7 @@
 #include "forming/ui/frmPressure_Load.h"
 #include "platform/core/Database.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reference/ui/ReferenceWindows.h"
@@ -330,8 +331,9 @@ private Q_SLOTS:
         VERIFY_MESSAGES(none);
     }
 
-    // A locked result box gives its text to the clipboard, and a number box of another window
-    // takes it: D2 carried from a die form to the taper page.
+    // A locked result box, which Tab passes by, takes the focus by a click and gives its text
+    // to the clipboard, and a number box of another window takes it: D2 carried from a die form
+    // to the taper page.
     void resultCopiedFromADieFormIntoTheTaperPage() {
         ScriptedMessages none;
         WindowRegistry& registry = WindowRegistry::instance();
@@ -346,7 +348,9 @@ private Q_SLOTS:
         QCOMPARE(reference->text(), QStringLiteral("31.6227766016838"));
 
         QGuiApplication::clipboard()->clear();
-        reference->setFocus(Qt::TabFocusReason);
+        QVERIFY(!keyboardFocus::isTabStop(reference));
+        QTest::mouseClick(reference, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reference));
         QTest::keyClick(reference, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(reference, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(reference, Qt::Key_X, Qt::ControlModifier); // locked: stays

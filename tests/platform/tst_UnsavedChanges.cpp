@@ -48,22 +48,34 @@ private Q_SLOTS:
 
     void theReasonComesFromTheFailedWrite_data() {
         QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("savedOnExit"); // the window saves when it closes
         QTest::addColumn<QString>("told");
-        QTest::newRow("locked") << int(WriteFailure::Reason::Locked)
+        QTest::newRow("locked") << int(WriteFailure::Reason::Locked) << false
                                 << "The database is being used by another program, so the list of "
                                    "\"P\" could not be saved; your changes are still here. Close "
                                    "the other program and save again.\n\nGo on.";
-        QTest::newRow("full") << int(WriteFailure::Reason::DiskFull)
+        QTest::newRow("full") << int(WriteFailure::Reason::DiskFull) << false
                               << "The disk is full, so the list of \"P\" could not be saved; your "
                                  "changes are still here. Make room on the disk and save again."
                                  "\n\nGo on.";
-        QTest::newRow("read-only") << int(WriteFailure::Reason::ReadOnly)
+        QTest::newRow("locked, saved on Exit")
+            << int(WriteFailure::Reason::Locked) << true
+            << "The database is being used by another program, so the list of \"P\" could not "
+               "be saved; your changes are still here. Close the other program and press Exit to "
+               "save them.\n\nGo on.";
+        QTest::newRow("full, saved on Exit")
+            << int(WriteFailure::Reason::DiskFull) << true
+            << "The disk is full, so the list of \"P\" could not be saved; your changes are still "
+               "here. Make room on the disk and press Exit to save them.\n\nGo on.";
+        QTest::newRow("read-only") << int(WriteFailure::Reason::ReadOnly) << false
                                    << "The database is read-only, so the list of \"P\" cannot be "
                                       "saved.\n\nGo on.";
-        QTest::newRow("other") << int(WriteFailure::Reason::Other) << "Error: 3000\nrefused here";
+        QTest::newRow("other") << int(WriteFailure::Reason::Other) << true
+                               << "Error: 3000\nrefused here";
     }
     void theReasonComesFromTheFailedWrite() {
         QFETCH(int, reason);
+        QFETCH(bool, savedOnExit);
         QFETCH(QString, told);
         QSqlDatabase writer = QSqlDatabase::database(QStringLiteral("writer"));
         const QString insert = QStringLiteral("INSERT INTO t VALUES (randomblob(100000))");
@@ -100,7 +112,8 @@ private Q_SLOTS:
 
         // Told once until a write succeeds, then again.
         ScriptedMessages messages;
-        UnsavedChanges unsaved;
+        UnsavedChanges unsaved(savedOnExit ? UnsavedChanges::kSavedOnExit
+                                           : UnsavedChanges::kSaveAgain);
         messages.expect(told);
         unsaved.tell(*failure, kSubject, QStringLiteral("Go on."));
         unsaved.tell(*failure, kSubject, QStringLiteral("Go on."));

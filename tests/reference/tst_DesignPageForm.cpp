@@ -3,6 +3,7 @@
 // registered single instances.
 #include "ScriptedMessages.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
@@ -98,7 +99,8 @@ private Q_SLOTS:
                                         .arg(window.height())));
     }
 
-    // Tab: inputs from the top, the three buttons, then the results, a minimum before its maximum.
+    // Tab: inputs from the top, then the three buttons, and round to the first input. The locked
+    // result boxes are passed by; a click still gives them the focus.
     void tabOrder_data() { addPages(); }
     void tabOrder() {
         QFETCH(QString, form);
@@ -114,16 +116,21 @@ private Q_SLOTS:
         }
         expected << "cmdCalc"
                  << "cmdPrint"
-                 << "cmdExit" << results;
+                 << "cmdExit" << expected.first();
         QStringList chain;
         QWidget* w = window.findChild<QWidget*>(expected.first());
         for (int i = 0; i < expected.size() && w; ++i) {
             chain << w->objectName();
             do
                 w = w->nextInFocusChain();
-            while (w != &window && w->focusPolicy() == Qt::NoFocus);
+            while (w != &window && !keyboardFocus::isTabStop(w));
         }
         QCOMPARE(chain, expected);
+        for (const QString& name : results) {
+            auto* result = child<QLineEdit>(window, name);
+            QVERIFY2(!keyboardFocus::isTabStop(result), qPrintable(name));
+            QVERIFY2(result->focusPolicy() & Qt::ClickFocus, qPrintable(name));
+        }
     }
 
     // Input boxes keep digits and the point only; result boxes take no typing.

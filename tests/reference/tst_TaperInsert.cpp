@@ -146,8 +146,8 @@ private Q_SLOTS:
         QTest::newRow("Z equal to D2: page empty")
             << TaperInsertInput{{}, "12", {}, "20", "5", "12"} << bore << false << false << false;
         QTest::newRow("Z just below D2: shown")
-            << TaperInsertInput{{}, "12", {}, "200", "5", "11.9"} << QString() << true << true
-            << true;
+            << TaperInsertInput{{}, "12", {}, "200", "5", "11.9"} << "Z <= 0.01 x D2 is required"
+            << true << true << true;
         QTest::newRow("Z < D2 before the walls")
             << TaperInsertInput{"50", "40", "30", "40", "5", "40"} << bore << false << false
             << false;
@@ -173,6 +173,22 @@ private Q_SLOTS:
         QTest::newRow("front wall checked before back wall")
             << TaperInsertInput{"41", "40", "45", "40", "5", "0.16"} << "D2 > D1 is required"
             << true << true << true;
+        // An interference ten times too large ("1.6" for "0.16") leaves a bore but crushes the
+        // insert: told after the other checks, the results stay. A Z typed at 1 % holds.
+        const QString crushed = QStringLiteral("Z <= 0.01 x D2 is required");
+        QTest::newRow("Z ten times too large")
+            << TaperInsertInput{{}, "40", {}, "40", "5", "1.6"} << crushed << true << true << true;
+        QTest::newRow("Z just above 1 %") << TaperInsertInput{{}, "40", {}, "40", "5", "0.4001"}
+                                          << crushed << true << true << true;
+        QTest::newRow("Z at 1 % of D2 40") << TaperInsertInput{{}, "40", {}, "40", "5", "0.4"}
+                                           << QString() << true << true << true;
+        QTest::newRow("Z at 1 % of D2 16.6") << TaperInsertInput{{}, "16.6", {}, "40", "5", "0.166"}
+                                             << QString() << true << true << true;
+        QTest::newRow("Z at 1 % of D2 0.7") << TaperInsertInput{{}, "0.7", {}, "4", "5", "0.007"}
+                                            << QString() << true << true << true;
+        QTest::newRow("H beyond L told before the interference")
+            << TaperInsertInput{{}, "40", {}, "40", "0.1", "1.6"} << "H < L is required" << true
+            << true << true;
         QTest::newRow("first rule wins") << TaperInsertInput{"50", "40", "30", "", "50", ""}
                                          << "L > 0 is required" << false << false << false;
     }

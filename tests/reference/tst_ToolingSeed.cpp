@@ -57,7 +57,8 @@ private Q_SLOTS:
     void unsNumbers_data();
     void unsNumbers();
     void newerDataReplacesOlderFile();
-    void previousReleaseFileGetsTheFilledValues();
+    void earlierReleaseFileGetsTheNewValues_data();
+    void earlierReleaseFileGetsTheNewValues();
 
 private:
     QList<Record> m_records;
@@ -157,8 +158,8 @@ void tst_ToolingSeed::compositionsAgreeWithSources_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QStringList>("expected"); // C, Si, Mn, Cr, Mo, Ni, V, W, Co; "" not set
     // Ranges of the standards as the engineering notes give them, their nominal values where
-    // the notes give only those; the high-speed steels' Si and Mn, and the Mo of T4, T5 and
-    // T15, from the standard's limits, which the notes leave out.
+    // the notes give only those; the high-speed steels' Si and Mn, the Mo of T4, T5 and T15,
+    // and every element of M35, from the standard's limits, which the notes leave out.
     QTest::newRow("D2") << "5" << QStringList{"1.40–1.60", "≤0.6", "≤0.6", "11–13", "0.7–1.2",
                                               "",          "≤1.1", "",     ""};
     QTest::newRow("A2") << "6" << QStringList{"0.95–1.05", "0.10–0.50", "0.40–1.00",
@@ -183,8 +184,9 @@ void tst_ToolingSeed::compositionsAgreeWithSources_data() {
     QTest::newRow("M4") << "8" << QStringList{"1.25–1.40", "0.20–0.45", "0.15–0.40",
                                               "3.75–4.75", "4.25–5.50", "",
                                               "3.75–4.50", "5.25–6.50", ""};
-    QTest::newRow("M35") << "16" << QStringList{"0.92", "0.20–0.45", "0.15–0.40", "4.1", "5",
-                                                "",     "1.9",       "6.4",       "4.8"};
+    QTest::newRow("M35") << "16" << QStringList{"0.82–0.88", "0.20–0.45", "0.15–0.40",
+                                                "3.75–4.50", "4.50–5.50", "",
+                                                "1.75–2.20", "5.50–6.75", "4.50–5.50"};
     QTest::newRow("T1") << "9" << QStringList{"0.75", "0.20–0.40", "0.10–0.40", "4", "",
                                               "",     "1",         "18",        ""};
     QTest::newRow("T4, Mo set") << "1"
@@ -293,12 +295,39 @@ void tst_ToolingSeed::newerDataReplacesOlderFile() {
     QCOMPARE(fileHash(main), mainBefore);
 }
 
-// A file written by the previous release (data version 2, L6's Si and M35's UNS number blank)
-// is brought up to date on the next start.
-void tst_ToolingSeed::previousReleaseFileGetsTheFilledValues() {
+// A file written by an earlier release, with the values it held then, is brought up to date
+// on the next start.
+void tst_ToolingSeed::earlierReleaseFileGetsTheNewValues_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("oldValue"); // sets the value as that release wrote it
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("newValue");
+    QTest::newRow("2: L6's Si was blank")
+        << 2 << "UPDATE material_composition SET si = NULL WHERE id = '13' AND seq = 1"
+        << "SELECT si FROM material_composition WHERE id = '13' ORDER BY seq"
+        << "0.1-0.5";
+    QTest::newRow("2: M35's UNS number was blank")
+        << 2 << "UPDATE material_composition SET number = ' ' WHERE id = '16' AND seq = 1"
+        << "SELECT number FROM material_composition WHERE id = '16' ORDER BY seq"
+        << "T11335";
+    QTest::newRow("3: M35's carbon was a nominal value")
+        << 3 << "UPDATE material_composition SET c = '0.92' WHERE id = '16' AND seq = 1"
+        << "SELECT c FROM material_composition WHERE id = '16' ORDER BY seq"
+        << "0.82-0.88";
+    QTest::newRow("3: M4's hardness read high to low")
+        << 3 << "UPDATE material_properties SET hardness = '65-64' WHERE id = '8'"
+        << "SELECT hardness FROM material_properties WHERE id = '8'"
+        << "64-65";
+}
+
+void tst_ToolingSeed::earlierReleaseFileGetsTheNewValues() {
+    QFETCH(int, version);
+    QFETCH(QString, oldValue);
+    QFETCH(QString, read);
+    QFETCH(QString, newValue);
     QTemporaryDir dir;
     const QString tooling = dir.filePath(QStringLiteral("material.db"));
-    const QString connection = QStringLiteral("previous");
+    const QString connection = QStringLiteral("earlier");
     const auto query = [&](const QString& sql) {
         QStringList values;
         {
@@ -314,24 +343,14 @@ void tst_ToolingSeed::previousReleaseFileGetsTheFilledValues() {
         QSqlDatabase::removeDatabase(connection);
         return values;
     };
-    toolingDatabase::prepare(tooling, toolingDatabase::schema(2));
-    query(QStringLiteral("UPDATE material_composition SET si = NULL WHERE id = '13' AND seq = 1"));
-    query(
-        QStringLiteral("UPDATE material_composition SET number = ' ' WHERE id = '16' AND seq = 1"));
-    QCOMPARE(query(QStringLiteral("SELECT si FROM material_composition WHERE id = '13'")).value(0),
-             QString());
+    toolingDatabase::prepare(tooling, toolingDatabase::schema(version));
+    query(oldValue);
+    QVERIFY(query(read).value(0) != newValue);
 
     toolingDatabase::prepare(tooling);
     QCOMPARE(query(QStringLiteral("PRAGMA user_version")),
              QStringList{QString::number(toolingDatabase::kDataVersion)});
-    QCOMPARE(query(QStringLiteral("SELECT si FROM material_composition WHERE id = '13' "
-                                  "ORDER BY seq"))
-                 .value(0),
-             QStringLiteral("0.1-0.5"));
-    QCOMPARE(query(QStringLiteral("SELECT number FROM material_composition WHERE id = '16' "
-                                  "ORDER BY seq"))
-                 .value(0),
-             QStringLiteral("T11335"));
+    QCOMPARE(query(read).value(0), newValue);
 }
 
 QTEST_MAIN(tst_ToolingSeed)

@@ -1,4 +1,5 @@
-// The tooling-material table's cell texts and tags, its scroll range and its clicks.
+// The tooling-material table's cell texts and tags, its scroll range, its clicks and the keys
+// that move its current cell.
 #include "reference/core/ToolingClick.h"
 #include "reference/core/ToolingTable.h"
 
@@ -36,6 +37,10 @@ private Q_SLOTS:
     void scrollMaximum_data();
     void scrollMaximum();
     void scrollBarClamps();
+    void scrollShowsTheRow_data();
+    void scrollShowsTheRow();
+    void arrowsMoveTheCurrentCell_data();
+    void arrowsMoveTheCurrentCell();
     void click_data();
     void click();
 };
@@ -138,6 +143,59 @@ void tst_ToolingTable::scrollBarClamps() {
     QCOMPARE(thin.bar, QRectF(0, 0, 100, 0));
     const ScrollLayout none = scrollLayout({QSizeF(-30, -30), 255});
     QVERIFY(none.bar.width() >= 0 && none.bar.height() >= 0 && none.bar.left() >= 0);
+}
+
+void tst_ToolingTable::scrollShowsTheRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("innerHeight");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("shown");
+    // Row r spans 1000 + 900 r to 1800 + 900 r twips, and its gap to 1900 + 900 r; a step is
+    // 120 twips.
+    QTest::newRow("in view: stays") << 5 << 8000.0 << 20 << 86 << 20;
+    QTest::newRow("first row in view") << 0 << 8000.0 << 0 << 86 << 0;
+    QTest::newRow("below: its bottom at the window's") << 8 << 8000.0 << 0 << 86 << 10;
+    QTest::newRow("last row") << 18 << 8000.0 << 0 << 86 << 85;
+    QTest::newRow("above: its top at the window's") << 3 << 8000.0 << 50 << 86 << 30;
+    QTest::newRow("first row: with the header") << 0 << 8000.0 << 50 << 86 << 0;
+    QTest::newRow("window shorter than a cell: the top") << 2 << 500.0 << 0 << 152 << 23;
+    QTest::newRow("no further than the maximum") << 18 << 8000.0 << 0 << 80 << 80;
+    QTest::newRow("nothing to scroll") << 18 << 20000.0 << 0 << 0 << 0;
+}
+
+void tst_ToolingTable::scrollShowsTheRow() {
+    QFETCH(int, row);
+    QFETCH(double, innerHeight);
+    QFETCH(int, value);
+    QFETCH(int, maximum);
+    QFETCH(int, shown);
+    QCOMPARE(scrollValueShowing(row, innerHeight, value, maximum), shown);
+}
+
+void tst_ToolingTable::arrowsMoveTheCurrentCell_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("toColumn");
+    QTest::addColumn<int>("toRow");
+    QTest::newRow("left") << 3 << 4 << int(Step::Left) << 2 << 4;
+    QTest::newRow("right") << 3 << 4 << int(Step::Right) << 4 << 4;
+    QTest::newRow("up") << 3 << 4 << int(Step::Up) << 3 << 3;
+    QTest::newRow("down") << 3 << 4 << int(Step::Down) << 3 << 5;
+    QTest::newRow("left edge") << 1 << 4 << int(Step::Left) << 1 << 4;
+    QTest::newRow("right edge") << 9 << 4 << int(Step::Right) << 9 << 4;
+    QTest::newRow("top edge") << 3 << 0 << int(Step::Up) << 3 << 0;
+    QTest::newRow("bottom edge") << 3 << 18 << int(Step::Down) << 3 << 18;
+}
+
+void tst_ToolingTable::arrowsMoveTheCurrentCell() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, step);
+    QFETCH(int, toColumn);
+    QFETCH(int, toRow);
+    QCOMPARE(moved({column, row}, Step(step)), (CellPosition{toColumn, toRow}));
 }
 
 void tst_ToolingTable::click_data() {

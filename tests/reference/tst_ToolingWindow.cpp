@@ -1,7 +1,8 @@
-// The tooling-material table as a user meets it: marking under the pointer, the clicks that
-// show the material views, scrolling, short or long tables, and a damaged database.
+// The tooling-material table as a user meets it: marking under the pointer, the clicks and keys
+// that show the material views, scrolling, short or long tables, and a damaged database.
 #include "ScriptedMessages.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reference/core/ToolMatId.h"
 #include "reference/core/ToolingDatabase.h"
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void cleanup();
     void pointerMarksFilledMaterialCells();
     void clicksShowTheViews();
+    void keysShowTheViews_data();
+    void keysShowTheViews();
+    void keysScrollTheCurrentCellIntoView();
     void scrolling();
     void shortAndLongTables();
     void damagedDatabase();
@@ -161,6 +165,85 @@ void tst_ToolingWindow::clicksShowTheViews() {
     for (const char* view : {"frmMaterialView", "frmMaterialViewNew", "frmMaterialCarbide"})
         QVERIFY(!WindowRegistry::instance().loaded(QLatin1String(view)));
     QVERIFY(!toolingDatabase::connection().isOpen());
+}
+
+// The table is the window's tab stop; from its first grade (column 3 of row 1) the arrow keys
+// move the current cell, and Enter or Space opens what a click on it opens.
+void tst_ToolingWindow::keysShowTheViews_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("opened"); // the view shown afterwards, or empty
+    const QString view = QStringLiteral("frmMaterialView");
+    QTest::newRow("Enter: D2") << QList<int>{Qt::Key_Return} << 3 << 0 << view;
+    QTest::newRow("Right Right Space: M4, the taller view")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space} << 5 << 0
+        << "frmMaterialViewNew";
+    QTest::newRow("Down, keypad Enter")
+        << QList<int>{Qt::Key_Down, Qt::Key_Enter} << 3 << 1 << view;
+    QTest::newRow("to the carbide column")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                      Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}
+        << 9 << 0 << "frmMaterialCarbide";
+    // Stopped at the edges; the tool columns open nothing, as a click there.
+    QTest::newRow("edges, a tool column")
+        << QList<int>{Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return} << 1
+        << 0 << QString();
+    // Other keys do nothing to the table.
+    QTest::newRow("letters and digits") << QList<int>{Qt::Key_A, Qt::Key_5} << 3 << 0 << QString();
+}
+
+void tst_ToolingWindow::keysShowTheViews() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, opened);
+    frmToolingMaterials* table = openTable();
+    QVERIFY(table);
+    QWidget* picture = table->picTarget();
+    QCOMPARE(keyboardFocus::firstTabStop(table), picture);
+    QApplication::setActiveWindow(table->window());
+    QVERIFY(QTest::qWaitForWindowActive(table->window()));
+    picture->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    for (const int key : keys)
+        QTest::keyClick(picture, Qt::Key(key));
+    QCOMPARE(table->currentCell().column, column);
+    QCOMPARE(table->currentCell().row, row);
+    for (const char* view : {"frmMaterialView", "frmMaterialViewNew", "frmMaterialCarbide"})
+        QCOMPARE(shown(QLatin1String(view)), opened == QLatin1String(view));
+    const bool steelOpened = !opened.isEmpty() && column <= 8;
+    QCOMPARE(gToolMatId, steelOpened ? table->cellTag(column, row) : QString());
+    // The current cell is marked as the pointer marks one, when it shows a grade.
+    if (column >= 3 && !table->cell(column, row)->text().isEmpty())
+        QCOMPARE(background(table->cell(column, row)), kMarking);
+}
+
+// A current cell moved below or above the window's edge is scrolled into view; a click makes
+// the clicked cell current.
+void tst_ToolingWindow::keysScrollTheCurrentCellIntoView() {
+    frmToolingMaterials* table = openTable();
+    QVERIFY(table);
+    table->resize(800, twips::toPixels(6000));
+    QWidget* picture = table->picTarget();
+    const auto cellShown = [&](int row) {
+        const QRect cell = table->cell(3, row)->geometry().translated(picture->pos());
+        return cell.top() >= 0 && cell.bottom() < table->height();
+    };
+    for (int r = 1; r < 19; ++r) {
+        QTest::keyClick(picture, Qt::Key_Down);
+        QVERIFY2(cellShown(r), qPrintable(QString::number(r)));
+    }
+    QVERIFY(table->vscScroll()->value() > 0);
+    for (int r = 17; r >= 0; --r) {
+        QTest::keyClick(picture, Qt::Key_Up);
+        QVERIFY2(cellShown(r), qPrintable(QString::number(r)));
+    }
+    QCOMPARE(table->vscScroll()->value(), 0);
+
+    QTest::mouseClick(table->cell(4, 2), Qt::LeftButton);
+    QCOMPARE(table->currentCell().column, 4);
+    QCOMPARE(table->currentCell().row, 2);
 }
 
 void tst_ToolingWindow::scrolling() {

@@ -99,7 +99,7 @@ private:
     QString m_product;
     QString m_operationCode;    // the operation the die is for, from its row
     QStringList m_storedValues; // as last read from or written to the row
-    UnsavedChanges m_unsaved;
+    UnsavedChanges m_unsaved{UnsavedChanges::kSavedOnExit};
 
     QHash<QString, QLineEdit*> m_boxes; // every box by its name
     QHash<QString, QString> m_units;    // and its unit

@@ -30,7 +30,7 @@ private:
     void readStoredInputs();
 
     forming::MidUpsetInput m_read; // as the form read them (empty when no single row)
-    UnsavedChanges m_unsaved;
+    UnsavedChanges m_unsaved{UnsavedChanges::kSavedOnExit};
     NumericTextBox* m_txtD1;
     NumericTextBox* m_txtH1;
     QLineEdit* m_txtRatio;

@@ -73,5 +73,5 @@ private:
     // and is told from the open one by its address alone.
     QPointer<QObject> m_openForm;
     int m_openRow = 0;
-    UnsavedChanges m_unsaved;
+    UnsavedChanges m_unsaved{UnsavedChanges::kSavedOnExit};
 };

@@ -39,19 +39,19 @@ QString UnsavedChanges::readOnlyText(const QString& subject) {
     return QStringLiteral("The database is read-only, so %1 cannot be saved.").arg(subject);
 }
 
-QString UnsavedChanges::plainWords(const WriteFailure& failure, const QString& subject) {
+QString UnsavedChanges::plainWords(const WriteFailure& failure, const QString& subject) const {
     switch (failure.reason) {
     case WriteFailure::Reason::ReadOnly:
         return readOnlyText(subject);
     case WriteFailure::Reason::Locked:
         return QStringLiteral("The database is being used by another program, so %1 could "
                               "not be saved; your changes are still here. Close the other "
-                              "program and save again.")
-            .arg(subject);
+                              "program and %2.")
+            .arg(subject, m_howToSave);
     case WriteFailure::Reason::DiskFull:
         return QStringLiteral("The disk is full, so %1 could not be saved; your changes are "
-                              "still here. Make room on the disk and save again.")
-            .arg(subject);
+                              "still here. Make room on the disk and %2.")
+            .arg(subject, m_howToSave);
     case WriteFailure::Reason::Other:
         break;
     }

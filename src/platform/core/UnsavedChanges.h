@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <utility>
 
 // A write of the user's changes that failed.
 struct WriteFailure {
@@ -31,6 +32,12 @@ struct WriteFailure {
 // window asks before it closes without them.
 class UnsavedChanges {
 public:
+    // What the user does to save, as it ends "Close the other program and ...": a window with
+    // a Save button says "save again"; one that saves when it closes names its Exit.
+    static inline const QString kSaveAgain = QStringLiteral("save again");
+    static inline const QString kSavedOnExit = QStringLiteral("press Exit to save them");
+    explicit UnsavedChanges(QString howToSave = kSaveAgain) : m_howToSave(std::move(howToSave)) {}
+
     // Tells the reason once; goOn follows the plain words of a read-only, locked or full
     // database.
     void tell(const WriteFailure& failure, const QString& subject, const QString& goOn = {});
@@ -44,9 +51,10 @@ public:
     void saved() { m_told = false; }
 
     // The plain words for a failure, or an empty text for one told by its "Error:" text.
-    static QString plainWords(const WriteFailure& failure, const QString& subject);
+    QString plainWords(const WriteFailure& failure, const QString& subject) const;
     static QString readOnlyText(const QString& subject);
 
 private:
+    QString m_howToSave;
     bool m_told = false;
 };

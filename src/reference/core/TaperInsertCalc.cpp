@@ -36,13 +36,17 @@ TaperInsertResult calculateTaperInsert(const TaperInsertInput& input) {
     if (angleHolds && boreOpen)
         r.H = finite(z.value / (2 * tanA));
 
-    // The rules in the order a click reports them; the last three are design checks: D1 and D4
-    // only when typed, the set-off only when it is shown.
+    // The rules in the order a click reports them; the last four are design checks: D1 and D4
+    // only when typed, the set-off and the interference only when their results are shown.
     const bool frontWallHolds =
         d1.state == InputValue::NotGiven || (d1.isValid() && d2Holds && d2.value > d1.value);
     const bool backWallHolds =
         d4.state == InputValue::NotGiven || (d4.isValid() && r.D21 && *r.D21 < d4.value);
     const bool setOffHolds = !r.H || !lengthHolds || *r.H < length.value;
+    // Above 1 % of the insert's diameter the press fit crushes a carbide insert; practice is
+    // 0.3 to 0.6 %. Inputs carry single precision, so a Z typed at the limit holds: values
+    // that agree to a millionth count as equal.
+    const bool interferenceHolds = !r.D22 || z.value * 100 <= d2.value * (1 + 1e-6);
     const std::pair<bool, const char*> rules[] = {
         {d2Holds, "D2 > 0 is required"},
         {lengthHolds, "L > 0 is required"},
@@ -52,6 +56,7 @@ TaperInsertResult calculateTaperInsert(const TaperInsertInput& input) {
         {frontWallHolds, "D2 > D1 is required"},
         {backWallHolds, "D21 < D4 is required"},
         {setOffHolds, "H < L is required"},
+        {interferenceHolds, "Z <= 0.01 x D2 is required"},
     };
     for (const auto& [holds, message] : rules) {
         if (!holds) {

@@ -22,8 +22,8 @@ struct TaperInsertInput {
 //   H   = Z / (2 tan A)    (set-off below the case face before the press fit, mm)
 // A result is empty when an input it reads is missing or breaks its rule, and every result is
 // empty while Z >= D2 (no case bore left). The design checks D2 > D1 (the insert's wall at the
-// front), D21 < D4 (the case's wall at the back) and H < L (the set-off within the insert's
-// length) never empty a result.
+// front), D21 < D4 (the case's wall at the back), H < L (the set-off within the insert's
+// length) and Z <= 0.01 D2 (an interference a carbide insert survives) never empty a result.
 struct TaperInsertResult {
     std::optional<double> D21, D22, H;
     QString firstBrokenRule; // the message a click shows; empty when every rule holds

@@ -14,7 +14,7 @@ inline const QString kConnection = QStringLiteral("tooling");
 
 // The version of the built-in data (PRAGMA user_version). Raise it whenever tooling_schema.sql
 // or tooling_seed.sql change: a file of an older version then gets the new content.
-inline constexpr int kDataVersion = 3;
+inline constexpr int kDataVersion = 4;
 
 QString filePath();
 

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 
 namespace toolingTable {
 
@@ -138,6 +139,36 @@ ScrollLayout scrollLayout(const ScrollInput& in) {
     out.bar.setWidth(std::max(0.0, std::min(in.barWidth, in.inner.width())));
     out.maximum = std::max(0, int(layout.verticalMax));
     return out;
+}
+
+int scrollValueShowing(int row, double innerHeight, int value, int maximum) {
+    constexpr double kStep = 120;
+    const double cellTop = kFirstRowTop + kRowPitch * row;
+    const double bottom = cellTop + kRowPitch;   // with the gap below, where its frame shows
+    const double top = row == 0 ? 0.0 : cellTop; // the first row brings the header with it
+    if (bottom > value * kStep + innerHeight)
+        value = int(std::ceil((bottom - innerHeight) / kStep));
+    if (top < value * kStep)
+        value = int(std::floor(top / kStep));
+    return std::clamp(value, 0, std::max(0, maximum));
+}
+
+CellPosition moved(CellPosition from, Step step) {
+    switch (step) {
+    case Step::Left:
+        from.column = std::max(1, from.column - 1);
+        break;
+    case Step::Right:
+        from.column = std::min(kColumns, from.column + 1);
+        break;
+    case Step::Up:
+        from.row = std::max(0, from.row - 1);
+        break;
+    case Step::Down:
+        from.row = std::min(kRows - 1, from.row + 1);
+        break;
+    }
+    return from;
 }
 
 } // namespace toolingTable

@@ -66,4 +66,20 @@ struct ScrollLayout {
 };
 ScrollLayout scrollLayout(const ScrollInput& in);
 
+// The scroll value (steps of 120 twips, 0 to maximum) that shows the whole of row `row` (and
+// the gap below it, where the current cell's frame is drawn) in a
+// window `innerHeight` twips tall, moving as little as it can from `value`; a row taller than
+// the window shows its top, and the first row shows the header above it too.
+int scrollValueShowing(int row, double innerHeight, int value, int maximum);
+
+// The table's current cell, which the keyboard moves and opens: column 1 to kColumns, row 0 to
+// kRows - 1. An arrow key moves it by one cell and stops at the edges.
+struct CellPosition {
+    int column = 3; // the first grade of normal forming
+    int row = 0;
+    friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+enum class Step { Left, Right, Up, Down };
+CellPosition moved(CellPosition from, Step step);
+
 } // namespace toolingTable

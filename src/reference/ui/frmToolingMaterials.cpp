@@ -2,6 +2,7 @@
 
 #include "platform/core/MessageService.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reference/core/ToolMatId.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,14 +31,20 @@ QPoint px(double x, double y) {
     return {twips::toPixels(x), twips::toPixels(y)};
 }
 
-// The table picture: the header's arrows and the rules between the cells.
+// The table picture: the header's arrows, the rules between the cells and, while the table has
+// the focus, a frame around the current cell.
 class TablePicture : public QWidget {
 public:
     using QWidget::QWidget;
+    QLabel* current = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        if (hasFocus() && current) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.drawRect(QRectF(current->geometry()).adjusted(-1, -1, 1, 1));
+        }
         p.setPen(QPen(palette().color(QPalette::WindowText), 0));
         const auto line = [&p](double x1, double y1, double x2, double y2) {
             p.drawLine(px(x1, y1), px(x2, y2));
@@ -106,8 +114,11 @@ frmToolingMaterials::frmToolingMaterials(const QList<Record>& records)
 
     m_picTarget->setObjectName(QStringLiteral("picTarget"));
     setTwipsGeometry(m_picTarget, kPictureLeft, 0, kPictureWidth, kPictureHeight);
+    m_picTarget->setFocusPolicy(Qt::StrongFocus);
+    m_picTarget->installEventFilter(this);
     buildHeader();
     buildCells(records);
+    static_cast<TablePicture*>(m_picTarget)->current = cell(m_current.column, m_current.row);
 
     m_vsc->setObjectName(QStringLiteral("vscScroll"));
     m_vsc->setRange(0, 0);
@@ -188,6 +199,39 @@ void frmToolingMaterials::cellHovered(int column, int row) {
         setBackground(label, kMarkingColour);
 }
 
+void frmToolingMaterials::makeCurrent(CellPosition position) {
+    m_current = position;
+    static_cast<TablePicture*>(m_picTarget)->current = cell(position.column, position.row);
+    m_vsc->setValue(scrollValueShowing(position.row, twips::fromPixels(height()), m_vsc->value(),
+                                       m_vsc->maximum()));
+    cellHovered(position.column, position.row);
+    m_picTarget->update();
+}
+
+bool frmToolingMaterials::tableKeyPressed(const QKeyEvent& key) {
+    if (keyboardFocus::isPlainKey(key, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})) {
+        cellClicked(m_current.column, m_current.row);
+        return true;
+    }
+    if (!keyboardFocus::isPlainKey(key, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        makeCurrent(moved(m_current, Step::Left));
+        break;
+    case Qt::Key_Right:
+        makeCurrent(moved(m_current, Step::Right));
+        break;
+    case Qt::Key_Up:
+        makeCurrent(moved(m_current, Step::Up));
+        break;
+    default:
+        makeCurrent(moved(m_current, Step::Down));
+        break;
+    }
+    return true;
+}
+
 void frmToolingMaterials::cellClicked(int column, int row) {
     const toolingClick::Action action = toolingClick::clickCell(column, cellTag(column, row));
     WindowRegistry& registry = WindowRegistry::instance();
@@ -204,6 +248,24 @@ void frmToolingMaterials::cellClicked(int column, int row) {
 }
 
 bool frmToolingMaterials::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_picTarget) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (tableKeyPressed(*static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::FocusIn:
+            cellHovered(m_current.column, m_current.row);
+            m_picTarget->update();
+            break;
+        case QEvent::FocusOut:
+            m_picTarget->update();
+            break;
+        default:
+            break;
+        }
+        return FormBase::eventFilter(watched, event);
+    }
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label || label->parent() != m_picTarget || !label->property("Index").isValid())
         return FormBase::eventFilter(watched, event);
@@ -223,8 +285,10 @@ bool frmToolingMaterials::eventFilter(QObject* watched, QEvent* event) {
         const bool click = mouse->button() == Qt::LeftButton && m_pressed == label &&
                            label->rect().contains(mouse->position().toPoint());
         m_pressed = nullptr;
-        if (click)
+        if (click) {
+            makeCurrent({column, row});
             cellClicked(column, row);
+        }
         break;
     }
     default:

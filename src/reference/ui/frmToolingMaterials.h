@@ -6,14 +6,16 @@
 #include <QList>
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QScrollBar;
 
 // The tooling-material table: nineteen kinds of cold-forming tool against tool steels, from
 // normal forming to heavy forming with high wear, and sintered carbide. The pointer marks the
 // filled material cell under it; a click on a steel shows its composition and heat treatment,
-// a click on a carbide the carbide table. Reads the tooling-material database, which stays
-// open (read only) while the window is open.
+// a click on a carbide the carbide table. The table is a tab stop with a current cell: the
+// arrow keys move it, Enter or Space opens what a click on it opens. Reads the tooling-material
+// database, which stays open (read only) while the window is open.
 class frmToolingMaterials : public FormBase {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
     void cellHovered(int column, int row);
     void cellClicked(int column, int row);
 
+    // The cell that the keyboard moves and opens.
+    toolingTable::CellPosition currentCell() const { return m_current; }
+
 protected:
     explicit frmToolingMaterials(const QList<toolingTable::Record>& records);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +49,8 @@ private:
     void buildCells(const QList<toolingTable::Record>& records);
     void placeScrollBars();
     void scrollTo(int value);
+    bool tableKeyPressed(const QKeyEvent& key);
+    void makeCurrent(toolingTable::CellPosition cell);
 
     QWidget* m_picTarget;
     QScrollBar* m_vsc;
@@ -51,6 +58,7 @@ private:
     std::array<std::array<QLabel*, toolingTable::kRows>, toolingTable::kColumns> m_cells{};
     std::array<toolingTable::Row, toolingTable::kRows> m_rows{};
     QLabel* m_pressed = nullptr;
+    toolingTable::CellPosition m_current;
 };
 
 class WindowRegistry;

@@ -2,10 +2,10 @@
 -- Sources, by title:
 --   [A681] ASTM A681, alloy tool steels (composition ranges of A2, D2, H13, M2, M4 as
 --          collected in this project's engineering notes).
---   [A600] ASTM A600, high-speed tool steels, and SAE J404 / SAE J403 (nominal
---          compositions of T1, T4, T5, T15, T42, M35, L6, O1, S5, 52100, 4340 and 1045, as
---          collected in the engineering notes; these rows hold the nominal value, not a
---          range, because the notes give only that). The Si and Mn limits of the high-speed
+--   [A600] ASTM A600, high-speed tool steels (all composition ranges of M35), and SAE J404 /
+--          SAE J403 (nominal compositions of T1, T4, T5, T15, T42, L6, O1, S5, 52100, 4340 and
+--          1045, as collected in the engineering notes; these rows hold the nominal value, not
+--          a range, because the notes give only that). The Si and Mn limits of the high-speed
 --          steels and the Mo limits of T4, T5 and T15 are A600's ranges.
 --   [A681 ranges] the Si and Mn ranges of L6, the Si range of O1 and the Cr and V maxima of
 --          S5 from ASTM A681's composition table, beside those rows' nominal values.
@@ -161,8 +161,8 @@ INSERT INTO material_composition VALUES ('14', 'JIS', 'SUJ2', ' ', NULL, NULL, N
 INSERT INTO material_composition VALUES ('15', 'AISI', 'O1', 'T31501', '0.90', '0.1-0.5', '1.2', '0.5', NULL, NULL, '0.2', '0.5', NULL, 1);
 INSERT INTO material_composition VALUES ('15', 'EN', '100MnCrW4', '1.2510', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('15', 'JIS', 'SKS3', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
--- 16 M35 [A600 nominal; Si and Mn: A600 limits; UNS number: A600]
-INSERT INTO material_composition VALUES ('16', 'AISI', 'M35', 'T11335', '0.92', '0.2-0.45', '0.15-0.4', '4.1', '5', NULL, '1.9', '6.4', '4.8', 1);
+-- 16 M35 [A600]
+INSERT INTO material_composition VALUES ('16', 'AISI', 'M35', 'T11335', '0.82-0.88', '0.2-0.45', '0.15-0.4', '3.75-4.5', '4.5-5.5', NULL, '1.75-2.2', '5.5-6.75', '4.5-5.5', 1);
 INSERT INTO material_composition VALUES ('16', 'EN', 'HS6-5-2-5', '1.3243', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2);
 INSERT INTO material_composition VALUES ('16', 'JIS', 'SKH55', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 -- 17 1045 [SAE J403 nominal]
@@ -171,8 +171,9 @@ INSERT INTO material_composition VALUES ('17', 'EN', 'C45', '1.0503', NULL, NULL
 INSERT INTO material_composition VALUES ('17', 'JIS', 'S45C', ' ', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3);
 
 -- Heat treatment, one row per grade: hardening degrees C, quench media, tempering degrees C,
--- hardness HRC after that tempering (low tempering first). [HTG]; D2, A2, M2, M4 and H13
--- as in the engineering notes.
+-- hardness HRC after that tempering (where the hardness falls over the tempering range, the
+-- hardness of the low tempering first; M4's narrow range gives one band, low to high). [HTG];
+-- D2, A2, M2, M4 and H13 as in the engineering notes.
 INSERT INTO material_properties VALUES ('1', '1260-1300', 'oil/air/salt', '540-595', '66-62', 1);
 INSERT INTO material_properties VALUES ('2', '815-845', 'oil', '205-650', '53-29', 1);
 INSERT INTO material_properties VALUES ('3', '995-1060', 'air', '540-650 (2x)', '53-38', 1);
@@ -180,7 +181,7 @@ INSERT INTO material_properties VALUES ('4', '870-925', 'oil', '175-425', '60-50
 INSERT INTO material_properties VALUES ('5', '1010-1024', 'air', '204-537', '61-54', 1);
 INSERT INTO material_properties VALUES ('6', '955-980', 'air', '205-540', '61-57', 1);
 INSERT INTO material_properties VALUES ('7', '1190-1230', 'oil/air/salt', '540-595 (2-3x)', '65-60', 1);
-INSERT INTO material_properties VALUES ('8', '1190-1230', 'oil/air/salt', '540-560 (3x)', '65-64', 1);
+INSERT INTO material_properties VALUES ('8', '1190-1230', 'oil/air/salt', '540-560 (3x)', '64-65', 1);
 INSERT INTO material_properties VALUES ('9', '1260-1300', 'oil/air/salt', '540-595', '65-60', 1);
 INSERT INTO material_properties VALUES ('10', '1275-1300', 'oil/air/salt', '540-595', '65-60', 1);
 INSERT INTO material_properties VALUES ('11', '1190-1230', 'oil/air/salt', '540-565 (3x)', '68-66', 1);
