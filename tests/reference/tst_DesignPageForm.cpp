@@ -123,7 +123,7 @@ private Q_SLOTS:
             chain << w->objectName();
             do
                 w = w->nextInFocusChain();
-            while (w != &window && !keyboardFocus::isTabStop(w));
+            while (w == &window || !keyboardFocus::isTabStop(w));
         }
         QCOMPARE(chain, expected);
         for (const QString& name : results) {
