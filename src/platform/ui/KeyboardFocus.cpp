@@ -227,8 +227,11 @@ FocusMemory* FocusMemory::of(QWidget* window) {
 FocusMemory::FocusMemory(QWidget* window) : QObject(window), m_window(window) {
     if (QWidget* now = QApplication::focusWidget(); now && window->isAncestorOf(now))
         m_last = keyboardFocus::FocusPath(now);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && m_window && m_window->isAncestorOf(now))
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // A control hidden while it has the focus (a cell editor closing) hands it on to the
+        // next control by itself; the user did not choose that one.
+        const bool handedOn = old && !old->isVisible() && m_window && m_window->isAncestorOf(old);
+        if (now && !handedOn && m_window && m_window->isAncestorOf(now))
             m_last = keyboardFocus::FocusPath(now);
     });
 }

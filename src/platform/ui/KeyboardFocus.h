@@ -68,6 +68,8 @@ public:
     // The control that had the focus last, or the nearest living control around it, while it is
     // still inside the window.
     QWidget* last() const;
+    // The control that had the focus last, with the widgets around it.
+    const keyboardFocus::FocusPath& path() const { return m_last; }
 
 private:
     explicit FocusMemory(QWidget* window);

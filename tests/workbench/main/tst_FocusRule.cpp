@@ -61,11 +61,27 @@ void settle() {
 // fills a row of the grid.
 void typeEntries(const QStringList& entries) {
     for (const QString& entry : entries) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY2(target, qPrintable(entry));
-        QTest::keyClicks(target, entry);
+        // The first key opens the cell's editor, which takes the others.
+        for (const QChar c : entry) {
+            QVERIFY2(QApplication::focusWidget(), qPrintable(entry));
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The cell's editor writes its value once the key has been handled.
+        QCoreApplication::processEvents();
     }
+}
+
+QStringList rowsOf(const VolumeSheet* sheet) {
+    QStringList rows;
+    for (const ShapeRow& r : sheet->rows())
+        rows << QStringLiteral("%1 %2 %3 d1=%4 d2=%5 h=%6")
+                    .arg(r.section_no.value_or(-1))
+                    .arg(r.cavity.value_or(QString()), r.code.value_or(QStringLiteral("-")))
+                    .arg(r.d1.value_or(-1))
+                    .arg(r.d2.value_or(-1))
+                    .arg(r.height.value_or(-1));
+    return rows;
 }
 
 // Gives the control the focus, as Tab would, and presses Space on it.
@@ -149,12 +165,12 @@ private Q_SLOTS:
             QVERIFY(volume);
             auto* grid = volume->findChild<QTableView*>(QStringLiteral("dgData"));
             const bool shapeRule = path.endsWith(QLatin1String("shape rule"));
-            // A 37-digit height makes a volume the totals cannot hold.
+            // A 38-digit height makes a volume beyond the single range.
             const QString height = shapeRule ? QStringLiteral("3")
-                                             : QStringLiteral("1") + QString(36, QLatin1Char('0'));
+                                             : QStringLiteral("1") + QString(37, QLatin1Char('0'));
             typeEntries(shapeRule ? QStringList{"5", "A", "E", "10", "5", height}
                                   : QStringList{"5", "A", "S", "10", height});
-            QTRY_VERIFY(!boxes.shown.isEmpty());
+            QTRY_VERIFY2(!boxes.shown.isEmpty(), qPrintable(rowsOf(volume->sheet()).join(" / ")));
             settle();
             QVERIFY2(boxes.shown.first().contains(shapeRule ? "D2 > D1 is required" : ""),
                      qPrintable(boxes.shown.join(" / ")));
@@ -275,7 +291,8 @@ private Q_SLOTS:
         typeEntries({"5", "A", "S"});
         const QModelIndex cell = grid->currentIndex();
         QCOMPARE(cell.column(), int(Diameter1));
-        QTest::keyClicks(grid, QStringLiteral("12"));
+        QTest::keyClick(grid, '1');
+        QTest::keyClick(QApplication::focusWidget(), '2');
         QVERIFY(grid->isAncestorOf(QApplication::focusWidget())); // the cell's editor
 
         const auto press = [](QKeyCombination key) {
