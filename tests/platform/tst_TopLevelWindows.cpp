@@ -185,9 +185,7 @@ void tst_TopLevelWindows::standardDialogs() {
             problem = QStringLiteral("not a Qt file dialog");
         dialog->reject();
     });
-    const openerFocus::Remembered back(edit);
     open(&owner);
-    back.giveBack();
     msg::install(previous);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTRY_COMPARE(QApplication::focusWidget(), edit);

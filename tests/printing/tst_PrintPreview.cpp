@@ -77,7 +77,6 @@ private Q_SLOTS:
     void enterPrints();
     void escOrEnterOnCancelClosesWithoutPrinting_data();
     void escOrEnterOnCancelClosesWithoutPrinting();
-    void printingDoesNotOpenAClosedVolumeWindow();
     void focusGoesBackToTheWindowThatAsked_data();
     void focusGoesBackToTheWindowThatAsked();
     void pdfDialogOpensInTheFolderLastUsed();
@@ -434,60 +433,42 @@ void tst_PrintPreview::escOrEnterOnCancelClosesWithoutPrinting() {
     VERIFY_MESSAGES(messages);
 }
 
-void tst_PrintPreview::printingDoesNotOpenAClosedVolumeWindow() {
-    int created = 0;
-    WindowRegistry::instance().add(QStringLiteral("frmVolume"), WindowRegistry::Kind::TopLevel,
-                                   [&created] {
-                                       ++created;
-                                       return new QWidget();
-                                   });
-    frmPrintPrev* w = openPreview();
-    QVERIFY(w);
-    ScriptedMessages messages;
-    messages.expectFile(printers::kPrintToPdf, m_dir.filePath(QStringLiteral("a.pdf")));
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
-    VERIFY_MESSAGES(messages);
-    QCOMPARE(created, 0);
-}
-
 namespace {
 
-// A stand-in window with a control that asks for a report; the volume calculator's has its
-// sections grid beside it.
+// A stand-in window with a control that asks for a report and a grid beside it.
 QWidget* standIn(const QString& name) {
     auto* w = new QWidget();
     w->setObjectName(name);
     auto* control = new QLineEdit(w);
     control->setObjectName(QStringLiteral("asker"));
     auto* grid = new QLineEdit(w);
-    grid->setObjectName(QStringLiteral("dgData"));
+    grid->setObjectName(QStringLiteral("grid"));
     grid->move(0, 40);
     return w;
 }
 
 } // namespace
 
-// After a print the focus goes back to the control that asked for the report; to the sections
-// grid only when the volume calculator asked, not whenever it is open.
+// After a print the focus goes to the control the window that asked handed the preview, or
+// with none to the control that asked for the report.
 void tst_PrintPreview::focusGoesBackToTheWindowThatAsked_data() {
-    QTest::addColumn<QString>("asking");
+    QTest::addColumn<QString>("handed"); // the control handed to the preview, or ""
     QTest::addColumn<QString>("focused");
-    QTest::newRow("an operation form, the calculator open") << "frmCutOff"
-                                                            << "frmCutOff/asker";
-    QTest::newRow("the volume calculator") << "frmVolume"
-                                           << "frmVolume/dgData";
+    QTest::newRow("none handed: the control that asked") << ""
+                                                         << "asker";
+    QTest::newRow("handed by the window that asked") << "grid"
+                                                     << "grid";
 }
 
 void tst_PrintPreview::focusGoesBackToTheWindowThatAsked() {
-    QFETCH(QString, asking);
+    QFETCH(QString, handed);
     QFETCH(QString, focused);
     WindowRegistry& registry = WindowRegistry::instance();
-    for (const QString& name : {QStringLiteral("frmVolume"), QStringLiteral("frmCutOff")})
-        registry.add(name, WindowRegistry::Kind::TopLevel, [name] { return standIn(name); });
-    registry.show(QStringLiteral("frmVolume"));
-    QWidget* asker = registry.show(asking);
-    QVERIFY(QTest::qWaitForWindowActive(asker));
-    asker->findChild<QWidget*>(QStringLiteral("asker"))->setFocus();
+    const QString name = QStringLiteral("frmCutOff");
+    registry.add(name, WindowRegistry::Kind::TopLevel, [name] { return standIn(name); });
+    QWidget* asking = registry.show(name);
+    QVERIFY(QTest::qWaitForWindowActive(asking));
+    asking->findChild<QWidget*>(QStringLiteral("asker"))->setFocus();
 
     printing::showReportInPreview(
         [] {
@@ -496,20 +477,18 @@ void tst_PrintPreview::focusGoesBackToTheWindowThatAsked() {
                                                page.Print(QStringLiteral("1"));
                                            }};
         },
-        QStringLiteral("Print"));
+        QStringLiteral("Print"), handed.isEmpty() ? nullptr : asking->findChild<QWidget*>(handed));
     auto* w = registry.loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
     QVERIFY(QTest::qWaitForWindowActive(w));
     ScriptedMessages messages;
     messages.expectFile(printers::kPrintToPdf, m_dir.filePath(QStringLiteral("sheet.pdf")));
     QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::Key_Return);
     VERIFY_MESSAGES(messages);
-    const QString window = focused.section('/', 0, 0);
-    const QString control = focused.section('/', 1);
     QTRY_VERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->window()->objectName(), window);
-    QCOMPARE(QApplication::focusWidget()->objectName(), control);
-    registry.close(QStringLiteral("frmCutOff"));
-    registry.remove(QStringLiteral("frmCutOff"));
+    QCOMPARE(QApplication::focusWidget()->window(), asking);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    registry.close(name);
+    registry.remove(name);
 }
 
 // The PDF dialog opens where the last PDF went, while that folder is there.

@@ -64,6 +64,11 @@ ChildFrame::~ChildFrame() {
 void ChildFrame::activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
     const bool wasActive = oldState & Qt::WindowActive;
     const bool isActive = newState & Qt::WindowActive;
+    // Where the focus was when the frame was left: the area places it by its own rules when the
+    // frame comes back (on the first button, when the control that had it has gone), and the
+    // memory would follow.
+    if (wasActive && !isActive && m_focusMemory)
+        m_leftAt = m_focusMemory->path();
     if (!wasActive && isActive && QGuiApplication::mouseButtons() == Qt::NoButton) {
         // After the area has placed the focus by its own rules; a click into the frame
         // places it itself.
@@ -79,7 +84,9 @@ QWidget* ChildFrame::focusToGiveBack() const {
 }
 
 void ChildFrame::giveFocusBack() {
-    QWidget* control = focusToGiveBack();
+    QWidget* control = m_leftAt.living(widget());
+    if (!control)
+        control = focusToGiveBack();
     if (!mdiArea() || mdiArea()->activeSubWindow() != this || !isAncestorOf(control) ||
         !keyboardFocus::canTakeFocus(control) || control->hasFocus())
         return;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/WindowOptions.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
 
-class FocusMemory;
 namespace windowMenu {
 struct Entries;
 }
@@ -66,6 +66,7 @@ private:
     bool m_undoingState = false;
     // The form's memory, which its FormBase shares; it goes with the form.
     QPointer<FocusMemory> m_focusMemory;
+    keyboardFocus::FocusPath m_leftAt;
     QMetaObject::Connection m_activation;
     bool m_shownOnce = false;
     QPointer<QMdiSubWindow> m_opener;

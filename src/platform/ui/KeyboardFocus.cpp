@@ -1,8 +1,11 @@
 #include "platform/ui/KeyboardFocus.h"
 
+#include "platform/ui/FormBase.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -17,12 +20,70 @@ bool opensContextMenu(const QKeyEvent& event) {
             (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
 }
 
-class ContextMenuKeys : public QObject {
+// The first item of a menu that the keyboard opens is current, so that Enter chooses it and
+// the arrows start from it. Armed while a keyboard context-menu event is being handled: the
+// menu it opens is shown before the event returns (exec() shows the menu, then waits).
+class FirstItemCurrent : public QObject {
 public:
-    using QObject::QObject;
+    explicit FirstItemCurrent(QObject* parent) : QObject(parent) {}
+
+    void arm() {
+        if (m_armed)
+            return;
+        m_armed = true;
+        qApp->installEventFilter(this);
+        // Disarmed once the event has been handled and the event loop runs again.
+        QMetaObject::invokeMethod(this, &FirstItemCurrent::disarm, Qt::QueuedConnection);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || event->type() != QEvent::Show)
+            return false;
+        disarm();
+        // After the menu has placed itself, which leaves no item current.
+        QMetaObject::invokeMethod(
+            menu,
+            [menu] {
+                if (menu->activeAction())
+                    return;
+                const QList<QAction*> actions = menu->actions();
+                const auto first = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+                    return a->isVisible() && a->isEnabled() && !a->isSeparator();
+                });
+                if (first != actions.end())
+                    menu->setActiveAction(*first);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void disarm() {
+        if (!m_armed)
+            return;
+        m_armed = false;
+        qApp->removeEventFilter(this);
+    }
+
+    bool m_armed = false;
+};
+
+class ContextMenuKeys : public QObject {
+public:
+    explicit ContextMenuKeys(QObject* parent)
+        : QObject(parent), m_firstItem(new FirstItemCurrent(this)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The platform's Menu key comes as a keyboard context-menu event to the focused control,
+        // which may pass it on to this widget.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            m_firstItem->arm();
+            return false;
+        }
         if (watched != parent() || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -34,9 +95,13 @@ protected:
         const QPoint at = target->rect().center();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at),
                                key->modifiers());
+        m_firstItem->arm();
         QCoreApplication::sendEvent(target, &menu);
         return true;
     }
+
+private:
+    FirstItemCurrent* m_firstItem;
 };
 
 } // namespace
@@ -88,21 +153,90 @@ void makeOneTabStop(const QList<QAbstractButton*>& options) {
     apply();
 }
 
+FocusPath::FocusPath(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        m_path.append(w);
+        if (w->isWindow())
+            break;
+    }
+}
+
+QWidget* FocusPath::living(const QWidget* outside) const {
+    for (const QPointer<QWidget>& w : m_path) {
+        if (!w)
+            continue;
+        if (w == outside)
+            return nullptr;
+        if (canTakeFocus(w))
+            return w;
+        if (auto* form = qobject_cast<const FormBase*>(w.data()))
+            return form->focusToGiveBack();
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace keyboardFocus
 
+namespace {
+
+// Every top-level window remembers where its focus was. One that becomes active again with no
+// control able to take the focus (the cell editor that had it closed and deleted meanwhile, or
+// hidden) gives it to the nearest living control around the one that had it, before Qt would
+// pick the window's first control.
+class ActivationFocus : public QObject {
+public:
+    static void install() {
+        static ActivationFocus* installed = nullptr;
+        if (installed || !qApp)
+            return;
+        installed = new ActivationFocus(qApp);
+        qApp->installEventFilter(installed);
+        connect(qApp, &QApplication::focusChanged, installed, [](QWidget*, QWidget* now) {
+            if (now && !now->isWindow())
+                FocusMemory::of(now->window());
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || keyboardFocus::canTakeFocus(window->focusWidget()))
+            return false;
+        if (QWidget* back = FocusMemory::of(window)->last())
+            back->setFocus(Qt::ActiveWindowFocusReason);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
+
 FocusMemory* FocusMemory::of(QWidget* window) {
+    ActivationFocus::install();
     if (auto* kept = window->findChild<FocusMemory*>(QString(), Qt::FindDirectChildrenOnly))
         return kept;
     return new FocusMemory(window);
 }
 
 FocusMemory::FocusMemory(QWidget* window) : QObject(window), m_window(window) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && m_window && m_window->isAncestorOf(now))
-            m_last = now;
+    if (QWidget* now = QApplication::focusWidget(); now && window->isAncestorOf(now))
+        m_last = keyboardFocus::FocusPath(now);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // A control hidden while it has the focus (a cell editor closing) hands it on to the
+        // next control by itself; the user did not choose that one.
+        const bool handedOn = old && !old->isVisible() && m_window && m_window->isAncestorOf(old);
+        if (now && !handedOn && m_window && m_window->isAncestorOf(now))
+            m_last = keyboardFocus::FocusPath(now);
     });
 }
 
 QWidget* FocusMemory::last() const {
-    return m_last && m_window && m_window->isAncestorOf(m_last) ? m_last.data() : nullptr;
+    QWidget* control = m_window ? m_last.living(m_window) : nullptr;
+    return control && m_window->isAncestorOf(control) ? control : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/MdiCascade.h"
 
 #include "platform/core/CascadeLayout.h"
+#include "platform/ui/OpenerFocus.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,8 +17,10 @@ void cascadeMdiWindows(QMdiArea* area) {
     if (frames.isEmpty())
         return;
 
-    // Restoring a window activates and raises it: the stack and the active window are put
-    // back as they were afterwards.
+    // Restoring a window activates and raises it: the stack, the active window and the focus
+    // (which a maximised window's cell editor, hidden on the way, hands on) are put back as
+    // they were afterwards.
+    const openerFocus::Remembered focus;
     QMdiSubWindow* active = area->activeSubWindow();
     cascade::Input in;
     in.area = area->viewport()->size();
@@ -35,4 +38,5 @@ void cascadeMdiWindows(QMdiArea* area) {
         frames[i]->move(corners[i]);
         frames[i]->raise();
     }
+    focus.giveBack();
 }

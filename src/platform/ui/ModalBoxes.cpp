@@ -59,6 +59,10 @@ Open::~Open() {
                 window, [window] { closeNow(window); }, Qt::QueuedConnection);
 }
 
+Box::~Box() {
+    m_back.giveBack();
+}
+
 bool anyOpen() {
     return g_open > 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/OpenerFocus.h"
+
 class QWidget;
 
 // While a message box, an input box, a file dialog or a pop-up menu is open, its own event loop
@@ -16,6 +18,22 @@ public:
     ~Open();
     Open(const Open&) = delete;
     Open& operator=(const Open&) = delete;
+};
+
+// A message, question, input, file or printer box open: it counts as Open, and when it goes,
+// whichever key or button closed it, the window that was active and the control that had the
+// focus when it opened have both again (openerFocus::Remembered). Put one beside each exec() of
+// a box; a pop-up menu takes an Open only, as the window its item opens keeps the focus.
+class Box {
+public:
+    Box() = default;
+    ~Box();
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
+
+private:
+    openerFocus::Remembered m_back;
+    Open m_open;
 };
 
 bool anyOpen();

@@ -62,16 +62,23 @@ void returnAfter(QDialog* dialog, FormBase* opener) {
     });
 }
 
-Remembered::Remembered() : m_control(QApplication::focusWidget()) {}
+Remembered::Remembered() : Remembered(QApplication::focusWidget()) {
+    if (QWidget* active = QApplication::activeWindow())
+        m_window = active;
+}
 
-Remembered::Remembered(QWidget* control) : m_control(control) {}
+Remembered::Remembered(QWidget* control)
+    : m_control(control), m_window(control ? control->window() : nullptr) {}
 
 void Remembered::giveBack() const {
-    QWidget* control = m_control;
-    if (!control)
+    QWidget* window = m_window;
+    if (!window)
         return;
-    control->window()->raise();
-    giveTo(control);
+    window->raise();
+    if (QWidget* back = control(); back && back->window() == window)
+        giveTo(back);
+    else if (!window->isActiveWindow())
+        window->activateWindow();
 }
 
 } // namespace openerFocus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/KeyboardFocus.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -20,21 +22,26 @@ void giveTo(QWidget* control);
 // disabling moves the focus on, possibly into another window.
 void returnAfter(QDialog* dialog, FormBase* opener);
 
-// A control that gets the focus back once a dialog or a window it opened has gone: its window
-// comes forward and becomes active (its MDI child frame too, for a form inside the main window),
-// and the control takes the focus as giveTo gives it. A control that has gone in the meantime
-// is left alone.
+// The control that had the focus and the window that was active at one moment, given both
+// back later: the window comes forward and becomes active (its MDI child frame too, for a form
+// inside the main window), and the control takes the focus as giveTo gives it. A control that
+// has gone in the meantime gives way to the nearest living control around it (a grid for the
+// cell editor it held); with none left the window alone becomes active again, and with the
+// window gone nothing happens.
 class Remembered {
 public:
-    // The control that has the focus now.
+    // The control that has the focus now, in the window that is active now.
     Remembered();
     explicit Remembered(QWidget* control);
 
-    QWidget* control() const { return m_control; }
+    // The control the focus goes back to, or nullptr.
+    QWidget* control() const { return m_control.living(); }
+    QWidget* window() const { return m_window; }
     void giveBack() const;
 
 private:
-    QPointer<QWidget> m_control;
+    keyboardFocus::FocusPath m_control;
+    QPointer<QWidget> m_window;
 };
 
 } // namespace openerFocus

@@ -88,7 +88,7 @@ msg::Answer QtMessageService::show(const msg::Message& m) {
     }
     frameAsBox(box);
     keepTitleReadable(box);
-    const modalBoxes::Open open;
+    const modalBoxes::Box open;
     switch (box.exec()) {
     case QMessageBox::Yes:
         return msg::Answer::Yes;
@@ -112,7 +112,7 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
     dialog.sizeHint(); // builds the layout
     frameAsBox(dialog);
     keepTitleReadable(dialog);
-    const modalBoxes::Open open;
+    const modalBoxes::Box open;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -126,7 +126,7 @@ std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& requ
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     topLevelWindow::prepareDialog(&dialog);
-    const modalBoxes::Open open;
+    const modalBoxes::Box open;
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // A file name typed and confirmed with Enter can leave the name completer's list open
     // after the dialog has gone.

@@ -9,9 +9,10 @@
 
 namespace printing {
 
-void showReportInPreview(const std::function<PreviewReport()>& prepare, const QString& errorTitle) {
+void showReportInPreview(const std::function<PreviewReport()>& prepare, const QString& errorTitle,
+                         QWidget* focusAfterPrint) {
     // Asked for before the preview can take the focus.
-    QWidget* requester = QApplication::focusWidget();
+    QWidget* focusBack = focusAfterPrint ? focusAfterPrint : QApplication::focusWidget();
     WindowRegistry& registry = WindowRegistry::instance();
     const QString name = QStringLiteral("frmPrintPrev");
     auto* preview = qobject_cast<frmPrintPrev*>(registry.load(name));
@@ -21,7 +22,7 @@ void showReportInPreview(const std::function<PreviewReport()>& prepare, const QS
         const PreviewReport report = prepare();
         preview->clearPages();
         preview->setDocumentName(report.documentName);
-        preview->setRequester(requester);
+        preview->setFocusAfterPrint(focusBack);
         registry.show(name);
         report.draw(preview->picTarget(),
                     [preview]() -> DrawingTarget& { return preview->addPage(); });

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace printing {
 
 class DrawingTarget;
@@ -21,7 +23,9 @@ struct PreviewReport {
 // Shows a report in the print preview in place of what the preview showed. `prepare` runs once
 // the preview is there, so that a window gathers its report afresh; without a preview nothing
 // happens. An error of the report is shown in an "Error:" box titled `errorTitle`. After a
-// print the focus goes back to the control that had it when the report was asked for.
-void showReportInPreview(const std::function<PreviewReport()>& prepare, const QString& errorTitle);
+// print the focus goes to `focusAfterPrint`, or with none to the control that had it when the
+// report was asked for.
+void showReportInPreview(const std::function<PreviewReport()>& prepare, const QString& errorTitle,
+                         QWidget* focusAfterPrint = nullptr);
 
 } // namespace printing

@@ -6,7 +6,6 @@
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/SheetScroller.h"
 #include "platform/ui/TabChain.h"
-#include "platform/ui/WindowRegistry.h"
 #include "printing/ui/PreviewPages.h"
 #include "printing/ui/PrintJob.h"
 #include "printing/ui/Printers.h"
@@ -27,16 +26,6 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
     button->setObjectName(name);
     setTwipsGeometry(button, left, 8040, 1035, 390);
     return button;
-}
-
-// Where the focus goes after printing: back to the control that asked for the report, or to
-// the sections grid when the volume calculator asked.
-openerFocus::Remembered focusAfterPrinting(QWidget* requester) {
-    QWidget* volume = WindowRegistry::instance().loaded(QStringLiteral("frmVolume"));
-    if (volume && requester && (requester == volume || volume->isAncestorOf(requester)))
-        if (auto* grid = volume->findChild<QWidget*>(QStringLiteral("dgData")))
-            return openerFocus::Remembered(grid);
-    return openerFocus::Remembered(requester);
 }
 
 } // namespace
@@ -164,7 +153,7 @@ printing::DrawingTarget& frmPrintPrev::addPage() {
 void frmPrintPrev::clearPages() {
     m_pages->clear();
     m_documentName.clear();
-    m_requester = nullptr;
+    m_focusAfterPrint = nullptr;
 }
 
 void frmPrintPrev::PlaceScrollBars() {
@@ -203,7 +192,7 @@ void frmPrintPrev::cmdPrint_Click() {
         msg::show(outcome.error, windowTitle(), msg::Icon::Critical);
         return;
     case printing::PrintOutcome::Status::Printed:
-        focusAfterPrinting(m_requester).giveBack();
+        openerFocus::Remembered(m_focusAfterPrint).giveBack();
         closeWindow();
         return;
     }

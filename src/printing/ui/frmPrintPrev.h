@@ -32,10 +32,10 @@ public:
     // offers it as the file name.
     void setDocumentName(const QString& name) { m_documentName = name; }
     const QString& documentName() const { return m_documentName; }
-    // The control that asked for the report: it gets the focus back after printing (the
-    // volume calculator's sections grid, when the calculator asked). Cleared with the pages.
-    void setRequester(QWidget* control) { m_requester = control; }
-    QWidget* requester() const { return m_requester; }
+    // The control that gets the focus back after printing, chosen by the window that asked
+    // for the report. Cleared with the pages.
+    void setFocusAfterPrint(QWidget* control) { m_focusAfterPrint = control; }
+    QWidget* focusAfterPrint() const { return m_focusAfterPrint; }
     printing::PreviewPages& pages() { return *m_pages; }
 
     void cmdPrint_Click();
@@ -56,5 +56,5 @@ private:
     SheetScroller* m_scroller = nullptr;
     QComboBox* m_cmbPrinter;
     QString m_documentName;
-    QPointer<QWidget> m_requester;
+    QPointer<QWidget> m_focusAfterPrint;
 };

@@ -63,11 +63,8 @@ void MaterialWindow::butExit_Click() {
 }
 
 void MaterialWindow::butPrint_Click() {
-    // The printer choice and the PDF dialog give the focus back to the control that had it.
-    const openerFocus::Remembered back;
     if (const auto device = formPrinting::choosePrinter(this))
         printTo(*device);
-    back.giveBack();
 }
 
 void MaterialWindow::printTo(const QString& deviceName) {

@@ -521,7 +521,7 @@ void frmVolume::Print_Product() {
                     volume::Print_Product(input, firstPage, addPage);
                 }};
         },
-        QStringLiteral("Print Prod"));
+        QStringLiteral("Print Prod"), m_dgData);
 }
 
 void frmVolume::savePicture() {
