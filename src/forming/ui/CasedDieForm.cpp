@@ -594,8 +594,8 @@ void CasedDieForm::closeEvent(QCloseEvent* event) {
 
 // ---- the printed sheet ----
 
-CalculationSheet CasedDieForm::calculationSheet() const {
-    CalculationSheet sheet = sheetHeading(m_mode == Mode::Linked ? m_product : QString());
+forms::CalculationSheet CasedDieForm::calculationSheet() const {
+    forms::CalculationSheet sheet = sheetHeading(m_mode == Mode::Linked ? m_product : QString());
     if (m_mode == Mode::Linked)
         sheet.title += QStringLiteral(" - ") + dieOperationText(m_rowNumber, m_operationCode);
     for (DiePart part : m_parts) {

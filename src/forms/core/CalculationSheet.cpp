@@ -12,7 +12,7 @@
 #include <cmath>
 #include <memory>
 
-namespace forming {
+namespace forms {
 namespace {
 
 using printing::DrawingTarget;
@@ -251,4 +251,4 @@ void drawCalculationSheet(const CalculationSheet& sheet, DrawingTarget& target) 
               right, bottom);
 }
 
-} // namespace forming
+} // namespace forms
