@@ -2,6 +2,7 @@
 
 #include "platform/core/AppError.h"
 #include "platform/core/MessageService.h"
+#include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/frmPrintPrev.h"
 
@@ -13,8 +14,7 @@ void showReportInPreview(const std::function<PreviewReport()>& prepare, const QS
     // Asked for before the preview can take the focus.
     QWidget* requester = QApplication::focusWidget();
     WindowRegistry& registry = WindowRegistry::instance();
-    const QString name = QStringLiteral("frmPrintPrev");
-    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(name));
+    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(windowNames::frmPrintPrev));
     if (!preview)
         return;
     try {
@@ -22,7 +22,7 @@ void showReportInPreview(const std::function<PreviewReport()>& prepare, const QS
         preview->clearPages();
         preview->setDocumentName(report.documentName);
         preview->setRequester(requester);
-        registry.show(name);
+        registry.show(windowNames::frmPrintPrev);
         report.draw(preview->picTarget(),
                     [preview]() -> DrawingTarget& { return preview->addPage(); });
     } catch (const AppError& e) {
