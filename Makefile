@@ -2,16 +2,21 @@
 # packages the build needs when any is missing, and skip apt when all are present.
 APT_PKGS := build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev \
             libqt6svg6 xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 libgl-dev \
-            libfontconfig-dev libsqlite3-dev
-BENCH_PKGS := libbenchmark-dev openbox
+            libfontconfig-dev libsqlite3-dev clang-format git
+BENCH_PKGS := libbenchmark-dev libxcb1-dev openbox
 
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 JOBS ?= $(shell nproc)
-# `make test WERROR=ON` makes compiler warnings errors (CI does); passed on every configure,
-# since the build folder remembers the last value.
+# `make test WERROR=ON` makes compiler warnings errors (CI does, for every target); passed on
+# every configure, since the build folder remembers the last value.
 WERROR ?= OFF
+# What `make bench` gives each Google Benchmark program, and how many times the start-up
+# benchmark starts each program; CI runs every benchmark once, briefly:
+# `make bench BENCH_ARGS=--benchmark_min_time=0.01 STARTUP_RUNS=1`.
+BENCH_ARGS ?=
+STARTUP_RUNS ?= 31
 
 .PHONY: run test bench deps bench-deps release clean
 
@@ -36,7 +41,7 @@ bench-deps: deps
 
 # The program's own target only: the tests are built by `make test`.
 release: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVASTER_WERROR=$(WERROR)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tolvaster
 
 run: release
@@ -48,9 +53,18 @@ test: deps
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: bench-deps
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVASTER_BENCH=ON
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVASTER_BENCH=ON \
+	      -DTOLVASTER_WERROR=$(WERROR)
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(BENCH_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@for b in $(BENCH_DIR)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then \
+	    echo "== $$b"; \
+	    case "$$b" in \
+	      */bench_startup) "$$b" $(STARTUP_RUNS) || exit 1 ;; \
+	      *) "$$b" $(BENCH_ARGS) || exit 1 ;; \
+	    esac; \
+	  fi; \
+	done
 
 clean:
 	rm -rf build

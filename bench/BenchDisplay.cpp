@@ -49,4 +49,15 @@ DisplayChoice chooseDisplay(OwnDisplay& own) {
     return {{}, QStringLiteral("the offscreen platform: no X server could be started")};
 }
 
+DisplayChoice useDisplay(OwnDisplay& own) {
+    const DisplayChoice display = chooseDisplay(own);
+    if (!display.name.isEmpty()) {
+        qputenv("DISPLAY", display.name.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return display;
+}
+
 } // namespace bench

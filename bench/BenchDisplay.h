@@ -35,4 +35,9 @@ struct DisplayChoice {
 // DISPLAY when it is set, else a display `own` starts.
 DisplayChoice chooseDisplay(OwnDisplay& own);
 
+// For a benchmark that shows windows or draws text, before its application is made: the X
+// display chooseDisplay() gives, with the xcb platform, or the offscreen platform when no X
+// server can be had. Returns the choice, for the benchmark's output.
+DisplayChoice useDisplay(OwnDisplay& own);
+
 } // namespace bench

@@ -7,9 +7,8 @@
 #include <QWindow>
 
 // The benchmarks of the volume calculator's window share VolumeWindowBenchMain.cpp: it opens
-// the main database in a folder of its own, then calls the file's prepare(). Built with
-// BENCH_ON_X_DISPLAY the window is shown on an X server (see BenchDisplay.h), otherwise on the
-// offscreen platform.
+// the main database in a folder of its own, then calls the file's prepare(). The window is shown
+// on an X server (see BenchDisplay.h), and only when none can be had on the offscreen platform.
 namespace bench {
 
 // Adds the file's data and registers its benchmarks; the main database is open.

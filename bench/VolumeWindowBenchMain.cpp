@@ -1,10 +1,7 @@
 // main() of the benchmarks of the volume calculator's window (see VolumeWindowBench.h).
+#include "BenchDisplay.h"
 #include "BenchProduct.h"
 #include "VolumeWindowBench.h"
-
-#ifdef BENCH_ON_X_DISPLAY
-#include "BenchDisplay.h"
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -22,29 +19,22 @@ void bench::untilOnScreen() {
     QCoreApplication::sendPostedEvents();
     for (int i = 0; i < 10 && dispatcher->processEvents(QEventLoop::AllEvents); ++i) {
     }
+    // Only the xcb platform has a connection to ask; the offscreen platform may still answer
+    // for the X11 interface, without one.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
     // A request with a reply is answered after everything sent before it.
-    xcb_connection_t* connection = x11->connection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 int main(int argc, char** argv) {
-#ifdef BENCH_ON_X_DISPLAY
     // Declared before the application: the server stops after the program has left it.
     bench::OwnDisplay own;
-    const bench::DisplayChoice display = bench::chooseDisplay(own);
-    if (!display.name.isEmpty()) {
-        qputenv("DISPLAY", display.name.toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::AddCustomContext("display", display.where.toStdString());
-#else
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    benchmark::AddCustomContext("display", bench::useDisplay(own).where.toStdString());
     QApplication app(argc, argv);
     const QTemporaryDir home;
     bench::openMainDatabase(home);

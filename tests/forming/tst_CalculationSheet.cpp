@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace forming;
+using namespace forms;
 using printing::RecordingTarget;
 using printing::TextOp;
 

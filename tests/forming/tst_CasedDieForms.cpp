@@ -540,7 +540,7 @@ private Q_SLOTS:
         CasedDieForm* die = showDie(kDouble, QStringLiteral("1,oe"));
         QCOMPARE(die->calculationSheet().title,
                  QStringLiteral("Double Case Die - Row 1, Open Extrusion (Forward)"));
-        QCOMPARE(sheetDocumentName(die->calculationSheet()),
+        QCOMPARE(forms::sheetDocumentName(die->calculationSheet()),
                  kProduct + QStringLiteral(" - Double Case Die - Row 1, Open Extrusion (Forward)"));
 
         showDie(kDouble, QStringLiteral("2,8")); // the die selection's Tag for row 2
@@ -743,7 +743,7 @@ private Q_SLOTS:
             type(die, QString::fromLatin1(name), QString::fromLatin1(value));
         choose(die, QStringLiteral("optSleeve2"));
         die->Calculate(false);
-        const CalculationSheet sheet = die->calculationSheet();
+        const forms::CalculationSheet sheet = die->calculationSheet();
         QCOMPARE(sheet.title, QStringLiteral("Double Cased Die"));
         QCOMPARE(sheet.materialLines.size(), 3);
         QVERIFY(sheet.materialLines[0].contains(QLatin1String("Carbide GT-30")));
@@ -751,7 +751,7 @@ private Q_SLOTS:
         QVERIFY(sheet.materialLines[1].contains(QLatin1String("AISI S-5")));
         QVERIFY(sheet.materialLines[1].contains(QLatin1String("175")));
         QCOMPARE(sheet.inputs.size(), 6);
-        QCOMPARE(sheet.inputs[0], (SheetRow{"Insert (Nib) Inside Dia.", "D1", "10", "mm"}));
+        QCOMPARE(sheet.inputs[0], (forms::SheetRow{"Insert (Nib) Inside Dia.", "D1", "10", "mm"}));
         QCOMPARE(sheet.results.size(), 9);
         QCOMPARE(sheet.results[4].letter, QStringLiteral("Z2"));
         QCOMPARE(sheet.results[4].value, box(die, QStringLiteral("txtZ2"))->text());
@@ -759,7 +759,7 @@ private Q_SLOTS:
         QVERIFY(!sheet.constants.isEmpty());
         QVERIFY(sheet.notes.first().startsWith(QLatin1String("Assemble sleeve into case first")));
         QCOMPARE(sheet.drawingPath, QStringLiteral(":/drawings/DOUBLE_CASED_DIE.svg"));
-        QVERIFY(sheetDrawing(sheet.drawingPath));
+        QVERIFY(forms::sheetDrawing(sheet.drawingPath));
         VERIFY_MESSAGES(none);
     }
 

@@ -69,8 +69,8 @@ void tst_ExtrusionRow::readInput_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("state");
     QTest::addColumn<double>("value");
-    const int notGiven = InputValue::NotGiven, invalid = InputValue::Invalid,
-              valid = InputValue::Valid;
+    const int notGiven = forms::InputValue::NotGiven, invalid = forms::InputValue::Invalid,
+              valid = forms::InputValue::Valid;
     QTest::newRow("empty") << "" << notGiven << 0.0;
     QTest::newRow("point alone") << "." << invalid << 0.0;
     QTest::newRow("two points") << "1.2.3" << invalid << 0.0;
@@ -90,11 +90,11 @@ void tst_ExtrusionRow::readInput() {
     QFETCH(QString, text);
     QFETCH(int, state);
     QFETCH(double, value);
-    const InputValue v = forming::readInput(text);
+    const forms::InputValue v = forms::readInput(text);
     QCOMPARE(int(v.state), state);
-    if (v.state == InputValue::Valid)
+    if (v.state == forms::InputValue::Valid)
         QCOMPARE(v.value, value);
-    QCOMPARE(v.isPositive(), v.state == InputValue::Valid && value > 0);
+    QCOMPARE(v.isPositive(), v.state == forms::InputValue::Valid && value > 0);
 }
 
 void tst_ExtrusionRow::optionIndex_data() {
@@ -115,7 +115,7 @@ void tst_ExtrusionRow::optionIndex_data() {
 void tst_ExtrusionRow::optionIndex() {
     QFETCH(QString, element);
     QFETCH(int, index);
-    const std::optional<int> got = forming::optionIndex(element, 5);
+    const std::optional<int> got = forms::optionIndex(element, 5);
     QCOMPARE(got.value_or(-1), index);
 }
 

@@ -435,34 +435,34 @@ private Q_SLOTS:
         const DesignResult r = calc(page->formName, texts({{"txtD", "10"}}));
         Texts all = r.boxes;
         all.insert("txtD", "10");
-        const forming::CalculationSheet sheet = designSheet(*page, all);
+        const forms::CalculationSheet sheet = designSheet(*page, all);
         QCOMPARE(sheet.title, page->title);
         QCOMPARE(sheet.inputs.size(), 1);
-        QCOMPARE(sheet.inputs[0], (forming::SheetRow{"Dia. of Extrude Hole", "D", "10", "mm"}));
+        QCOMPARE(sheet.inputs[0], (forms::SheetRow{"Dia. of Extrude Hole", "D", "10", "mm"}));
+        QVERIFY(
+            sheet.results.contains(forms::SheetRow{"", "D1", "5.00", "mm for A° = 170° to 150°"}));
+        QVERIFY(sheet.results.contains(forms::SheetRow{"", "H", "0.50 to 1.50", "mm"}));
         QVERIFY(sheet.results.contains(
-            forming::SheetRow{"", "D1", "5.00", "mm for A° = 170° to 150°"}));
-        QVERIFY(sheet.results.contains(forming::SheetRow{"", "H", "0.50 to 1.50", "mm"}));
-        QVERIFY(sheet.results.contains(
-            forming::SheetRow{"", "H1", "<= 15.00", "mm or suit depth of hole"}));
-        QVERIFY(sheet.results.contains(forming::SheetRow{"", "A°", "170-150 or 120", "°"}));
+            forms::SheetRow{"", "H1", "<= 15.00", "mm or suit depth of hole"}));
+        QVERIFY(sheet.results.contains(forms::SheetRow{"", "A°", "170-150 or 120", "°"}));
         QCOMPARE(sheet.drawingPath, QStringLiteral(":/reference/frmShallowHole.svg"));
 
-        const forming::CalculationSheet open =
+        const forms::CalculationSheet open =
             designSheet(*findDesignPage("frmOpenExtrusionSupported"), {{"txtY", "25"}});
-        QVERIFY(open.results.contains(forming::SheetRow{"", "Y°", "25", "° ( 25° max.)"}));
-        const forming::CalculationSheet trapped =
+        QVERIFY(open.results.contains(forms::SheetRow{"", "Y°", "25", "° ( 25° max.)"}));
+        const forms::CalculationSheet trapped =
             designSheet(*findDesignPage("frmTrappedExtrusion"), {{"txtHCD", "27.50"}});
         QVERIFY(trapped.results.contains(
-            forming::SheetRow{"Height of front insert", "H-C+D", "27.50", "mm"}));
+            forms::SheetRow{"Height of front insert", "H-C+D", "27.50", "mm"}));
 
         const DesignPage* sliding = findDesignPage("frmSlidingDie");
-        const forming::CalculationSheet sd = designSheet(*sliding, {});
+        const forms::CalculationSheet sd = designSheet(*sliding, {});
         QVERIFY(sd.notes.size() > 8);
         for (const QString& line : sd.notes)
             QVERIFY2(line.size() <= 95, qPrintable(line));
         QVERIFY(sd.notes.join(' ').contains("The sliding die helps to minimize the overall load"));
         // A page not calculated prints its rows empty.
-        QCOMPARE(sd.results.value(0), (forming::SheetRow{"Reduction in Area", "%Ra", "", "%"}));
+        QCOMPARE(sd.results.value(0), (forms::SheetRow{"Reduction in Area", "%Ra", "", "%"}));
     }
 
     // Every description and note of a page stands once on its sheet, whole: a label the page
@@ -476,10 +476,10 @@ private Q_SLOTS:
         QFETCH(QString, form);
         const DesignPage* page = findDesignPage(form);
         QVERIFY(page);
-        const forming::CalculationSheet sheet = designSheet(*page, {});
+        const forms::CalculationSheet sheet = designSheet(*page, {});
         QStringList parts;
         for (const auto* rows : {&sheet.inputs, &sheet.results})
-            for (const forming::SheetRow& row : *rows)
+            for (const forms::SheetRow& row : *rows)
                 parts << row.name << row.unit;
         parts << sheet.notes.join(' ');
         const QString printed = parts.join('\n');
@@ -501,13 +501,13 @@ private Q_SLOTS:
     void cutterAndQuillSheet() {
         const DesignPage* page = findDesignPage("frmCutterQuill");
         QVERIFY(page);
-        const forming::CalculationSheet sheet = designSheet(*page, {});
+        const forms::CalculationSheet sheet = designSheet(*page, {});
         QCOMPARE(sheet.results.size(), 9);
-        for (const forming::SheetRow& row : sheet.results)
+        for (const forms::SheetRow& row : sheet.results)
             QVERIFY2(!row.name.isEmpty() && !row.letter.isEmpty(), qPrintable(row.letter));
-        QCOMPARE(sheet.inputs.value(1),
-                 (forming::SheetRow{"For Blank (Cut-Off) Length less than Cutter length -", "", "",
-                                    ""}));
+        QCOMPARE(
+            sheet.inputs.value(1),
+            (forms::SheetRow{"For Blank (Cut-Off) Length less than Cutter length -", "", "", ""}));
         QCOMPARE(sheet.inputs.value(2).letter, QStringLiteral("Lc"));
         for (const QString& line : sheet.notes)
             QVERIFY2(!line.endsWith(QLatin1String(" -")), qPrintable(line));

@@ -30,7 +30,7 @@
 #include <functional>
 #include <memory>
 
-using forming::CalculationSheet;
+using forms::CalculationSheet;
 using printing::RecordingTarget;
 using printing::TextOp;
 
@@ -122,7 +122,7 @@ void compareLetters(const SheetWindow& w) {
     for (const TextOp& op : drawnTexts(target))
         drawn.insert(op.text);
     for (const auto* rows : {&sheet.inputs, &sheet.results})
-        for (const forming::SheetRow& row : *rows) {
+        for (const forms::SheetRow& row : *rows) {
             if (row.letter.isEmpty())
                 continue;
             QVERIFY2(onScreen.contains(row.letter.trimmed()),

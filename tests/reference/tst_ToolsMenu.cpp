@@ -257,7 +257,7 @@ private Q_SLOTS:
         QVERIFY(std::abs(value("txtH") / 0.914404 - 1) < 1e-4);
         VERIFY_MESSAGES(messages);
         // The printed sheet carries the same results and the broken check under them.
-        const forming::CalculationSheet sheet = page->calculationSheet();
+        const forms::CalculationSheet sheet = page->calculationSheet();
         QCOMPARE(sheet.results.value(0).letter, QStringLiteral("D21"));
         QCOMPARE(sheet.results.value(0).value, quantityBoxes::sheetText(box(page, "txtD21")));
         QCOMPARE(sheet.notes.value(sheet.notes.size() - 1), QStringLiteral("D21 < D4 is required"));

@@ -44,8 +44,8 @@ void listConstants(ButtonUpsetResult& r, Upset upset) {
 }
 
 // The note of the deformation limits of a one-blow upset, shown after the results on a click.
-QString limitNote(Upset upset, const std::optional<double>& upsetRatio, const InputValue& d,
-                  const InputValue& D) {
+QString limitNote(Upset upset, const std::optional<double>& upsetRatio, const forms::InputValue& d,
+                  const forms::InputValue& D) {
     if (upset == Upset::FlangeBolt)
         return {};
     if (upsetRatio && *upsetRatio > 2.5)
@@ -98,20 +98,20 @@ ButtonUpsetResult calculateButtonUpset(const ButtonUpsetInput& input) {
             broken << text;
         return holds;
     };
-    const InputValue d = readInput(input.d);
-    const InputValue h = readInput(input.h);
-    const InputValue D = readInput(input.D);
-    const InputValue H = readInput(input.H);
+    const forms::InputValue d = forms::readInput(input.d);
+    const forms::InputValue h = forms::readInput(input.h);
+    const forms::InputValue D = forms::readInput(input.D);
+    const forms::InputValue H = forms::readInput(input.H);
     const bool rule1 = rule(d.isPositive(), "d > 0 is required");
     const bool rule2 = rule(h.isPositive(), "h > 0 is required");
     const bool rule3 = rule(D.isPositive(), "D > 0 is required");
     const bool rule4 = rule(H.isPositive(), "H > 0 is required");
     const bool rule5 = rule(rule2 && rule4 && H.value < h.value, "H < h is required");
     const bool rule6 = rule(rule1 && rule3 && D.value > d.value, "D > d is required");
-    InputValue Hc; // hidden for the open button: never read there
+    forms::InputValue Hc; // hidden for the open button: never read there
     bool rule7 = true;
     if (constrained) {
-        Hc = readInput(input.Hc);
+        Hc = forms::readInput(input.Hc);
         rule7 = rule(Hc.isValid() && rule4 && Hc.value >= 0 && Hc.value < H.value,
                      "0 <= Hc < H is required");
     }
@@ -122,20 +122,20 @@ ButtonUpsetResult calculateButtonUpset(const ButtonUpsetInput& input) {
     // What each result reads decides the rules that block it.
     const bool heights = rule2 && rule4 && rule5 && rule7;
     if (heights) {
-        r.strain = finite(std::log(h.value / H.value));
-        r.upsetRate = finite((1 - H.value / h.value) * 100);
+        r.strain = forms::finite(std::log(h.value / H.value));
+        r.upsetRate = forms::finite((1 - H.value / h.value) * 100);
     }
     if (rule1 && rule2 && rule5 && rule6)
-        r.upsetRatio = finite(h.value / d.value);
+        r.upsetRatio = forms::finite(h.value / d.value);
     if (rule3 && rule4 && rule5 && rule6 && rule7)
-        r.ratio = finite(D.value / H.value);
+        r.ratio = forms::finite(D.value / H.value);
     r.limitNote = limitNote(*upset, r.upsetRatio, d, D);
     if (!heights || !r.strain || !rule8)
         return r;
 
     const MaterialValues& m = *input.material;
     const double phi = *r.strain;
-    r.yieldStress = finite(meanFlowStress(m.k, m.n, phi));
+    r.yieldStress = forms::finite(meanFlowStress(m.k, m.n, phi));
     if (!(rule1 && rule3 && rule6))
         return r;
 
@@ -147,15 +147,15 @@ ButtonUpsetResult calculateButtonUpset(const ButtonUpsetInput& input) {
     const double p = Q * flowStress(m.k, m.n, phi);
     const std::optional<SectionSize> head =
         regularSection(headSection(*upset, input.buttonType), D.value);
-    r.punchPressure = finite(p);
+    r.punchPressure = forms::finite(p);
     if (head)
-        r.load = finite(p * head->area / kNewtonPerTonne);
+        r.load = forms::finite(p * head->area / kNewtonPerTonne);
 
     const double volume = std::numbers::pi * d.value * d.value * h.value / 4;
     const double work = volume * m.k *
                         (std::pow(phi, m.n + 1) / (m.n + 1) +
                          0.4 * kFriction * d.value / h.value * upsetFrictionIntegral(phi, m.n));
-    r.energy = finite(work / 1000);
+    r.energy = forms::finite(work / 1000);
     return r;
 }
 

@@ -22,10 +22,10 @@ namespace forming {
 namespace {
 
 // A diameter ratio: filled whenever both diameters are valid and positive.
-std::optional<double> ratio(const InputValue& outer, const InputValue& inner) {
+std::optional<double> ratio(const forms::InputValue& outer, const forms::InputValue& inner) {
     if (!outer.isPositive() || !inner.isPositive())
         return std::nullopt;
-    return finite(outer.value / inner.value);
+    return forms::finite(outer.value / inner.value);
 }
 
 // Pressure step across a ring at its allowable stress.
@@ -36,12 +36,12 @@ double ringStep(double allowable, double d, double D) {
 
 // The rules on the inputs, in order: the first one broken, or "" when all hold. `names` are the
 // diameters from the bore outwards ("D1", "D2", ...), `diameters` their boxes.
-QString inputRule(const QStringList& names, const QVector<InputValue>& diameters,
+QString inputRule(const QStringList& names, const QVector<forms::InputValue>& diameters,
                   bool materialsChosen) {
     if (!diameters.first().isPositive())
         return names.first() + QStringLiteral(" > 0 is required");
     double last = 0;
-    for (const InputValue& v : diameters) {
+    for (const forms::InputValue& v : diameters) {
         if (!v.isPositive() || v.value <= last)
             return names.join(QStringLiteral(" < ")) + QStringLiteral(" is required");
         last = v.value;
@@ -92,8 +92,8 @@ QString hoopCheck(double hoop) {
 
 DoubleDieResult calculateDoubleDie(const DoubleDieInput& input) {
     DoubleDieResult r;
-    const InputValue d1 = readInput(input.D1), d2 = readInput(input.D2), d3 = readInput(input.D3),
-                     d4 = readInput(input.D4);
+    const forms::InputValue d1 = forms::readInput(input.D1), d2 = forms::readInput(input.D2),
+                            d3 = forms::readInput(input.D3), d4 = forms::readInput(input.D4);
     r.ratioD2D1 = ratio(d2, d1);
     r.ratioD4D1 = ratio(d4, d1);
     r.ratioD3D2 = ratio(d3, d2);
@@ -134,12 +134,12 @@ DoubleDieResult calculateDoubleDie(const DoubleDieInput& input) {
     const double q0 = Z2 / 2 / perUnitPressure;
     const double Z3 = Z1 - 2 * boreDisplacement(sleeveRing, 0, q0);
 
-    r.P1 = finite(P1);
-    r.P2 = finite(P2);
-    r.P3 = finite(P3);
-    r.Z1 = finite(Z1);
-    r.Z2 = finite(Z2);
-    r.Z3 = finite(Z3);
+    r.P1 = forms::finite(P1);
+    r.P2 = forms::finite(P2);
+    r.P3 = forms::finite(P3);
+    r.Z1 = forms::finite(Z1);
+    r.Z2 = forms::finite(Z2);
+    r.Z3 = forms::finite(Z3);
     if (!(r.P1 && r.P2 && r.P3 && r.Z1 && r.Z2 && r.Z3)) {
         r.P1 = r.P2 = r.P3 = r.Z1 = r.Z2 = r.Z3 = std::nullopt;
         return r;
@@ -160,7 +160,8 @@ DoubleDieResult calculateDoubleDie(const DoubleDieInput& input) {
 
 SingleDieResult calculateSingleDie(const SingleDieInput& input) {
     SingleDieResult r;
-    const InputValue d1 = readInput(input.D1), d2 = readInput(input.D2), d4 = readInput(input.D4);
+    const forms::InputValue d1 = forms::readInput(input.D1), d2 = forms::readInput(input.D2),
+                            d4 = forms::readInput(input.D4);
     r.ratioD2D1 = ratio(d2, d1);
     r.ratioD4D1 = ratio(d4, d1);
     r.ratioD4D2 = ratio(d4, d2);
@@ -187,9 +188,9 @@ SingleDieResult calculateSingleDie(const SingleDieInput& input) {
     const double Z1 =
         2 * (boreDisplacement(caseRing, P2, 0) - outsideDisplacement(insertRing, P1, P2));
 
-    r.P1 = finite(P1);
-    r.P2 = finite(P2);
-    r.Z1 = finite(Z1);
+    r.P1 = forms::finite(P1);
+    r.P2 = forms::finite(P2);
+    r.Z1 = forms::finite(Z1);
     if (!(r.P1 && r.P2 && r.Z1)) {
         r.P1 = r.P2 = r.Z1 = std::nullopt;
         return r;

@@ -15,7 +15,7 @@ namespace forming {
 CutOffResult calculateCutOff(const CutOffInput& input) {
     CutOffResult r;
     QStringList broken;
-    const InputValue d = readInput(input.d);
+    const forms::InputValue d = forms::readInput(input.d);
     const Section section = input.section == CutOffSection::Hex ? Section::Hex : Section::Round;
     const std::optional<SectionSize> size =
         d.isPositive() ? regularSection(section, d.value) : std::nullopt;
@@ -26,7 +26,7 @@ CutOffResult calculateCutOff(const CutOffInput& input) {
         r.firstBrokenRule = broken.first();
         return r;
     }
-    r.load = finite(size->area * *tauB / constants::kNewtonPerTonne);
+    r.load = forms::finite(size->area * *tauB / constants::kNewtonPerTonne);
     return r;
 }
 

@@ -13,7 +13,7 @@ namespace {
 // A box's text read as a single-precision number; nullopt for an empty box or a text that is
 // not a number.
 std::optional<float> readSingle(const QString& text) {
-    const InputValue v = readInput(text);
+    const forms::InputValue v = forms::readInput(text);
     if (!v.isValid())
         return std::nullopt;
     return static_cast<float>(v.value);

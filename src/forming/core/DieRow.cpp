@@ -36,7 +36,7 @@ QString restoredDiameter(const QString& element, const QString& name, QStringLis
 int restoredIndex(const QString& element, DiePart part, int current, QStringList* unreadable) {
     if (element.isEmpty())
         return current;
-    if (const std::optional<int> index = optionIndex(element, dieMaterialCount(part)))
+    if (const std::optional<int> index = forms::optionIndex(element, dieMaterialCount(part)))
         return *index;
     if (unreadable) {
         const std::optional<DieMaterial> kept = dieMaterial(part, current);

@@ -104,12 +104,12 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
     // Rules, in the order a click reports them. Each holds only when the inputs it names are
     // given, valid and pass their own rules.
     QStringList broken;
-    const InputValue D = readInput(input.D);
+    const forms::InputValue D = forms::readInput(input.D);
     const bool rule1 = D.isPositive();
     if (!rule1)
         broken << QStringLiteral("D > 0 is required");
 
-    InputValue d; // read only for a section with a diameter or width across flats
+    forms::InputValue d; // read only for a section with a diameter or width across flats
     bool rule2 = false;
     std::optional<SectionSize> inner;
     if (section == Section::Torx) {
@@ -119,7 +119,7 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
         if (!rule2)
             broken << QStringLiteral("Torx size with dimensions is required");
     } else {
-        d = readInput(input.d);
+        d = forms::readInput(input.d);
         if (d.isPositive())
             inner = regularSection(section, d.value);
         rule2 = inner.has_value();
@@ -137,7 +137,7 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
     if (!rule4)
         broken << flowCurveRule();
 
-    const InputValue h = readInput(input.h);
+    const forms::InputValue h = forms::readInput(input.h);
     const bool rule5 = h.isPositive();
     if (!rule5)
         broken << QStringLiteral("h > 0 is required");
@@ -157,7 +157,7 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
     double shape = 1;
     if (forward) {
         const double A1 = innerSize.area;
-        r.reductionRatio = finite((1 - A1 / A0) * 100);
+        r.reductionRatio = forms::finite((1 - A1 / A0) * 100);
         phi = std::log(A0 / A1);
         shape = section == Section::Round ? 1.0 : shapeFactor(A1, innerSize.perimeter);
     } else {
@@ -165,11 +165,11 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
         // perimeters of both (Groover's treatment of a cup wall).
         const double Ap = innerSize.area;
         const double Aw = A0 - Ap;
-        r.reductionRatio = finite(Ap / A0 * 100);
+        r.reductionRatio = forms::finite(Ap / A0 * 100);
         phi = std::log(A0 / Aw);
         shape = shapeFactor(Aw, U0 + innerSize.perimeter);
     }
-    r.strain = finite(phi);
+    r.strain = forms::finite(phi);
     if (r.reductionRatio)
         r.limitNote = limitNote(*process, *r.reductionRatio, section, D.value, d.value);
     if (!r.strain || !rule4)
@@ -179,42 +179,42 @@ ExtrusionResult calculateExtrusion(const ExtrusionInput& input) {
     const MaterialValues& m = *input.material;
     const double kfm = meanFlowStress(m.k, m.n, phi);
     const double kf = flowStress(m.k, m.n, phi);
-    r.yieldStress = finite(kfm);
+    r.yieldStress = forms::finite(kfm);
     const double johnson = shape * kfm * (kJohnsonA + kJohnsonB * phi);
     const double containerFriction = 1 + kFriction * U0 * h.value / A0; // read only with rule 5
 
     std::optional<double> forceN; // peak press force, N
     switch (*process) {
     case Process::OpenForward:
-        r.punchPressure = finite(johnson);
-        forceN = finite(johnson * A0);
+        r.punchPressure = forms::finite(johnson);
+        forceN = forms::finite(johnson * A0);
         break;
     case Process::TrappedForward:
         if (rule5) {
-            r.punchPressure = finite(johnson * containerFriction);
-            forceN = finite(johnson * containerFriction * A0);
+            r.punchPressure = forms::finite(johnson * containerFriction);
+            forceN = forms::finite(johnson * containerFriction * A0);
         }
         break;
     case Process::BackwardCup: {
         const double pin = std::max(johnson, kIndentation * kf);
-        r.pinPressure = finite(pin);
-        forceN = finite(pin * inner->area);
+        r.pinPressure = forms::finite(pin);
+        forceN = forms::finite(pin * inner->area);
         break;
     }
     case Process::ForwardCup:
-        r.pinPressure = finite(std::max(johnson, kIndentation * kf));
+        r.pinPressure = forms::finite(std::max(johnson, kIndentation * kf));
         if (rule5) {
             // The punch of section A0 drives the blank; the pin's load goes into the die.
-            r.punchPressure = finite(johnson * containerFriction);
-            forceN = finite(johnson * containerFriction * A0);
+            r.punchPressure = forms::finite(johnson * containerFriction);
+            forceN = forms::finite(johnson * containerFriction * A0);
         }
         break;
     }
     if (!forceN)
         return r;
-    r.load = finite(*forceN / kNewtonPerTonne);
+    r.load = forms::finite(*forceN / kNewtonPerTonne);
     if (rule5)
-        r.energy = finite(kMeanLoadExtrusion * *forceN * h.value / 1000);
+        r.energy = forms::finite(kMeanLoadExtrusion * *forceN * h.value / 1000);
     return r;
 }
 

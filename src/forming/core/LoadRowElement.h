@@ -20,7 +20,7 @@ inline void restoreUnlessEmpty(QString& box, const LoadRow& row, int number) {
 // Restores an option group of `count` choices from input `number` when it holds an index
 // exactly and within the group; otherwise the choice stays.
 inline void restoreOption(int& choice, const LoadRow& row, int number, int count) {
-    choice = optionIndex(inputElement(row, number), count).value_or(choice);
+    choice = forms::optionIndex(inputElement(row, number), count).value_or(choice);
 }
 
 } // namespace forming

@@ -56,8 +56,8 @@ MidUpsetResult calculateMidUpset(const MidUpsetInput& input) {
         {QStringLiteral("Straight length / d"), numbers::general(kConeStraight)},
     };
 
-    const InputValue d = readInput(input.d);
-    const InputValue h = readInput(input.h);
+    const forms::InputValue d = forms::readInput(input.d);
+    const forms::InputValue h = forms::readInput(input.h);
     QStringList broken;
     if (!d.isPositive())
         broken << QStringLiteral("d > 0 is required");
@@ -75,8 +75,8 @@ MidUpsetResult calculateMidUpset(const MidUpsetInput& input) {
         return r;
 
     const double d2 = kConeSmall * d.value;
-    r.straight = finite(A);
-    r.smallDiameter = finite(d2);
+    r.straight = forms::finite(A);
+    r.smallDiameter = forms::finite(d2);
     if (!taperLeft)
         return r;
 
@@ -86,10 +86,10 @@ MidUpsetResult calculateMidUpset(const MidUpsetInput& input) {
     const double hd = h.value / d.value;
     const double volume = std::numbers::pi * hd / 4;
     const double B = taperLength(volume, hd, kConeStraight, kConeSmall, halfAngleTan) * d.value;
-    r.ratio = finite(h.value / d.value);
-    r.taper = finite(B);
-    r.largeDiameter = finite(d2 + 2 * B * halfAngleTan);
-    r.rate = finite((1 - (A + B) / h.value) * 100);
+    r.ratio = forms::finite(h.value / d.value);
+    r.taper = forms::finite(B);
+    r.largeDiameter = forms::finite(d2 + 2 * B * halfAngleTan);
+    r.rate = forms::finite((1 - (A + B) / h.value) * 100);
     r.angle = kConeAngleDeg;
     if (r.ratio && (*r.ratio < 2.0 || *r.ratio > 4.5))
         r.limitNote = QStringLiteral("2.0 <= h / d <= 4.5 is required");

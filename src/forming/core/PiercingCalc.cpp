@@ -21,16 +21,16 @@ PiercingResult calculatePiercing(const PiercingInput& input) {
 
     // Rules, in the order a click reports them.
     QStringList broken;
-    const InputValue d = readInput(input.d);
+    const forms::InputValue d = forms::readInput(input.d);
     if (!d.isPositive())
         broken << QStringLiteral("d > 0 is required");
-    const InputValue t = readInput(input.t);
+    const forms::InputValue t = forms::readInput(input.t);
     if (!t.isPositive())
         broken << QStringLiteral("t > 0 is required");
     // D is optional: not given, the rule is skipped; given (also as "." or "0"), it must hold.
-    const InputValue D = readInput(input.D);
-    const bool outerHolds =
-        D.state == InputValue::NotGiven || (d.isPositive() && D.isValid() && d.value < D.value);
+    const forms::InputValue D = forms::readInput(input.D);
+    const bool outerHolds = D.state == forms::InputValue::NotGiven ||
+                            (d.isPositive() && D.isValid() && d.value < D.value);
     if (!outerHolds)
         broken << QStringLiteral("d < D is required");
     const std::optional<double> tauB = shearing::shearStrength(input.material, broken);
@@ -43,9 +43,9 @@ PiercingResult calculatePiercing(const PiercingInput& input) {
     }
 
     const double forceN = std::numbers::pi * d.value * t.value * *tauB;
-    r.pinPressure = finite(4 * t.value * *tauB / d.value);
-    r.load = finite(forceN / constants::kNewtonPerTonne);
-    r.energy = finite(shearing::energy(forceN, t.value));
+    r.pinPressure = forms::finite(4 * t.value * *tauB / d.value);
+    r.load = forms::finite(forceN / constants::kNewtonPerTonne);
+    r.energy = forms::finite(shearing::energy(forceN, t.value));
     return r;
 }
 

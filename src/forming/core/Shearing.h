@@ -25,7 +25,7 @@ inline QString materialRule() {
 inline std::optional<double> shearStrength(const std::optional<MaterialValues>& material,
                                            QStringList& broken) {
     const std::optional<double> tauB = material && hasShearValues(*material)
-                                           ? finite(material->ef * material->tensileStrength)
+                                           ? forms::finite(material->ef * material->tensileStrength)
                                            : std::nullopt;
     if (!tauB)
         broken << materialRule();

@@ -35,10 +35,10 @@ SquareUpResult calculateSquareUp(const SquareUpInput& input) {
     // Rules, in the order a click reports them. A relation holds only when the inputs it names
     // are given, valid and pass their own rules.
     QStringList broken;
-    const InputValue d = readInput(input.d);
-    const InputValue D = readInput(input.D);
-    const InputValue h = readInput(input.h);
-    const InputValue C = readInput(input.C);
+    const forms::InputValue d = forms::readInput(input.d);
+    const forms::InputValue D = forms::readInput(input.D);
+    const forms::InputValue h = forms::readInput(input.h);
+    const forms::InputValue C = forms::readInput(input.C);
     if (!d.isPositive())
         broken << QStringLiteral("d > 0 is required");
     if (!D.isPositive())
@@ -68,16 +68,17 @@ SquareUpResult calculateSquareUp(const SquareUpInput& input) {
     const double Ad = die.value_or(SectionSize{}).area;
     const double phi = std::log(Ad / Ab);
     if (h.isPositive())
-        r.punchTravel = finite(h.value - h.value * Ab / Ad); // h - H
+        r.punchTravel = forms::finite(h.value - h.value * Ab / Ad); // h - H
     if (!material || !C.isPositive())
         return r;
 
     const MaterialValues& m = *input.material;
     const double pressure = C.value * flowStress(m.k, m.n, phi);
-    r.pressure = finite(pressure);
-    r.load = finite(pressure * Ad / kNewtonPerTonne);
+    r.pressure = forms::finite(pressure);
+    r.load = forms::finite(pressure * Ad / kNewtonPerTonne);
     if (h.isPositive())
-        r.energy = finite(C.value * Ab * h.value * meanFlowStress(m.k, m.n, phi) * phi / 1000);
+        r.energy =
+            forms::finite(C.value * Ab * h.value * meanFlowStress(m.k, m.n, phi) * phi / 1000);
     return r;
 }
 

@@ -31,12 +31,12 @@ Section sectionOf(TrimmingSection s) {
 
 // The rules both forms share, in their order: d > 0, D > 0 (the first two of each list).
 struct Diameters {
-    InputValue d, D;
+    forms::InputValue d, D;
     bool dHolds = false, DHolds = false;
 };
 
 Diameters readDiameters(const QString& d, const QString& D, QStringList& broken) {
-    Diameters r{readInput(d), readInput(D)};
+    Diameters r{forms::readInput(d), forms::readInput(D)};
     r.dHolds = r.d.isPositive();
     if (!r.dHolds)
         broken << QStringLiteral("d > 0 is required");
@@ -61,8 +61,8 @@ void shear(TrimmingResult& r, const QStringList& broken, std::optional<double> t
     const double forceN = *trimmedLength * s * *tauB;
     if (!std::isfinite(forceN))
         return;
-    r.load = finite(forceN / constants::kNewtonPerTonne);
-    r.energy = finite(shearing::energy(forceN, s));
+    r.load = forms::finite(forceN / constants::kNewtonPerTonne);
+    r.energy = forms::finite(shearing::energy(forceN, s));
 }
 
 } // namespace
@@ -75,15 +75,15 @@ TrimmingResult calculateTrimming(const TrimmingInput& input) {
     TrimmingResult r;
     QStringList broken;
     const Diameters dia = readDiameters(input.d, input.D, broken);
-    const InputValue h = readInput(input.h);
+    const forms::InputValue h = forms::readInput(input.h);
     if (!h.isPositive())
         broken << QStringLiteral("h > 0 is required");
 
     const bool dShape = input.section == TrimmingSection::DShape;
-    InputValue F; // read only for the D-shape
+    forms::InputValue F; // read only for the D-shape
     bool fHolds = true;
     if (dShape) {
-        F = readInput(input.F);
+        F = forms::readInput(input.F);
         fHolds = dia.dHolds && F.isPositive() && F.value < dia.d.value;
         if (!fHolds)
             broken << QStringLiteral("0 < F < d is required");
@@ -113,11 +113,11 @@ TrimmingResult calculateFlangeTrimming(const FlangeTrimmingInput& input) {
     TrimmingResult r;
     QStringList broken;
     const Diameters dia = readDiameters(input.d, input.D, broken);
-    const InputValue h = readInput(input.h);
+    const forms::InputValue h = forms::readInput(input.h);
     const bool hHolds = h.isPositive();
     if (!hHolds)
         broken << QStringLiteral("h > 0 is required");
-    const InputValue H = readInput(input.H);
+    const forms::InputValue H = forms::readInput(input.H);
     if (!(hHolds && H.isValid() && H.value > h.value))
         broken << QStringLiteral("H > h is required");
 

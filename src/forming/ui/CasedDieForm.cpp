@@ -5,6 +5,7 @@
 #include "forming/core/DieReference.h"
 #include "forming/core/DieRow.h"
 #include "forming/core/DieValuesRepository.h"
+#include "forming/ui/DieWindowNames.h"
 #include "forming/ui/frmDieType.h"
 #include "forming/ui/frmPressure_Load.h"
 #include "forms/ui/DrawingPixmap.h"
@@ -15,7 +16,6 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Twips.h"
-#include "platform/ui/DieWindowNames.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/WindowNames.h"
@@ -594,8 +594,8 @@ void CasedDieForm::closeEvent(QCloseEvent* event) {
 
 // ---- the printed sheet ----
 
-CalculationSheet CasedDieForm::calculationSheet() const {
-    CalculationSheet sheet = sheetHeading(m_mode == Mode::Linked ? m_product : QString());
+forms::CalculationSheet CasedDieForm::calculationSheet() const {
+    forms::CalculationSheet sheet = sheetHeading(m_mode == Mode::Linked ? m_product : QString());
     if (m_mode == Mode::Linked)
         sheet.title += QStringLiteral(" - ") + dieOperationText(m_rowNumber, m_operationCode);
     for (DiePart part : m_parts) {

@@ -47,7 +47,7 @@ public:
 
     // Fills the results from the boxes and options; a click shows the first broken rule.
     void Calculate(bool showMessages) override;
-    forming::CalculationSheet calculationSheet() const override;
+    forms::CalculationSheet calculationSheet() const override;
 
     // The die values as the form holds them, in the order of their row elements (double: D1, D2,
     // D3, D4, insert, sleeve, case; single: D1, D2, D4, insert, case).

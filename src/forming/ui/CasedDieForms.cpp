@@ -1,6 +1,6 @@
 #include "forming/ui/CasedDieForms.h"
 
-#include "platform/ui/DieWindowNames.h"
+#include "forming/ui/DieWindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerCasedDieForms(WindowRegistry& registry) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DieWindowNames.h"
+#include "forming/ui/DieWindowNames.h"
 
 class WindowRegistry;
 

@@ -4,6 +4,7 @@
 #include "forming/core/DieFormTag.h"
 #include "forming/core/Materials.h"
 #include "forming/core/OperationFormLayouts.h"
+#include "forming/ui/DieWindowNames.h"
 #include "forms/ui/DrawingPixmap.h"
 #include "forms/ui/FormWidgets.h"
 #include "forms/ui/QuantityBoxes.h"
@@ -13,7 +14,6 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Twips.h"
-#include "platform/ui/DieWindowNames.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ModalBoxes.h"
 #include "platform/ui/NumericTextBox.h"
@@ -331,15 +331,15 @@ QString OperationForm::materialValuesLine(const MaterialValues& material) const 
         .arg(numbers::general(material.k), numbers::general(material.n));
 }
 
-QVector<SheetRow> OperationForm::sheetConstants() const {
-    QVector<SheetRow> rows;
+QVector<forms::SheetRow> OperationForm::sheetConstants() const {
+    QVector<forms::SheetRow> rows;
     for (const auto& [name, value] : m_sheetConstants)
         rows.append({name, {}, value, {}});
     return rows;
 }
 
-CalculationSheet OperationForm::calculationSheet() const {
-    CalculationSheet sheet = sheetHeading(m_product);
+forms::CalculationSheet OperationForm::calculationSheet() const {
+    forms::CalculationSheet sheet = sheetHeading(m_product);
     sheet.materialLines = sheetMaterialLines();
     // A box out of use is not read by the calculation, so the sheet leaves it out too.
     for (const BoxEntry& e : m_inputs)

@@ -55,7 +55,7 @@ public:
     void Calculate(bool showMessages) override;
 
     // The sheet as the form shows it now.
-    forming::CalculationSheet calculationSheet() const override;
+    forms::CalculationSheet calculationSheet() const override;
 
 Q_SIGNALS:
     void inputsStored(int rowNumber, const forming::OperationInputs& inputs);
@@ -88,8 +88,8 @@ protected:
     // values the last calculation read (or a note that the table has no material of the
     // combo's text); option inputs; the constants the last calculation used.
     virtual QStringList sheetMaterialLines() const;
-    virtual QVector<forming::SheetRow> sheetOptionRows() const { return {}; }
-    virtual QVector<forming::SheetRow> sheetConstants() const;
+    virtual QVector<forms::SheetRow> sheetOptionRows() const { return {}; }
+    virtual QVector<forms::SheetRow> sheetConstants() const;
     // The line of the material values the form's formulas read: the flow curve, unless a form
     // reads others.
     virtual QString materialValuesLine(const forming::MaterialValues& material) const;

@@ -37,7 +37,7 @@ TrimmingFormBase::showTrimmingResult(const TrimmingResult& result,
     return {result.firstBrokenRule, {}};
 }
 
-QVector<SheetRow> TrimmingFormBase::sheetOptionRows() const {
+QVector<forms::SheetRow> TrimmingFormBase::sheetOptionRows() const {
     return {
         {QStringLiteral("Trimming section type"), {}, m_sectionCaptions.value(sectionIndex()), {}}};
 }

@@ -31,7 +31,7 @@ protected:
     Messages showTrimmingResult(const forming::TrimmingResult& result,
                                 const std::optional<forming::MaterialValues>& material);
 
-    QVector<forming::SheetRow> sheetOptionRows() const override;
+    QVector<forms::SheetRow> sheetOptionRows() const override;
 
 private:
     QVector<QRadioButton*> m_optSect;

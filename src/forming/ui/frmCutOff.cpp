@@ -97,6 +97,6 @@ OperationInputs frmCutOff::currentInputs() const {
     return storeCutOffState(state());
 }
 
-QVector<SheetRow> frmCutOff::sheetOptionRows() const {
+QVector<forms::SheetRow> frmCutOff::sheetOptionRows() const {
     return {{QStringLiteral("Section"), {}, kSectionCaptions[sectionIndex()], {}}};
 }

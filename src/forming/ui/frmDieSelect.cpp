@@ -1,7 +1,7 @@
 #include "forming/ui/frmDieSelect.h"
 
+#include "forming/ui/DieWindowNames.h"
 #include "platform/core/MessageService.h"
-#include "platform/ui/DieWindowNames.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/TabChain.h"
 #include "platform/ui/WindowRegistry.h"

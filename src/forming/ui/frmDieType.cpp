@@ -1,9 +1,9 @@
 #include "forming/ui/frmDieType.h"
 
+#include "forming/ui/DieWindowNames.h"
 #include "forms/ui/DrawingPixmap.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/Twips.h"
-#include "platform/ui/DieWindowNames.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/TabChain.h"
 #include "platform/ui/WindowRegistry.h"

@@ -201,7 +201,7 @@ OperationInputs frmOpen_But_Upset::currentInputs() const {
     return storeButtonUpsetState(state());
 }
 
-QVector<SheetRow> frmOpen_But_Upset::sheetOptionRows() const {
+QVector<forms::SheetRow> frmOpen_But_Upset::sheetOptionRows() const {
     if (!m_fraButton->isEnabled())
         return {};
     return {{QStringLiteral("Button (head) type"), {}, kButtonCaptions[buttonType()], {}}};

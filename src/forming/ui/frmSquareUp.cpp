@@ -141,7 +141,7 @@ OperationInputs frmSquareUp::currentInputs() const {
     return storeSquareUpState(state());
 }
 
-QVector<SheetRow> frmSquareUp::sheetOptionRows() const {
+QVector<forms::SheetRow> frmSquareUp::sheetOptionRows() const {
     return {{QStringLiteral("Wire / blank type"), {}, kTypeCaptions[checkedIndex(m_optBlank)], {}},
             {QStringLiteral("Die section type"), {}, kTypeCaptions[checkedIndex(m_optSect)], {}}};
 }

@@ -238,8 +238,8 @@ OperationInputs frmTrap_Ext_Forw::currentInputs() const {
     return storeExtrusionState(state());
 }
 
-QVector<SheetRow> frmTrap_Ext_Forw::sheetOptionRows() const {
-    QVector<SheetRow> rows{
+QVector<forms::SheetRow> frmTrap_Ext_Forw::sheetOptionRows() const {
+    QVector<forms::SheetRow> rows{
         {QStringLiteral("Blank type"), {}, kBlankCaptions[checkedIndex(m_optBlank)], {}},
         {QStringLiteral("Extruded section type"),
          {},

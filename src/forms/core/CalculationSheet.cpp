@@ -12,7 +12,7 @@
 #include <cmath>
 #include <memory>
 
-namespace forming {
+namespace forms {
 namespace {
 
 using printing::DrawingTarget;
@@ -243,4 +243,4 @@ void drawCalculationSheet(const CalculationSheet& sheet, DrawingTarget& target) 
               right, bottom);
 }
 
-} // namespace forming
+} // namespace forms

@@ -10,7 +10,7 @@ namespace printing {
 class DrawingTarget;
 }
 
-namespace forming {
+namespace forms {
 
 // One line of a sheet's table: a quantity's name, its letter (may be empty), the value as
 // shown on the form and its unit (may be empty).
@@ -73,4 +73,4 @@ printing::PictureRef sheetDrawing(const QString& path);
 // out. Errors of the target (AppError) reach the caller.
 void drawCalculationSheet(const CalculationSheet& sheet, printing::DrawingTarget& target);
 
-} // namespace forming
+} // namespace forms

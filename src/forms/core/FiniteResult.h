@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-namespace forming {
+namespace forms {
 
 // A computed result as the forms show it: the value when it is a finite number, otherwise
 // nothing (a result box is never NaN or infinite).
@@ -11,4 +11,4 @@ inline std::optional<double> finite(double v) {
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
-} // namespace forming
+} // namespace forms

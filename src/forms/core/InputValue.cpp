@@ -2,7 +2,7 @@
 
 #include "platform/core/Numbers.h"
 
-namespace forming {
+namespace forms {
 
 InputValue readInput(const QString& text) {
     const QString t = text.trimmed();
@@ -25,4 +25,4 @@ std::optional<int> optionIndex(const QString& element, int count) {
     return index;
 }
 
-} // namespace forming
+} // namespace forms

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace forming {
+namespace forms {
 
 // One typed input box: empty (not given), text that is not a complete number (invalid), or a
 // number read in the C locale through single precision (valid). A valid value may be <= 0.
@@ -24,4 +24,4 @@ InputValue readInput(const QString& text);
 // otherwise nullopt (the option group keeps its default).
 std::optional<int> optionIndex(const QString& element, int count);
 
-} // namespace forming
+} // namespace forms

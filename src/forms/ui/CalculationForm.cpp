@@ -31,8 +31,8 @@ void CalculationForm::Print() {
     });
 }
 
-forming::CalculationSheet CalculationForm::sheetHeading(const QString& product) const {
-    forming::CalculationSheet sheet;
+forms::CalculationSheet CalculationForm::sheetHeading(const QString& product) const {
+    forms::CalculationSheet sheet;
     sheet.title = windowTitle();
     sheet.product = product;
     sheet.date = QDate::currentDate().toString(Qt::ISODate);

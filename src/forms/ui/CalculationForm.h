@@ -20,13 +20,13 @@ public:
     // boxes refused such numbers) is named and gets the focus; otherwise Calculate(true).
     void calculateClicked();
     // The sheet as the form shows it now.
-    virtual forming::CalculationSheet calculationSheet() const = 0;
+    virtual forms::CalculationSheet calculationSheet() const = 0;
     // Builds the calculation sheet and shows it in the print preview.
     void Print();
 
 protected:
     // A sheet with the form's title, the product (empty: none) and today's date.
-    forming::CalculationSheet sheetHeading(const QString& product = {}) const;
+    forms::CalculationSheet sheetHeading(const QString& product = {}) const;
 
     // The form's tab order along `chain`.
     void setTabChain(const QList<QWidget*>& chain);

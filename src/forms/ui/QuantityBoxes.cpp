@@ -34,10 +34,10 @@ void showComputed(QLineEdit* box, const std::optional<double>& value, int decima
 }
 
 QString sheetText(const QLineEdit* box) {
-    return forming::sheetValue(computedText(box), showsFixedFormat(box));
+    return forms::sheetValue(computedText(box), showsFixedFormat(box));
 }
 
-forming::SheetRow sheetRow(const QuantityLabel* label, const QLineEdit* box, const QString& unit) {
+forms::SheetRow sheetRow(const QuantityLabel* label, const QLineEdit* box, const QString& unit) {
     // "Punch Movement:" -> "Punch Movement" for the sheet's tables.
     const QString& name = label->name();
     return {name.endsWith(QLatin1Char(':')) ? name.chopped(1) : name, label->letter(),

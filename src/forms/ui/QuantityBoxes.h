@@ -42,6 +42,6 @@ QString sheetText(const QLineEdit* box);
 
 // The sheet's row of a box: the label's name (without a closing colon), its letter, the value as
 // the sheet prints it (sheetText) and the unit.
-forming::SheetRow sheetRow(const QuantityLabel* label, const QLineEdit* box, const QString& unit);
+forms::SheetRow sheetRow(const QuantityLabel* label, const QLineEdit* box, const QString& unit);
 
 } // namespace quantityBoxes

@@ -2,13 +2,14 @@
 
 #include "printing/ui/ReportPreview.h"
 
-void showSheetInPreview(const std::function<forming::CalculationSheet()>& build) {
+void showSheetInPreview(const std::function<forms::CalculationSheet()>& build) {
     printing::showReportInPreview(
         [&build] {
-            const forming::CalculationSheet sheet = build();
+            const forms::CalculationSheet sheet = build();
             return printing::PreviewReport{
-                sheetDocumentName(sheet), [sheet](printing::DrawingTarget& firstPage, const auto&) {
-                    drawCalculationSheet(sheet, firstPage);
+                forms::sheetDocumentName(sheet),
+                [sheet](printing::DrawingTarget& firstPage, const auto&) {
+                    forms::drawCalculationSheet(sheet, firstPage);
                 }};
         },
         QStringLiteral("Print"));

@@ -13,4 +13,7 @@ inline const QString frmLibrary = QStringLiteral("frmLibrary");
 inline const QString frmMaterial = QStringLiteral("frmMaterial");
 inline const QString frmLimits = QStringLiteral("frmLimits");
 inline const QString frmColdForgingToolsMenu = QStringLiteral("frmColdForgingToolsMenu");
+inline const QString frmSingleTaperInsert = QStringLiteral("frmSingleTaperInsert");
+inline const QString frmToolingMaterials = QStringLiteral("frmToolingMaterials");
+inline const QString frmPrintPrev = QStringLiteral("frmPrintPrev");
 } // namespace windowNames

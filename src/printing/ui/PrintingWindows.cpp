@@ -1,5 +1,6 @@
 #include "printing/ui/PrintingWindows.h"
 
+#include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/frmPrintPrev.h"
 
@@ -7,6 +8,6 @@ void registerPrintingWindows(WindowRegistry& registry) {
     WindowOptions sizable;
     sizable.fixedBorder = false;
     registry.add(
-        QStringLiteral("frmPrintPrev"), WindowRegistry::Kind::TopLevel,
+        windowNames::frmPrintPrev, WindowRegistry::Kind::TopLevel,
         [] { return new frmPrintPrev(); }, sizable);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/AppError.h"
 #include "platform/core/MessageService.h"
+#include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/frmPrintPrev.h"
 
@@ -14,8 +15,7 @@ void showReportInPreview(const std::function<PreviewReport()>& prepare, const QS
     // Asked for before the preview can take the focus.
     QWidget* focusBack = focusAfterPrint ? focusAfterPrint : QApplication::focusWidget();
     WindowRegistry& registry = WindowRegistry::instance();
-    const QString name = QStringLiteral("frmPrintPrev");
-    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(name));
+    auto* preview = qobject_cast<frmPrintPrev*>(registry.load(windowNames::frmPrintPrev));
     if (!preview)
         return;
     try {
@@ -23,7 +23,7 @@ void showReportInPreview(const std::function<PreviewReport()>& prepare, const QS
         preview->clearPages();
         preview->setDocumentName(report.documentName);
         preview->setFocusAfterPrint(focusBack);
-        registry.show(name);
+        registry.show(windowNames::frmPrintPrev);
         report.draw(preview->picTarget(),
                     [preview]() -> DrawingTarget& { return preview->addPage(); });
     } catch (const AppError& e) {

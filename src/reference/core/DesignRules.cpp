@@ -14,7 +14,7 @@
 namespace reference::design {
 namespace {
 
-using forming::InputValue;
+using forms::InputValue;
 using Inputs = QHash<QString, InputValue>;
 using Values = QHash<QString, double>; // the valid inputs of a box, by box name
 
@@ -443,7 +443,7 @@ DesignResult calculateDesign(const DesignInputs& in) {
     Inputs inputs;
     QStringList everyInput;
     for (const InputSpec& row : page->inputs) {
-        inputs.insert(row.box, forming::readInput(in.texts.value(row.box)));
+        inputs.insert(row.box, forms::readInput(in.texts.value(row.box)));
         everyInput << row.box;
     }
     for (const Rule& rule : page->rules)

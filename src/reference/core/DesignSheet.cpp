@@ -26,7 +26,7 @@ std::pair<QString, QString> splitUnit(const QString& unitText, const QString& le
     return {{}, t.left(blank) + QLatin1Char(' ') + rest};
 }
 
-forming::SheetRow resultRow(const DesignRow& row, const QHash<QString, QString>& texts) {
+forms::SheetRow resultRow(const DesignRow& row, const QHash<QString, QString>& texts) {
     const QString first = texts.value(row.box);
     QString value = first;
     if (!row.secondBox.isEmpty()) {
@@ -65,9 +65,9 @@ QStringList wrapText(const QString& text, int width) {
     return lines;
 }
 
-forming::CalculationSheet designSheet(const DesignPage& page,
-                                      const QHash<QString, QString>& boxTexts) {
-    forming::CalculationSheet sheet;
+forms::CalculationSheet designSheet(const DesignPage& page,
+                                    const QHash<QString, QString>& boxTexts) {
+    forms::CalculationSheet sheet;
     sheet.title = page.title;
     sheet.drawingPath = page.drawingPath();
     // A label the page repeats in both frames is printed once, where it first stands.

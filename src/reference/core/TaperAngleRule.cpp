@@ -23,8 +23,8 @@ constexpr const char* kAboveBands = "1";
 } // namespace
 
 std::optional<QString> recommendedTaperAngle(const QString& lengthText, const QString& topDiaText) {
-    const forming::InputValue length = forming::readInput(lengthText);
-    const forming::InputValue topDia = forming::readInput(topDiaText);
+    const forms::InputValue length = forms::readInput(lengthText);
+    const forms::InputValue topDia = forms::readInput(topDiaText);
     if (!length.isValid() || !topDia.isValid() || topDia.value == 0)
         return std::nullopt;
     // Both values are already single-precision numbers; so is their ratio.

@@ -7,9 +7,9 @@
 
 namespace reference {
 
-using forming::finite;
-using forming::InputValue;
-using forming::readInput;
+using forms::finite;
+using forms::InputValue;
+using forms::readInput;
 
 TaperInsertResult calculateTaperInsert(const TaperInsertInput& input) {
     const InputValue d1 = readInput(input.D1);

@@ -253,11 +253,11 @@ void DesignPageForm::Calculate(bool showMessages) {
         msg::inform(result.limitNote);
 }
 
-forming::CalculationSheet DesignPageForm::calculationSheet() const {
+forms::CalculationSheet DesignPageForm::calculationSheet() const {
     QHash<QString, QString> texts;
     for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it)
         texts.insert(it.key(), quantityBoxes::sheetText(it.value()));
-    forming::CalculationSheet sheet = designSheet(m_page, texts);
+    forms::CalculationSheet sheet = designSheet(m_page, texts);
     sheet.date = QDate::currentDate().toString(Qt::ISODate);
     return sheet;
 }

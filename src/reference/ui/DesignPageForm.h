@@ -23,7 +23,7 @@ public:
     // Fills the result boxes afresh; a click shows the first broken rule and the limit note.
     void Calculate(bool showMessages) override;
     // The calculation sheet of the page as it stands; Print shows it in the print preview.
-    forming::CalculationSheet calculationSheet() const override;
+    forms::CalculationSheet calculationSheet() const override;
 
 protected:
     void firstActivation() override;

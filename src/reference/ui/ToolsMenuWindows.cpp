@@ -8,6 +8,6 @@
 void registerToolsMenuWindows(WindowRegistry& registry) {
     registry.add(windowNames::frmColdForgingToolsMenu, WindowRegistry::Kind::MdiChild,
                  [] { return new frmColdForgingToolsMenu(); });
-    registry.add(QStringLiteral("frmSingleTaperInsert"), WindowRegistry::Kind::MdiChild,
+    registry.add(windowNames::frmSingleTaperInsert, WindowRegistry::Kind::MdiChild,
                  [] { return new frmSingleTaperInsert(); });
 }

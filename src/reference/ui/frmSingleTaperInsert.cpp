@@ -195,11 +195,11 @@ void frmSingleTaperInsert::Calculate(bool showMessages) {
         msg::inform(r.firstBrokenRule);
 }
 
-forming::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
-    forming::CalculationSheet sheet = sheetHeading();
+forms::CalculationSheet frmSingleTaperInsert::calculationSheet() const {
+    forms::CalculationSheet sheet = sheetHeading();
     auto sheetRow = [this](const QString& name) {
         const Row& row = m_rows[name];
-        return forming::SheetRow{
+        return forms::SheetRow{
             QString::fromUtf8(row.description).trimmed(), QString::fromUtf8(row.sheetLetter),
             quantityBoxes::sheetText(m_boxes.value(name)), QString::fromUtf8(row.unit)};
     };

@@ -20,7 +20,7 @@ public:
 
     // Fills the results from the boxes; a click shows the first broken rule.
     void Calculate(bool showMessages) override;
-    forming::CalculationSheet calculationSheet() const override;
+    forms::CalculationSheet calculationSheet() const override;
 
 protected:
     void firstActivation() override;

@@ -4,6 +4,7 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ResourceIcons.h"
+#include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reference/core/ToolMatId.h"
 #include "reference/core/ToolingClick.h"
@@ -335,6 +336,6 @@ void registerToolingMaterialWindows(WindowRegistry& registry) {
     options.fixedBorder = false;
     options.maximised = true;
     registry.add(
-        QStringLiteral("frmToolingMaterials"), WindowRegistry::Kind::MdiChild,
+        windowNames::frmToolingMaterials, WindowRegistry::Kind::MdiChild,
         []() -> QWidget* { return frmToolingMaterials::create(); }, options);
 }

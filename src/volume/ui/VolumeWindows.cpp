@@ -1,5 +1,6 @@
 #include "volume/ui/VolumeWindows.h"
 
+#include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 #include "volume/ui/frmFloat.h"
 #include "volume/ui/frmVolume.h"
@@ -9,12 +10,12 @@ void registerVolumeWindows(WindowRegistry& registry) {
     sizable.fixedBorder = false;
     sizable.maximised = true;
     registry.add(
-        QStringLiteral("frmVolume"), WindowRegistry::Kind::MdiChild,
+        windowNames::frmVolume, WindowRegistry::Kind::MdiChild,
         []() -> QWidget* { return frmVolume::productCanOpen() ? new frmVolume() : nullptr; },
         sizable);
     WindowOptions floating;
     floating.fixedBorder = false;
     registry.add(
-        QStringLiteral("frmFloat"), WindowRegistry::Kind::Owned, [] { return new frmFloat(); },
+        windowNames::frmFloat, WindowRegistry::Kind::Owned, [] { return new frmFloat(); },
         floating);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/SheetScroller.h"
 #include "platform/ui/TabChain.h"
+#include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/ReportPreview.h"
 #include "volume/core/FloatTotals.h"
@@ -45,7 +46,6 @@ using namespace volume;
 
 namespace {
 
-const QString kFloat = QStringLiteral("frmFloat");
 const QString kSavePicture = QStringLiteral("Save Picture");
 
 // Values are shown in bold: a font of their own rather than a style sheet, whose style would
@@ -408,7 +408,7 @@ void frmVolume::tabClicked(int index) {
 
 void frmVolume::equalizingTotalsStep() {
     WindowRegistry& registry = WindowRegistry::instance();
-    registry.close(kFloat);
+    registry.close(windowNames::frmFloat);
     if (m_curStation == m_eqStation) {
         m_cmdMiss->setEnabled(false);
         return;
@@ -418,7 +418,7 @@ void frmVolume::equalizingTotalsStep() {
         const QList<FloatInputRow> sums = m_repository.sectionSums(m_product, m_eqStation);
         if (sums.isEmpty())
             return;
-        auto* window = qobject_cast<frmFloat*>(registry.load(kFloat));
+        auto* window = qobject_cast<frmFloat*>(registry.load(windowNames::frmFloat));
         if (!window)
             return;
         window->fill(floatTotals(sums, numbers::fromVariant(currentProduct().gDensity)));
@@ -654,7 +654,7 @@ void frmVolume::resizeEvent(QResizeEvent* event) {
 }
 
 void frmVolume::closeEvent(QCloseEvent* event) {
-    WindowRegistry::instance().close(kFloat);
+    WindowRegistry::instance().close(windowNames::frmFloat);
     // Closing drops unsaved work only when the user says so: when it cannot be written (a
     // read-only database) the window stays open unless the edits are to be thrown away.
     if (m_sheet->hasUnsavedChanges()) {
