@@ -200,7 +200,7 @@ private Q_SLOTS:
             QVERIFY(dialog);
             QTRY_VERIFY(dialog->isActiveWindow());
             if (path.endsWith(QLatin1String("not a number"))) {
-                for (const QString& text : {"X5", "many", "0.2", "400", "0.8"}) {
+                for (const char* text : {"X5", "many", "0.2", "400", "0.8"}) {
                     QTest::keyClicks(QApplication::focusWidget(), text);
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 }
