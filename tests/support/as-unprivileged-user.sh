@@ -16,10 +16,14 @@ else
     trap 'rm -rf "$home"' EXIT
     mkdir -p "$home/data" "$home/config" "$home/runtime" "$home/xdgdata"
     chmod 700 "$home/runtime"
+    # The build folder may lie where that user cannot reach (below /root, say): the program
+    # runs from a copy of its own.
+    cp "$program" "$home/program"
     chown -R "$user:$(id -gn "$user")" "$home"
+    chmod 755 "$home"
     output=$(cd "$home" && setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
         env HOME="$home" TOLVASTER_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-        XDG_RUNTIME_DIR="$home/runtime" XDG_DATA_HOME="$home/xdgdata" "$program" "$@" 2>&1)
+        XDG_RUNTIME_DIR="$home/runtime" XDG_DATA_HOME="$home/xdgdata" "$home/program" "$@" 2>&1)
     status=$?
 fi
 printf '%s\n' "$output"
