@@ -321,17 +321,26 @@ private Q_SLOTS:
         auto* button = form.findChild<QPushButton*>("butSCD");
         button->setFocus();
         QTRY_VERIFY(button->hasFocus());
+        form.d->setText(QStringLiteral("8.5"));
         QStringList offered;
-        QTimer::singleShot(0, this, [&offered] {
+        QString entered;
+        QTimer::singleShot(0, this, [&offered, &entered] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;
             for (QAction* action : menu->actions())
                 offered << action->objectName();
-            menu->close();
+            entered = contextMenuKeys::enterOnCurrentItem(menu);
         });
         contextMenuKeys::press(button, way);
         QCOMPARE(offered, QStringList{QStringLiteral("mnuDieSelect")});
+        // The menu opens on its item, and one Enter chooses it.
+        QCOMPARE(entered, QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));
+        WindowRegistry& registry = WindowRegistry::instance();
+        auto* select = registry.loadedAs<frmDieSelect>(dieWindows::frmDieSelect);
+        QVERIFY(select);
+        QCOMPARE(select->tag(), QStringLiteral("4,8.5"));
+        registry.close(dieWindows::frmDieSelect);
         // F10 alone is not the menu's key.
         offered.clear();
         QTimer::singleShot(0, this, [&offered] {

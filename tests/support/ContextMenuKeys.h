@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -29,6 +30,25 @@ inline void press(QWidget* focused, const QString& way) {
     } else {
         QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
     }
+}
+
+// Called from inside a menu the keyboard opened: the item it has made current, waited for (the
+// menu makes it current a moment after it shows), or nullptr when none became current.
+inline QAction* currentItem(QMenu* menu) {
+    const bool current = QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 1000);
+    return current ? menu->activeAction() : nullptr;
+}
+
+// Called from inside a menu the keyboard opened: once its current item has settled, presses
+// Enter, as a user who chooses the item the menu opened on. Returns the text of that item
+// ("" when none was current; the menu is then closed without a choice).
+inline QString enterOnCurrentItem(QMenu* menu) {
+    const QAction* current = currentItem(menu);
+    const QString text = current ? current->text() : QString();
+    QTest::keyClick(menu, Qt::Key_Return);
+    if (menu->isVisible())
+        menu->close();
+    return text;
 }
 
 } // namespace contextMenuKeys

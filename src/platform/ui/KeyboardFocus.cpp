@@ -21,27 +21,31 @@ bool opensContextMenu(const QKeyEvent& event) {
 }
 
 // The first item of a menu that the keyboard opens is current, so that Enter chooses it and
-// the arrows start from it. Armed while a keyboard context-menu event is being handled: the
-// menu it opens is shown before the event returns (exec() shows the menu, then waits).
+// the arrows start from it. A keyboard context-menu event, seen by the whole program before any
+// widget's own filters (one of which may open the menu and stop the event), arms it while that
+// event is being handled: the menu it opens is shown before the event returns (exec() shows the
+// menu, then waits).
 class FirstItemCurrent : public QObject {
 public:
-    explicit FirstItemCurrent(QObject* parent) : QObject(parent) {}
-
-    void arm() {
-        if (m_armed)
+    static void install() {
+        static FirstItemCurrent* installed = nullptr;
+        if (installed || !qApp)
             return;
-        m_armed = true;
-        qApp->installEventFilter(this);
-        // Disarmed once the event has been handled and the event loop runs again.
-        QMetaObject::invokeMethod(this, &FirstItemCurrent::disarm, Qt::QueuedConnection);
+        installed = new FirstItemCurrent(qApp);
+        qApp->installEventFilter(installed);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* menu = qobject_cast<QMenu*>(watched);
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            arm();
+            return false;
+        }
+        auto* menu = m_armed ? qobject_cast<QMenu*>(watched) : nullptr;
         if (!menu || event->type() != QEvent::Show)
             return false;
-        disarm();
+        m_armed = false;
         // After the menu has placed itself, which leaves no item current.
         QMetaObject::invokeMethod(
             menu,
@@ -60,11 +64,15 @@ protected:
     }
 
 private:
-    void disarm() {
-        if (!m_armed)
+    using QObject::QObject;
+
+    void arm() {
+        if (m_armed)
             return;
-        m_armed = false;
-        qApp->removeEventFilter(this);
+        m_armed = true;
+        // Disarmed once the event has been handled and the event loop runs again.
+        QMetaObject::invokeMethod(
+            this, [this] { m_armed = false; }, Qt::QueuedConnection);
     }
 
     bool m_armed = false;
@@ -72,18 +80,10 @@ private:
 
 class ContextMenuKeys : public QObject {
 public:
-    explicit ContextMenuKeys(QObject* parent)
-        : QObject(parent), m_firstItem(new FirstItemCurrent(this)) {}
+    explicit ContextMenuKeys(QObject* parent) : QObject(parent) { FirstItemCurrent::install(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The platform's Menu key comes as a keyboard context-menu event to the focused control,
-        // which may pass it on to this widget.
-        if (event->type() == QEvent::ContextMenu &&
-            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-            m_firstItem->arm();
-            return false;
-        }
         if (watched != parent() || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -95,13 +95,9 @@ protected:
         const QPoint at = target->rect().center();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at),
                                key->modifiers());
-        m_firstItem->arm();
         QCoreApplication::sendEvent(target, &menu);
         return true;
     }
-
-private:
-    FirstItemCurrent* m_firstItem;
 };
 
 } // namespace

@@ -32,7 +32,30 @@ void selectText(QWidget* control) {
     textFromStart::show(box);
 }
 
+// The give-back whose window the window system has not made active yet. Activation arrives
+// later, as an event: until then no window is active and nothing has the focus.
+Remembered& waitingGiveBack() {
+    static Remembered waiting{nullptr};
+    return waiting;
+}
+
+void waitForActivation(const Remembered& giveBack) {
+    static const bool watching = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now)
+                waitingGiveBack() = Remembered(nullptr);
+        });
+        return true;
+    }();
+    Q_UNUSED(watching);
+    waitingGiveBack() = giveBack;
+}
+
 } // namespace
+
+QWidget* windowComingBack() {
+    return QApplication::activeWindow() ? nullptr : waitingGiveBack().window();
+}
 
 void giveTo(QWidget* control) {
     if (!keyboardFocus::canTakeFocus(control))
@@ -65,6 +88,8 @@ void returnAfter(QDialog* dialog, FormBase* opener) {
 Remembered::Remembered() : Remembered(QApplication::focusWidget()) {
     if (QWidget* active = QApplication::activeWindow())
         m_window = active;
+    else if (windowComingBack())
+        *this = waitingGiveBack();
 }
 
 Remembered::Remembered(QWidget* control)
@@ -79,6 +104,8 @@ void Remembered::giveBack() const {
         giveTo(back);
     else if (!window->isActiveWindow())
         window->activateWindow();
+    if (!window->isActiveWindow())
+        waitForActivation(*this);
 }
 
 } // namespace openerFocus

@@ -30,7 +30,9 @@ void returnAfter(QDialog* dialog, FormBase* opener);
 // window gone nothing happens.
 class Remembered {
 public:
-    // The control that has the focus now, in the window that is active now.
+    // The control that has the focus now, in the window that is active now. While a give-back
+    // waits for the window system to make its window active again (no window is active yet),
+    // the control and the window it gives back.
     Remembered();
     explicit Remembered(QWidget* control);
 
@@ -43,5 +45,10 @@ private:
     keyboardFocus::FocusPath m_control;
     QPointer<QWidget> m_window;
 };
+
+// The window a give-back has asked the window system to make active again, until it or another
+// window of the program is active; nullptr when none is waiting. A box opened meanwhile (a second
+// message right after the first) belongs to it.
+QWidget* windowComingBack();
 
 } // namespace openerFocus

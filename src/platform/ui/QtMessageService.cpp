@@ -1,6 +1,7 @@
 #include "platform/ui/QtMessageService.h"
 
 #include "platform/ui/ModalBoxes.h"
+#include "platform/ui/OpenerFocus.h"
 #include "platform/ui/TopLevelWindow.h"
 
 #include <QAbstractItemView>
@@ -19,7 +20,10 @@ namespace {
 QWidget* boxParent() {
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
-    return QApplication::activeWindow();
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    // Right after another box, before the window system has made its window active again.
+    return openerFocus::windowComingBack();
 }
 
 // The width a box needs for its whole title: the caption in the bold face window managers use

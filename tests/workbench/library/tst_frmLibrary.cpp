@@ -410,6 +410,18 @@ void tst_frmLibrary::menuKeysOpenThePopups() {
     QCOMPARE(popup.title, title);
     QCOMPARE(popup.items, items);
 
+    // The menu opens on its first item a user can choose, and one Enter chooses it.
+    ScriptedMessages adding;
+    adding.expectInput(QStringLiteral("Enter new %1 name: ").arg(list), std::nullopt);
+    QString entered;
+    QTimer::singleShot(0, this, [&entered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            entered = contextMenuKeys::enterOnCurrentItem(menu);
+    });
+    contextMenuKeys::press(target, way);
+    QCOMPARE(entered, QStringLiteral("&Add"));
+    VERIFY_MESSAGES(adding);
+
     if (chosen.isEmpty())
         return;
     // Rename from the keyboard acts on the chosen entry.

@@ -155,10 +155,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, key);
         KeyedBoxes boxes(Qt::Key(key), 60);
-        QString focus;        // the control that must have the focus afterwards
-        QString window;       // the active window afterwards
-        QString child;        // the active child of the main window, or "" when none matters
-        QStringList expected; // the boxes shown, in order
+        QString focus; // the control that must have the focus afterwards
 
         if (path.startsWith(QLatin1String("volume grid"))) {
             frmVolume* volume = openVolume();
@@ -170,18 +167,27 @@ private Q_SLOTS:
                                              : QStringLiteral("1") + QString(37, QLatin1Char('0'));
             typeEntries(shapeRule ? QStringList{"5", "A", "E", "10", "5", height}
                                   : QStringList{"5", "A", "S", "10", height});
-            QTRY_VERIFY2(!boxes.shown.isEmpty(), qPrintable(rowsOf(volume->sheet()).join(" / ")));
+            QTRY_VERIFY2(boxes.shown.size() == (shapeRule ? 1 : 2),
+                         qPrintable(rowsOf(volume->sheet()).join(" / ")));
             settle();
-            QVERIFY2(boxes.shown.first().contains(shapeRule ? "D2 > D1 is required" : ""),
-                     qPrintable(boxes.shown.join(" / ")));
-            if (!shapeRule)
-                QEXPECT_FAIL("", "open: after the two boxes in a row no control has the focus",
-                             Abort);
+            if (shapeRule) {
+                QCOMPARE(boxes.shown, QStringList{"D2 > D1 is required"});
+            } else {
+                // The total box, then the drawing's companion box right after it.
+                QVERIFY2(boxes.shown.at(0).contains("Overflow"), qPrintable(boxes.shown.at(0)));
+                QVERIFY2(boxes.shown.at(1).contains("too large to be shown"),
+                         qPrintable(boxes.shown.at(1)));
+            }
             QTRY_COMPARE(focusName(), QStringLiteral("dgData"));
             QCOMPARE(activeName(), QStringLiteral("frmMain"));
             QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), volume);
-            // The row stays on the screen, not stored, and what is typed next goes into it.
-            QCOMPARE(grid->currentIndex().row(), 0);
+            // A refused value keeps the cursor in its cell; an accepted row whose total is too
+            // large is kept, and Enter has gone on to the next line. Either way the row is not
+            // stored yet, and what is typed next goes into the grid at that cell.
+            const QModelIndex cell =
+                shapeRule ? volume->sheet()->index(0, Height) : volume->sheet()->index(1, Section);
+            QCOMPARE(grid->currentIndex(), cell);
+            QCOMPARE(volume->sheet()->rows().at(0).height, shapeRule ? 3.0 : 1e37);
             QVERIFY(volume->sheet()->hasUnsavedChanges());
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
             QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
