@@ -23,6 +23,7 @@ private Q_SLOTS:
     void longTextShowsFromItsStart_data();
     void longTextShowsFromItsStart();
     void typingIsLeftAlone();
+    void typingWithInlineCompletionIsLeftAlone();
 
 private:
     QLineEdit* box(bool inCombo) const { return inCombo ? m_combo->lineEdit() : m_edit; }
@@ -111,6 +112,21 @@ void tst_TextFromStart::typingIsLeftAlone() {
     QCOMPARE(m_edit->text(), kLong);
     QTest::qWait(20); // what runs after each key has run
     QCOMPARE(m_edit->cursorPosition(), kLong.size());
+}
+
+// A combo box completes a typed beginning to one of its entries, with the completed tail
+// selected; the next keys go on after the typed part, not at the start of the box.
+void tst_TextFromStart::typingWithInlineCompletionIsLeftAlone() {
+    m_combo->addItem(kLong);
+    m_combo->setCurrentIndex(-1);
+    m_combo->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(m_combo->lineEdit()->hasFocus());
+    for (const QChar c : QStringLiteral("M8x30")) {
+        QTest::keyClicks(m_combo, QString(c));
+        QTest::qWait(20); // what runs after each key has run
+    }
+    QCOMPARE(m_combo->lineEdit()->text(), kLong);
+    QCOMPARE(m_combo->lineEdit()->selectedText(), kLong.mid(5));
 }
 
 QTEST_MAIN(tst_TextFromStart)

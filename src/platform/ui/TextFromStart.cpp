@@ -30,6 +30,14 @@ void showWhenSelectedWhole(QLineEdit* box) {
         show(box);
 }
 
+// A text the program set. In a box being typed in, a text selected in part is a completion of
+// what was typed: the keys that follow go on after the typed part, so it is left as it is.
+void showSetText(QLineEdit* box) {
+    if (box->hasFocus() && box->hasSelectedText() && box->selectedText() != box->text())
+        return;
+    show(box);
+}
+
 void showUnselected(QLineEdit* box) {
     if (box->hasFocus())
         return;
@@ -46,7 +54,7 @@ void keep(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textEdited, box, [typed] { *typed = true; });
     QObject::connect(box, &QLineEdit::textChanged, box, [box, typed] {
         if (!std::exchange(*typed, false))
-            afterThisEvent(box, show);
+            afterThisEvent(box, showSetText);
     });
     QObject::connect(qApp, &QApplication::focusChanged, box, [box](QWidget* from, QWidget* to) {
         QWidget* owner = box->focusProxy() ? box->focusProxy() : box;
