@@ -1,5 +1,6 @@
 #include "platform/ui/KeyboardFocus.h"
 
+#include "platform/ui/AppWideFilter.h"
 #include "platform/ui/FormBase.h"
 
 #include <QAbstractButton>
@@ -27,12 +28,10 @@ bool opensContextMenu(const QKeyEvent& event) {
 // menu, then waits).
 class FirstItemCurrent : public QObject {
 public:
+    using QObject::QObject;
+
     static void install() {
-        static FirstItemCurrent* installed = nullptr;
-        if (installed || !qApp)
-            return;
-        installed = new FirstItemCurrent(qApp);
-        qApp->installEventFilter(installed);
+        installAppWideFilter<FirstItemCurrent>(QLatin1String("FirstItemCurrent"));
     }
 
 protected:
@@ -64,8 +63,6 @@ protected:
     }
 
 private:
-    using QObject::QObject;
-
     void arm() {
         if (m_armed)
             return;
@@ -183,16 +180,15 @@ namespace {
 // pick the window's first control.
 class ActivationFocus : public QObject {
 public:
-    static void install() {
-        static ActivationFocus* installed = nullptr;
-        if (installed || !qApp)
-            return;
-        installed = new ActivationFocus(qApp);
-        qApp->installEventFilter(installed);
-        connect(qApp, &QApplication::focusChanged, installed, [](QWidget*, QWidget* now) {
+    explicit ActivationFocus(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
             if (now && !now->isWindow())
                 FocusMemory::of(now->window());
         });
+    }
+
+    static void install() {
+        installAppWideFilter<ActivationFocus>(QLatin1String("ActivationFocus"));
     }
 
 protected:
@@ -206,9 +202,6 @@ protected:
             back->setFocus(Qt::ActiveWindowFocusReason);
         return false;
     }
-
-private:
-    using QObject::QObject;
 };
 
 } // namespace
