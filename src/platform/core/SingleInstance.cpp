@@ -1,134 +1,155 @@
 #include "platform/core/SingleInstance.h"
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FolderLock.h"
+#include "platform/core/LocalChannel.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QStandardPaths>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/socket.h>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 
-// A peer that does not send the request within this time is dropped.
+// A peer that does not send the whole request within this time is dropped.
 constexpr int kRequestTimeoutMs = 2000;
+// How often a second start looks again for a program that is still opening its channel.
+constexpr int kRetryMs = 50;
 
-QString besideTheLock(const QString& fileName) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = dataFolder::path();
-    // One lock per data folder: two data folders are two separate workbenches.
-    const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(dataFolder::path().toUtf8(), QCryptographicHash::Md5)
-            .toHex()
-            .left(12));
-    return QDir(dir).filePath(key + QLatin1Char('-') + fileName);
-}
-
-// Whether the process at the other end of a connected local socket runs as this user.
-bool peerIsThisUser(const QLocalSocket* socket) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    const int fd = static_cast<int>(socket->socketDescriptor());
-    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == ::getuid();
+QString realFolder(const QString& folder) {
+    const QString path = folder.isEmpty() ? dataFolder::path() : folder;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? QDir(path).absolutePath() : real;
 }
 
 } // namespace
 
-QString SingleInstance::lockPath(const QString& lockName) {
-    return besideTheLock(lockName);
+QString SingleInstance::lockPath(const QString& folder) {
+    return QDir(realFolder(folder)).filePath(QStringLiteral("Tolvaster.lock"));
 }
 
-QString SingleInstance::socketPath(const QString& lockName) {
-    return besideTheLock(lockName + QStringLiteral(".socket"));
+QByteArray SingleInstance::channelName(const QString& folder, qint64 pid) {
+    const QByteArray key =
+        QCryptographicHash::hash(realFolder(folder).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(24);
+    return "tolvaster/" + QByteArray::number(::getuid()) + '/' + key + '/' +
+           QByteArray::number(pid);
 }
 
-SingleInstance::SingleInstance(const QString& lockName) : m_lockName(lockName) {
-    // Close-on-exec: a program started from this one (the session bus's launcher that the
-    // desktop libraries start, a calculator) must not keep the lock after this one ends.
-    m_file = ::open(QFile::encodeName(lockPath(lockName)).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                    0600);
-    // Only a lock that another start holds keeps this one out: without a lock to take the
-    // program still starts, since keeping the user out would be worse than a second window.
-    m_first = m_file < 0 || ::flock(m_file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    if (m_first && m_file >= 0)
-        listen();
+SingleInstance::SingleInstance(const QString& folder)
+    : m_folder(realFolder(folder)), m_lock(std::make_unique<FolderLock>(lockPath(m_folder))) {
+    if (m_lock->state() == FolderLock::State::Unavailable)
+        qWarning("Tolvaster: no lock can be taken in the data folder %s; another start on it "
+                 "will not be kept out",
+                 qUtf8Printable(m_folder));
 }
 
 SingleInstance::~SingleInstance() {
-    // The socket goes first, while the lock still keeps a next start from making its own.
-    delete m_server;
-    if (m_file >= 0)
-        ::close(m_file);
+    delete m_notifier;
+    localChannel::close(m_listening);
 }
 
-void SingleInstance::listen() {
-    const QString path = socketPath(m_lockName);
-    // Holding the lock, this start owns the name: a socket left by one that crashed goes.
-    QLocalServer::removeServer(path);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path)) {
-        // A second start then ends without bringing this one forward; nothing else is lost.
-        delete m_server;
-        m_server = nullptr;
-        return;
+bool SingleInstance::isFirst() const {
+    return m_lock->state() != FolderLock::State::Taken;
+}
+
+bool SingleInstance::listen() {
+    if (m_lock->state() != FolderLock::State::Held || isListening())
+        return isListening();
+    m_listening = localChannel::listenOn(channelName(m_folder, ::getpid()));
+    if (m_listening < 0) {
+        qWarning("Tolvaster: a second start cannot reach this program: %s", std::strerror(errno));
+        return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (!peerIsThisUser(socket)) {
-                socket->abort();
-                continue;
-            }
-            connect(socket, &QLocalSocket::readyRead, this,
-                    [this, socket] { readRequest(socket); });
-            QTimer::singleShot(kRequestTimeoutMs, socket, &QLocalSocket::abort);
-            readRequest(socket);
+    m_notifier = new QSocketNotifier(m_listening, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+    return true;
+}
+
+void SingleInstance::acceptConnections() {
+    for (int connection; (connection = localChannel::acceptFrom(m_listening)) >= 0;) {
+        const auto peer = localChannel::peer(connection);
+        if (!peer || peer->uid != ::getuid()) {
+            localChannel::close(connection);
+            continue;
         }
-    });
+        serve(connection);
+    }
 }
 
 // Reads the one request a connection may carry; anything else ends the connection unanswered.
-void SingleInstance::readRequest(QLocalSocket* socket) {
-    const QByteArray expected(kComeForward);
-    if (socket->bytesAvailable() < expected.size()) {
-        // The rest of the request is still on its way.
-        if (!expected.startsWith(socket->peek(expected.size())))
-            socket->abort();
-        return;
-    }
-    const QByteArray request = socket->read(expected.size());
-    if (request != expected || socket->bytesAvailable() > 0) {
-        socket->abort();
-        return;
-    }
-    socket->write(kConfirmed);
-    socket->flush();
-    socket->disconnectFromServer();
-    Q_EMIT comeForwardAsked();
+void SingleInstance::serve(int connection) {
+    struct Session {
+        int connection;
+        QByteArray received;
+        bool ended = false;
+    };
+    auto state = std::make_shared<Session>(Session{connection, {}});
+    auto* session = new QObject(this);
+    auto* readable = new QSocketNotifier(connection, QSocketNotifier::Read, session);
+    const auto end = [state, session, readable] {
+        if (state->ended)
+            return;
+        state->ended = true;
+        readable->setEnabled(false);
+        localChannel::close(state->connection);
+        session->deleteLater();
+    };
+    QTimer::singleShot(kRequestTimeoutMs, session, end);
+    connect(readable, &QSocketNotifier::activated, session, [this, state, end] {
+        bool closed = false;
+        state->received +=
+            localChannel::receive(state->connection, localChannel::Clock::now(), &closed);
+        const QByteArray expected(kComeForward);
+        if (closed || state->received.size() > expected.size() ||
+            !expected.startsWith(state->received)) {
+            end();
+            return;
+        }
+        if (state->received != expected)
+            return; // the rest is still on its way
+        const auto deadline =
+            localChannel::Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+        localChannel::sendAll(state->connection, kConfirmed, deadline);
+        end();
+        Q_EMIT comeForwardAsked();
+    });
 }
 
-bool SingleInstance::askFirstToComeForward(int timeoutMs) const {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath(m_lockName));
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(kComeForward);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    const QByteArray confirmed(kConfirmed);
+SingleInstance::Answer SingleInstance::askFirstToComeForward(int timeoutMs) const {
+    using localChannel::Clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const QString lock = lockPath(m_folder);
+    int connection = -1;
+    qint64 holder = 0;
+    // The holder may still be on its way to opening its channel.
+    while (connection < 0) {
+        holder = FolderLock::holder(lock);
+        if (holder != 0)
+            connection = localChannel::connectTo(channelName(m_folder, holder));
+        if (connection >= 0 || Clock::now() >= deadline)
+            break;
+        QThread::msleep(kRetryMs);
+    }
+    if (connection < 0)
+        return holder == 0 ? Answer::Gone : Answer::NoAnswer;
+
+    // Only the holder of the lock, running as this user, is told anything.
+    const auto peer = localChannel::peer(connection);
     QByteArray answer;
-    while (answer.size() < confirmed.size() && socket.waitForReadyRead(timeoutMs))
-        answer += socket.readAll();
-    return answer == confirmed;
+    if (peer && peer->uid == ::getuid() && peer->pid == holder &&
+        localChannel::sendAll(connection, kComeForward, deadline)) {
+        const QByteArray confirmed(kConfirmed);
+        bool ended = false;
+        while (answer.size() < confirmed.size() && !ended && Clock::now() < deadline)
+            answer += localChannel::receive(connection, deadline, &ended);
+    }
+    localChannel::close(connection);
+    return answer == kConfirmed ? Answer::CameForward : Answer::NoAnswer;
 }

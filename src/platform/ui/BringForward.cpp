@@ -1,7 +1,25 @@
 #include "platform/ui/BringForward.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QWidget>
+
+namespace {
+
+// The window that keeps the keyboard while the main window is in front: a modal dialog, or a
+// dialog of the main window's own that stands open in front of it (the material dialog, which
+// locks its editor without being modal); the newest one when there are several.
+QWidget* dialogInFront(QWidget* mainWindow) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != mainWindow)
+        return modal;
+    QWidget* found = nullptr;
+    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (dialog->isWindow() && dialog->isVisible())
+            found = dialog;
+    return found;
+}
+
+} // namespace
 
 void bringForward(QWidget* mainWindow) {
     if (mainWindow->isMinimized())
@@ -9,8 +27,8 @@ void bringForward(QWidget* mainWindow) {
     mainWindow->show();
     mainWindow->raise();
     mainWindow->activateWindow();
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != mainWindow) {
-        modal->raise();
-        modal->activateWindow();
+    if (QWidget* dialog = dialogInFront(mainWindow)) {
+        dialog->raise();
+        dialog->activateWindow();
     }
 }
