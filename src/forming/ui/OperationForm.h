@@ -44,7 +44,6 @@ public:
                            MaterialChoice material = MaterialChoice::Shown);
 
     void setLoadRow(const forming::LoadRow& row) { m_row = row; }
-    const forming::LoadRow& loadRow() const { return m_row; }
 
     // The operation code and row number read from the Tag on the first activation.
     const QString& code() const { return m_code; }
