@@ -171,6 +171,55 @@ private Q_SLOTS:
         compareLetters(sheetWindow(window));
     }
 
+    // The sheet names the chosen option of each option group the form has in use, as the
+    // restored row chose it; a group out of use (the button type of open button upsetting) is
+    // left out, the Torx size is named only for the Torx section.
+    void optionChoicesOnTheSheet_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("printed");
+        const QStringList upset{"8", "20", "13", "7", "3.5", "EX1", "1"};
+        QTest::newRow("ob: group out of use") << "ob" << upset << QStringList();
+        QTest::newRow("eb") << "eb" << upset << QStringList{"Button (head) type: Hex"};
+        QTest::newRow("oe") << "oe" << QStringList{"20", "12", "5", "EX1", "1", "2"}
+                            << QStringList{"Blank type: Hex", "Extruded section type: Square"};
+        QTest::newRow("be: Torx") << "be" << QStringList{"20", "", "5", "EX1", "2", "4", "T30"}
+                                  << QStringList{"Blank type: Square",
+                                                 "Extruded section type: Torx", "Torx size: T30"};
+        QTest::newRow("su") << "su" << QStringList{"10", "11", "5", "2", "1", "EX1", "1", "1"}
+                            << QStringList{"Wire / blank type: Hex", "Die section type: Hex"};
+        QTest::newRow("tr") << "tr" << QStringList{"10", "12", "5", "1", "EX1", "4", "3"}
+                            << QStringList{"Trimming section type: D-Shape"};
+        QTest::newRow("tf") << "tf" << QStringList{"10", "12", "2", "5", "EX1", "1"}
+                            << QStringList{"Trimming section type: Bi-Hex"};
+        QTest::newRow("cu") << "cu" << QStringList{"10", "EX1", "1"} << QStringList{"Section: Hex"};
+        QTest::newRow("pi: no options")
+            << "pi" << QStringList{"20", "8", "3", "EX1"} << QStringList();
+    }
+    void optionChoicesOnTheSheet() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, printed);
+        std::unique_ptr<OperationForm> form(operationForms::create(code));
+        QVERIFY(form);
+        forming::LoadRow row{code};
+        for (int i = 0; i < inputs.size(); ++i)
+            row[forming::kFirstInput + i] = inputs[i];
+        form->setLoadRow(row);
+        form->setTag(code + QStringLiteral("1"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+        static const QSet<QString> optionNames{
+            "Button (head) type", "Blank type",       "Extruded section type", "Torx size",
+            "Wire / blank type",  "Die section type", "Trimming section type", "Section"};
+        QStringList onSheet;
+        for (const forms::SheetRow& r : form->calculationSheet().inputs)
+            if (optionNames.contains(r.name))
+                onSheet << r.name + QStringLiteral(": ") + r.value;
+        QCOMPARE(onSheet, printed);
+    }
+
     // Every calculating window refuses a number too large for its boxes where it is pasted, and
     // names one that is there already (stored before such numbers were refused) at Calculate,
     // instead of a rule about its size; the box gets the focus.

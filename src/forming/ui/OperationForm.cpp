@@ -113,6 +113,11 @@ void OperationForm::setComboText(QComboBox* combo, const QString& text) {
         combo->setEditText(text);
 }
 
+void OperationForm::restoreMaterial(const QString& material) {
+    if (m_dcbMaterial && material != m_dcbMaterial->currentText())
+        setComboText(m_dcbMaterial, material);
+}
+
 NumericTextBox* OperationForm::addInputBox(QWidget* group, const QString& objectName,
                                            const QString& name, const QString& letter,
                                            const QString& unit) {
@@ -172,7 +177,8 @@ QGroupBox* OperationForm::addFramedGroup(const QString& objectName, const QStrin
 }
 
 QVector<QRadioButton*> OperationForm::addOptions(QGroupBox* group, const QString& prefix,
-                                                 const QStringList& captions, double step) {
+                                                 const QStringList& captions, double step,
+                                                 const QString& sheetLabel) {
     QVector<QRadioButton*> options;
     for (int i = 0; i < captions.size(); ++i) {
         auto* option = new QRadioButton(captions[i], group);
@@ -182,7 +188,24 @@ QVector<QRadioButton*> OperationForm::addOptions(QGroupBox* group, const QString
     }
     if (!options.isEmpty())
         options.first()->setChecked(true);
+    listOnSheet(sheetLabel, options);
     return options;
+}
+
+void OperationForm::listOnSheet(const QString& label, const QVector<QRadioButton*>& options) {
+    if (!options.isEmpty())
+        m_sheetChoices.append({label, options});
+}
+
+QVector<forms::SheetRow> OperationForm::sheetOptionRows() const {
+    QVector<forms::SheetRow> rows;
+    for (const SheetChoice& choice : m_sheetChoices) {
+        const QWidget* group = choice.options.first()->parentWidget();
+        if (group && !group->isEnabledTo(this))
+            continue;
+        rows.append({choice.label, {}, choice.options[checkedIndex(choice.options)]->text(), {}});
+    }
+    return rows;
 }
 
 int OperationForm::checkedIndex(const QVector<QRadioButton*>& options) {

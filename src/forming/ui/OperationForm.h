@@ -44,7 +44,6 @@ public:
                            MaterialChoice material = MaterialChoice::Shown);
 
     void setLoadRow(const forming::LoadRow& row) { m_row = row; }
-    const forming::LoadRow& loadRow() const { return m_row; }
 
     // The operation code and row number read from the Tag on the first activation.
     const QString& code() const { return m_code; }
@@ -88,7 +87,8 @@ protected:
     // values the last calculation read (or a note that the table has no material of the
     // combo's text); option inputs; the constants the last calculation used.
     virtual QStringList sheetMaterialLines() const;
-    virtual QVector<forms::SheetRow> sheetOptionRows() const { return {}; }
+    // The option rows: the chosen option of each group listed by addOptions or listOnSheet.
+    virtual QVector<forms::SheetRow> sheetOptionRows() const;
     virtual QVector<forms::SheetRow> sheetConstants() const;
     // The line of the material values the form's formulas read: the flow curve, unless a form
     // reads others.
@@ -118,9 +118,13 @@ protected:
     QGroupBox* addFramedGroup(const QString& objectName, const QString& caption, double left,
                               double top, double width, double height);
     // Option buttons "<prefix>0", "<prefix>1", ... in one row inside `group`, `step` twips
-    // apart; the first is chosen.
-    static QVector<QRadioButton*> addOptions(QGroupBox* group, const QString& prefix,
-                                             const QStringList& captions, double step);
+    // apart; the first is chosen. The printed sheet names the chosen one under `sheetLabel`.
+    QVector<QRadioButton*> addOptions(QGroupBox* group, const QString& prefix,
+                                      const QStringList& captions, double step,
+                                      const QString& sheetLabel);
+    // The printed sheet names the chosen option of `options` under `label`, after the groups
+    // listed before; while the options' group is out of use (disabled) the row is left out.
+    void listOnSheet(const QString& label, const QVector<QRadioButton*>& options);
     // The index of the chosen option (0 when none is chosen).
     static int checkedIndex(const QVector<QRadioButton*>& options);
 
@@ -133,6 +137,19 @@ protected:
     // Selects the combo's item of that text (without regard to case) and shows the text as
     // given, also when the list has no such item.
     static void setComboText(QComboBox* combo, const QString& text);
+    // Shows a restored material in the material combo, as setComboText does; a combo that
+    // shows that text already is left as it is.
+    void restoreMaterial(const QString& material);
+
+    // The entry for `code` in a table of per-code settings (entries with a `code` member);
+    // nullptr for a code the table does not hold.
+    template <class Entry, std::size_t N>
+    static const Entry* settingsForCode(const Entry (&table)[N], const QString& code) {
+        for (const Entry& entry : table)
+            if (code == QLatin1String(entry.code))
+                return &entry;
+        return nullptr;
+    }
 
     // The current product when the form was made.
     const QString& product() const { return m_product; }
@@ -207,6 +224,11 @@ private:
     QVector<BoxEntry> m_inputs;
     QVector<BoxEntry> m_results;
     QHash<QWidget*, QLabel*> m_unitsBeside;
+    struct SheetChoice {
+        QString label;
+        QVector<QRadioButton*> options;
+    };
+    QVector<SheetChoice> m_sheetChoices;
 
     // What the last calculation read and used, for the printed sheet.
     std::optional<forming::MaterialValues> m_sheetMaterial;

@@ -8,8 +8,8 @@ using namespace forming;
 
 void TrimmingFormBase::addSectionOptions(QGroupBox* group, const QStringList& captions,
                                          double step) {
-    m_sectionCaptions = captions;
-    m_optSect = addOptions(group, QStringLiteral("optSect"), captions, step);
+    m_optSect = addOptions(group, QStringLiteral("optSect"), captions, step,
+                           QStringLiteral("Trimming section type"));
 }
 
 void TrimmingFormBase::addResultGroup(double left, double top, double width, double boxLeft) {
@@ -35,9 +35,4 @@ TrimmingFormBase::showTrimmingResult(const TrimmingResult& result,
     showResult(m_txtEnergy, result.energy);
     keepForSheet(material, result.constantsUsed);
     return {result.firstBrokenRule, {}};
-}
-
-QVector<forms::SheetRow> TrimmingFormBase::sheetOptionRows() const {
-    return {
-        {QStringLiteral("Trimming section type"), {}, m_sectionCaptions.value(sectionIndex()), {}}};
 }

@@ -31,11 +31,8 @@ protected:
     Messages showTrimmingResult(const forming::TrimmingResult& result,
                                 const std::optional<forming::MaterialValues>& material);
 
-    QVector<forms::SheetRow> sheetOptionRows() const override;
-
 private:
     QVector<QRadioButton*> m_optSect;
-    QStringList m_sectionCaptions;
     QLineEdit* m_txtLoad = nullptr;
     QLineEdit* m_txtEnergy = nullptr;
 };

@@ -40,6 +40,7 @@ frmCutOff::frmCutOff(QWidget* parent) : ShearingForm(QStringLiteral("frmCutOff")
         m_optSect.append(option);
     }
     m_optSect[0]->setChecked(true);
+    listOnSheet(QStringLiteral("Section"), m_optSect);
     materialLabel()->setParent(input);
     dcbMaterial()->setParent(input);
     setTwipsGeometry(materialLabel(), 1950, 1290, 720, 255);
@@ -75,8 +76,7 @@ CutOffFormState frmCutOff::state() const {
 void frmCutOff::restoreInputs(const LoadRow& row) {
     const CutOffFormState s = restoreCutOffState(row, state());
     m_txtD1->setText(s.d);
-    if (s.material != dcbMaterial()->currentText())
-        setComboText(dcbMaterial(), s.material);
+    restoreMaterial(s.material);
     m_optSect[s.section]->setChecked(true);
 }
 
@@ -95,8 +95,4 @@ OperationForm::Messages frmCutOff::calculateResults() {
 
 OperationInputs frmCutOff::currentInputs() const {
     return storeCutOffState(state());
-}
-
-QVector<forms::SheetRow> frmCutOff::sheetOptionRows() const {
-    return {{QStringLiteral("Section"), {}, kSectionCaptions[sectionIndex()], {}}};
 }

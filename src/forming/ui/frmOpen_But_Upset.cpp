@@ -34,13 +34,6 @@ constexpr CodeSettings kCodeSettings[] = {
     {"fb", "Forging Load and Pressure In Flange Bolt Upsetting", false, true},
 };
 
-const CodeSettings* settingsOf(const QString& code) {
-    for (const CodeSettings& s : kCodeSettings)
-        if (code == QLatin1String(s.code))
-            return &s;
-    return nullptr;
-}
-
 // A box and its label shown and in use, or hidden and out of use (never read, never printed).
 void setShown(QWidget* box, QWidget* label, bool shown) {
     box->setVisible(shown);
@@ -122,7 +115,8 @@ void frmOpen_But_Upset::buildResults() {
 void frmOpen_But_Upset::buildOptions() {
     m_fraButton = addFramedGroup(QStringLiteral("fraButton"), QStringLiteral("Button (Head) Type"),
                                  5640, 60, 2910, 705);
-    m_optButton = addOptions(m_fraButton, QStringLiteral("optButton"), kButtonCaptions, 930);
+    m_optButton = addOptions(m_fraButton, QStringLiteral("optButton"), kButtonCaptions, 930,
+                             QStringLiteral("Button (head) type"));
     setTwipsGeometry(materialLabel(), 8820, 300, 780, 255);
     setTwipsGeometry(dcbMaterial(), 9660, 240, 1965, 315);
 }
@@ -137,7 +131,7 @@ void frmOpen_But_Upset::setTabOrder() {
 }
 
 void frmOpen_But_Upset::applyCode(const QString& code) {
-    const CodeSettings* settings = settingsOf(code);
+    const CodeSettings* settings = settingsForCode(kCodeSettings, code);
     if (!settings)
         return;
     setWindowTitle(QString::fromLatin1(settings->caption));
@@ -164,13 +158,12 @@ void frmOpen_But_Upset::restoreInputs(const LoadRow& row) {
     m_txtD->setText(s.D);
     m_txtH->setText(s.H);
     m_txtHc->setText(s.Hc); // also while hidden: closing hands it back unchanged
-    if (s.material != dcbMaterial()->currentText())
-        setComboText(dcbMaterial(), s.material);
+    restoreMaterial(s.material);
     m_optButton[s.buttonType]->setChecked(true);
 }
 
 OperationForm::Messages frmOpen_But_Upset::calculateResults() {
-    if (!settingsOf(code()))
+    if (!settingsForCode(kCodeSettings, code()))
         return {};
     ButtonUpsetInput in;
     in.code = code();
@@ -199,10 +192,4 @@ OperationForm::Messages frmOpen_But_Upset::calculateResults() {
 
 OperationInputs frmOpen_But_Upset::currentInputs() const {
     return storeButtonUpsetState(state());
-}
-
-QVector<forms::SheetRow> frmOpen_But_Upset::sheetOptionRows() const {
-    if (!m_fraButton->isEnabled())
-        return {};
-    return {{QStringLiteral("Button (head) type"), {}, kButtonCaptions[buttonType()], {}}};
 }

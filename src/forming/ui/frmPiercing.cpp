@@ -66,8 +66,7 @@ void frmPiercing::restoreInputs(const LoadRow& row) {
     m_txtD->setText(s.D);
     m_txtD1->setText(s.d);
     m_txtt->setText(s.t);
-    if (s.material != dcbMaterial()->currentText())
-        setComboText(dcbMaterial(), s.material);
+    restoreMaterial(s.material);
 }
 
 OperationForm::Messages frmPiercing::calculateResults() {

@@ -30,7 +30,6 @@ public:
     // following ones are not, until a write succeeds again.
     bool Update_Rec_List();
 
-    const forming::CalcList& calcList() const { return m_list; }
     // The row with the number (1 to the list's count), for the die forms; nullopt when there is
     // no such row or the list could not be read.
     std::optional<forming::LoadRow> listRow(int number) const;

@@ -75,10 +75,12 @@ void frmSquareUp::buildResults() {
 void frmSquareUp::buildOptions() {
     QGroupBox* blank = addFramedGroup(QStringLiteral("fraBlank"),
                                       QStringLiteral("Wire / Blank Type"), 5340, 120, 2580, 705);
-    m_optBlank = addOptions(blank, QStringLiteral("optBlank"), kTypeCaptions, 1200);
+    m_optBlank = addOptions(blank, QStringLiteral("optBlank"), kTypeCaptions, 1200,
+                            QStringLiteral("Wire / blank type"));
     QGroupBox* sect = addFramedGroup(QStringLiteral("fraSect"), QStringLiteral("Die Section Type"),
                                      5340, 900, 2580, 705);
-    m_optSect = addOptions(sect, QStringLiteral("optSect"), kTypeCaptions, 1200);
+    m_optSect = addOptions(sect, QStringLiteral("optSect"), kTypeCaptions, 1200,
+                           QStringLiteral("Die section type"));
     setTwipsGeometry(materialLabel(), 8160, 450, 780, 255);
     setTwipsGeometry(dcbMaterial(), 8940, 390, 2400, 315);
 }
@@ -112,8 +114,7 @@ void frmSquareUp::restoreInputs(const LoadRow& row) {
     m_txtH1->setText(s.h);
     m_txtC->setText(s.C);
     m_txtFSN->setText(s.station);
-    if (s.material != dcbMaterial()->currentText())
-        setComboText(dcbMaterial(), s.material);
+    restoreMaterial(s.material);
     m_optBlank[s.blankType]->setChecked(true);
     m_optSect[s.dieSection]->setChecked(true);
 }
@@ -139,9 +140,4 @@ OperationForm::Messages frmSquareUp::calculateResults() {
 
 OperationInputs frmSquareUp::currentInputs() const {
     return storeSquareUpState(state());
-}
-
-QVector<forms::SheetRow> frmSquareUp::sheetOptionRows() const {
-    return {{QStringLiteral("Wire / blank type"), {}, kTypeCaptions[checkedIndex(m_optBlank)], {}},
-            {QStringLiteral("Die section type"), {}, kTypeCaptions[checkedIndex(m_optSect)], {}}};
 }

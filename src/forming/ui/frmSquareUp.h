@@ -20,7 +20,6 @@ protected:
     void restoreInputs(const forming::LoadRow& row) override;
     Messages calculateResults() override;
     forming::OperationInputs currentInputs() const override;
-    QVector<forms::SheetRow> sheetOptionRows() const override;
 
 private:
     void buildInputs();

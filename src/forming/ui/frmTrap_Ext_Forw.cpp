@@ -43,13 +43,6 @@ constexpr CodeSettings kCodeSettings[] = {
     {"fe", "Forging Load And Presure In Forward Extrusion (In Cup)", true, nullptr, 'T'},
 };
 
-const CodeSettings* settingsOf(const QString& code) {
-    for (const CodeSettings& s : kCodeSettings)
-        if (code == QLatin1String(s.code))
-            return &s;
-    return nullptr;
-}
-
 } // namespace
 
 frmTrap_Ext_Forw::frmTrap_Ext_Forw(QWidget* parent)
@@ -102,7 +95,8 @@ void frmTrap_Ext_Forw::buildResults() {
 void frmTrap_Ext_Forw::buildOptions() {
     QGroupBox* blank = addFramedGroup(QStringLiteral("fraBlank"), QStringLiteral("Blank Type"),
                                       5325, 165, 2820, 705);
-    m_optBlank = addOptions(blank, QStringLiteral("optBlank"), kBlankCaptions, 900);
+    m_optBlank = addOptions(blank, QStringLiteral("optBlank"), kBlankCaptions, 900,
+                            QStringLiteral("Blank type"));
 
     setTwipsGeometry(materialLabel(), 8610, 450, 720, 255);
     setTwipsGeometry(dcbMaterial(), 9360, 390, 1965, 315);
@@ -113,7 +107,8 @@ void frmTrap_Ext_Forw::buildOptions() {
 
     QGroupBox* sect = addFramedGroup(
         QStringLiteral("fraSect"), QStringLiteral("Extruded Section Type"), 5340, 1035, 5985, 705);
-    m_optSect = addOptions(sect, QStringLiteral("optSect"), kSectionCaptions, 900);
+    m_optSect = addOptions(sect, QStringLiteral("optSect"), kSectionCaptions, 900,
+                           QStringLiteral("Extruded section type"));
     for (int i = 0; i < m_optSect.size(); ++i)
         connect(m_optSect[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked)
@@ -150,7 +145,7 @@ void frmTrap_Ext_Forw::sectionClicked(int index) {
 }
 
 void frmTrap_Ext_Forw::applyCode(const QString& code) {
-    const CodeSettings* settings = settingsOf(code);
+    const CodeSettings* settings = settingsForCode(kCodeSettings, code);
     if (!settings)
         return;
     setWindowTitle(QString::fromLatin1(settings->caption));
@@ -194,8 +189,7 @@ void frmTrap_Ext_Forw::restoreInputs(const LoadRow& row) {
     m_txtD->setText(s.D);
     m_txtD1->setText(s.d);
     m_txtH->setText(s.h);
-    if (s.material != dcbMaterial()->currentText())
-        setComboText(dcbMaterial(), s.material);
+    restoreMaterial(s.material);
     if (s.blankType >= 0 && s.blankType < m_optBlank.size())
         m_optBlank[s.blankType]->setChecked(true);
     if (s.sectionType >= 0 && s.sectionType < m_optSect.size())
@@ -207,7 +201,7 @@ void frmTrap_Ext_Forw::restoreInputs(const LoadRow& row) {
 }
 
 OperationForm::Messages frmTrap_Ext_Forw::calculateResults() {
-    if (!settingsOf(code()))
+    if (!settingsForCode(kCodeSettings, code()))
         return {};
     QSqlDatabase db = database::main();
     ExtrusionInput in;
@@ -239,13 +233,7 @@ OperationInputs frmTrap_Ext_Forw::currentInputs() const {
 }
 
 QVector<forms::SheetRow> frmTrap_Ext_Forw::sheetOptionRows() const {
-    QVector<forms::SheetRow> rows{
-        {QStringLiteral("Blank type"), {}, kBlankCaptions[checkedIndex(m_optBlank)], {}},
-        {QStringLiteral("Extruded section type"),
-         {},
-         kSectionCaptions[checkedIndex(m_optSect)],
-         {}},
-    };
+    QVector<forms::SheetRow> rows = OperationForm::sheetOptionRows();
     if (m_dcbTorx->isEnabled())
         rows.append({QStringLiteral("Torx size"), {}, m_dcbTorx->currentText(), {}});
     return rows;

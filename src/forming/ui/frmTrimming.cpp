@@ -110,8 +110,7 @@ void frmTrimming::restoreInputs(const LoadRow& row) {
     m_txtD->setText(s.D);
     m_txtH1->setText(s.h);
     m_txtW->setText(s.W);
-    if (s.material != dcbMaterial()->currentText())
-        setComboText(dcbMaterial(), s.material);
+    restoreMaterial(s.material);
     selectSection(s.section); // runs the section switching when the choice changes
     m_txtF->setText(s.F);
 }

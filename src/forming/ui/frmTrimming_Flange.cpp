@@ -78,8 +78,7 @@ void frmTrimming_Flange::restoreInputs(const LoadRow& row) {
     m_txtD->setText(s.D);
     m_txtH1->setText(s.h);
     m_txtH->setText(s.H);
-    if (s.material != dcbMaterial()->currentText())
-        setComboText(dcbMaterial(), s.material);
+    restoreMaterial(s.material);
     selectSection(s.section);
 }
 

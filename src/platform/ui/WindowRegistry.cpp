@@ -98,7 +98,6 @@ QWidget* WindowRegistry::load(const QString& name) {
     if (it->kind != Kind::MdiChild)
         modalBoxes::closeWaitsForBoxes(w);
 
-    QObject::connect(w, &QObject::destroyed, this, [this, name] { Q_EMIT windowClosed(name); });
     Q_EMIT windowLoaded(name);
     return w;
 }

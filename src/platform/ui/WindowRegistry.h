@@ -65,7 +65,6 @@ public:
 
 Q_SIGNALS:
     void windowLoaded(const QString& name);
-    void windowClosed(const QString& name);
 
 private:
     struct Entry {

@@ -14,7 +14,6 @@ public:
     StdFont(const QString& name, double size, bool bold = false);
 
     const QString& Name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
     // Size in points; a size that is not above 0, or above 2160, is refused with error 380.
     double Size() const { return m_size; }
     void setSize(double points);

@@ -43,11 +43,8 @@ public:
     void selectStation(int station);
 
     // The profile the picture `pbProduct` shows (nullopt while it is clear), in twips, for
-    // painting it elsewhere with volume::paint(); the picture is profileSizeTwips() large.
+    // painting it elsewhere with volume::paint().
     const std::optional<volume::ProfileDrawing>& profileDrawing() const;
-    static QSizeF profileSizeTwips() {
-        return {volume::kProfileWidthTwips, volume::kProfileHeightTwips};
-    }
 
     // Draws the station's report into the print preview and shows it ("&Print").
     void Print_Product();
