@@ -651,6 +651,35 @@ private Q_SLOTS:
         QCOMPARE(totals->topLevelItem(totals->topLevelItemCount() - 1)->text(1), totalBefore);
     }
 
+    // Each total reads the same beside its caption and in the "Total" line, also where the
+    // label has room for fewer digits than the list.
+    void theLabelsAndTheTotalLineShowOneText_data() {
+        QTest::addColumn<double>("volume");
+        QTest::newRow("weight 0.008839541") << 8.839541;
+        QTest::newRow("weight 0.008834154") << 8.834154;
+        QTest::newRow("volume 1234567.891") << 1234567.891;
+        QTest::newRow("volume 0.0123456789") << 0.0123456789;
+    }
+    void theLabelsAndTheTotalLineShowOneText() {
+        QFETCH(double, volume);
+        database::exec(database::main(), QStringLiteral("DELETE FROM shape_data"));
+        addShape(2, 1, QStringLiteral("A"), QStringLiteral("S"), 10, 10, volume);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        const auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"));
+        const QTreeWidgetItem* total = totals->topLevelItem(totals->topLevelItemCount() - 1);
+        QCOMPARE(total->text(0), QStringLiteral("Total"));
+        const char* labels[] = {"lbVolTot", "lbWtTot", "lbCutoffTot"};
+        for (int c = 1; c <= 3; ++c) {
+            const auto* label = form.findChild<NumberLabel*>(QString::fromLatin1(labels[c - 1]));
+            QCOMPARE(label->shownText(), total->text(c));
+            const double full = *numbers::parse(label->text());
+            QVERIFY(qAbs(*numbers::parse(total->text(c)) - full) <= qAbs(full) * 1e-2);
+        }
+        VERIFY_MESSAGES(messages);
+    }
+
     // Lines typed on an empty station, section 2 first: the totals list shows each section
     // once, in order, with no line for a section that has no rows.
     void theTotalsListShowsEachSectionOnceInOrder() {
