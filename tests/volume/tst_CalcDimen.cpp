@@ -182,10 +182,13 @@ void TestCalcDimen::failedChecks_data() {
         << wk("N", 10, 10, 0, 0, 0, 1000) << "D1 & D2 cannot be equal"
         << "Incorrect Value" << Icon::Critical;
     QTest::newRow("O R >= D1/2 would take a negative root")
-        << wk("O", 16, 20, 0, 8, 0, 1000) << "R < Max(D1/2,D2/2) is required" << app
+        << wk("O", 16, 20, 0, 8, 0, 1000) << "R < Min(D1/2,D2/2) is required" << app
+        << Icon::Critical;
+    QTest::newRow("O R below the larger half-diameter, not below the smaller")
+        << wk("O", 10, 20, 0, 7, 0, 1000) << "R < Min(D1/2,D2/2) is required" << app
         << Icon::Critical;
     QTest::newRow("O R >= D2/2") << wk("O", 20, 16, 0, 9, 0, 1000)
-                                 << "R < Max(D1/2,D2/2) is required" << app << Icon::Critical;
+                                 << "R < Min(D1/2,D2/2) is required" << app << Icon::Critical;
     QTest::newRow("R negative D1 would give a negative height")
         << wk("R", -2, 3, 0, 0, 0, 24) << "Incorrect input values" << app << Icon::None;
     QTest::newRow("G negative D1 would take a negative root")

@@ -56,16 +56,21 @@ void TestSectionTotals::totals_data() {
     QTest::newRow("sections 1 1 2")
         << Rows{row(1, 10), row(1, 5), row(2, 8)} << 7.85
         << QStringList{"1|15|117.75|0.1909091", "2|8|62.8|0.1018182"} << "23|180.55|0.2927273";
-    QTest::newRow("empty station") << Rows{} << 7.85 << QStringList{"1|0|0|0"} << "0|0|0";
+    QTest::newRow("empty station: the total alone") << Rows{} << 7.85 << QStringList{} << "0|0|0";
     QTest::newRow("no row has a section number")
-        << Rows{row(Null, 10), row(Null, 5)} << 7.85 << QStringList{"1|0|0|0"} << "0|0|0";
-    QTest::newRow("first section 3 follows an empty 1")
-        << Rows{row(3, 10)} << 7.85 << QStringList{"1|0|0|0", "3|10|78.5|0.1272727"}
-        << "10|78.5|0.1272727";
-    QTest::newRow("a section coming back opens a new line")
+        << Rows{row(Null, 10), row(Null, 5)} << 7.85 << QStringList{} << "0|0|0";
+    QTest::newRow("first section 3: no line for section 1")
+        << Rows{row(3, 10)} << 7.85 << QStringList{"3|10|78.5|0.1272727"} << "10|78.5|0.1272727";
+    QTest::newRow("section 2 typed first, then section 1 twice")
+        << Rows{row(2, 8), row(1, 10), row(1, 5)} << 7.85
+        << QStringList{"1|15|117.75|0.1909091", "2|8|62.8|0.1018182"} << "23|180.55|0.2927273";
+    QTest::newRow("a section coming back joins its line")
         << Rows{row(1, 10), row(2, 8), row(1, 5)} << 7.85
-        << QStringList{"1|10|78.5|0.1272727", "2|8|62.8|0.1018182", "1|5|39.25|0.06363636"}
-        << "23|180.55|0.2927273";
+        << QStringList{"1|15|117.75|0.1909091", "2|8|62.8|0.1018182"} << "23|180.55|0.2927273";
+    QTest::newRow("sections in ascending order, whatever the rows' order")
+        << Rows{row(12, 1), row(3, 2), row(Null, 7), row(12, 3), row(-1, 4), row(3, 5)} << 1.0
+        << QStringList{"-1|4|4|0.05090909", "3|7|7|0.08909091", "12|4|4|0.05090909"}
+        << "15|15|0.1909091";
     QTest::newRow("rows without a section number are left out")
         << Rows{row(1, 10), row(Null, 1000), row(1, 5)} << 7.85
         << QStringList{"1|15|117.75|0.1909091"} << "15|117.75|0.1909091";
@@ -96,8 +101,7 @@ void TestSectionTotals::totals_data() {
         << Rows{row(1, 851013.8051)} << 7.85e-6 << QStringList{"1|851013.8051|6.680458|10831.08"}
         << "851013.8|6.680458|10831.08";
     QTest::newRow("section 32767 is in range")
-        << Rows{row(32767, 2)} << 1.0 << QStringList{"1|0|0|0", "32767|2|2|0.02545455"}
-        << "2|2|0.02545455";
+        << Rows{row(32767, 2)} << 1.0 << QStringList{"32767|2|2|0.02545455"} << "2|2|0.02545455";
 }
 
 void TestSectionTotals::totals() {
@@ -155,11 +159,11 @@ void TestSectionTotals::stoppedByError_data() {
     QTest::addColumn<float>("wire");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("section 40000 overflows after the previous line")
+    QTest::newRow("section 40000 overflows: no line is shown")
         << Rows{row(1, 10), row(40000, 5), row(40000, 1)} << QVariant(7.85) << 10.0f
-        << QStringList{"1|10|78.5|0.1272727"};
+        << QStringList{};
     QTest::newRow("section -32769 overflows")
-        << Rows{row(-32769, 5)} << QVariant(7.85) << 10.0f << QStringList{"1|0|0|0"};
+        << Rows{row(-32769, 5)} << QVariant(7.85) << 10.0f << QStringList{};
     QTest::newRow("a weight beyond single precision keeps the cells before it")
         << Rows{row(1, 10), row(2, 1e300)} << QVariant(1e10) << 10.0f
         << QStringList{"1|10|1E+11|0.1272727", "2|1E+300||"};

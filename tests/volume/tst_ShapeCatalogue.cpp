@@ -22,6 +22,10 @@ private Q_SLOTS:
     void workedVolumes();
     void arcSidedVolumesMatchTheirProfile_data();
     void arcSidedVolumesMatchTheirProfile();
+    void gentleBulgesMatchTheirProfile_data();
+    void gentleBulgesMatchTheirProfile();
+    void aVolumeNotAboveZeroIsAnError_data();
+    void aVolumeNotAboveZeroIsAnError();
     void skipRules_data();
     void skipRules();
     void failedChecks_data();
@@ -279,6 +283,16 @@ double revolvedVolume(char code, double d1, double d2, double H, double R) {
     return double((22.0L / 7) * sum / (3 * n));
 }
 
+// Empty when the volume is the revolved profile's within the relative tolerance.
+QString offProfile(double volume, double revolved, double tol) {
+    if (std::fabs(volume - revolved) <= tol * revolved)
+        return {};
+    return QStringLiteral("volume %1, revolved profile %2 (relative %3)")
+        .arg(volume, 0, 'g', 17)
+        .arg(revolved, 0, 'g', 17)
+        .arg((volume - revolved) / revolved);
+}
+
 double written(const CalcResult& r, Field f) {
     for (const FieldWrite& w : r.writes)
         if (w.field == f && w.value)
@@ -335,12 +349,107 @@ void TestShapeCatalogue::arcSidedVolumesMatchTheirProfile() {
     const double closes = profileRadius(code, rs, rl, R, H, 0, H);
     QVERIFY2(std::fabs(closes - otherEnd) <= 1e-9 * rl,
              qPrintable(QStringLiteral("profile ends at %1, not %2").arg(closes).arg(otherEnd)));
-    const double expected = revolvedVolume(code, in.d1, in.d2, H, R);
-    QVERIFY2(std::fabs(V - expected) <= tol * expected,
-             qPrintable(QStringLiteral("volume %1, revolved profile %2 (relative %3)")
-                            .arg(V, 0, 'g', 17)
-                            .arg(expected, 0, 'g', 17)
-                            .arg((V - expected) / expected)));
+    const QString off = offProfile(V, revolvedVolume(code, in.d1, in.d2, H, R), tol);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+namespace {
+
+// W and Z revolved as the program lays them out: the arc's centre at the distance c from the
+// axis, c rounded to single precision, and the arc of radius k from c to the end where the
+// side runs parallel to the axis. (22/7) times the integral of r(z)^2 over the height, by
+// Simpson's rule in the arc's angle u (z = k sin u), in which the side is smooth up to a
+// quarter circle. The side is read from its sag below that end, z^2 / (k + sqrt(k^2 - z^2)), so
+// that a gentle arc loses no digits.
+double revolvedBulge(char code, double d1, double d2, double H) {
+    const double rs = std::min(d1, d2) / 2, rl = std::max(d1, d2) / 2;
+    const double c = code == 'W' ? double(float((rs + rl) / 2 - H * H / (2 * (rl - rs))))
+                                 : double(float((H * H / 2) / (rl - rs) + (rs + rl) / 2));
+    const double k = code == 'W' ? rl - c : c - rs;
+    if (!(H <= k))
+        return std::nan(""); // past a quarter circle: no such side
+    const double top = std::asin(H / k);
+    const int n = 4096;
+    long double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double u = top * i / n;
+        const double z = k * std::sin(u);
+        const double sag = z * z / (k + std::sqrt((k - z) * (k + z)));
+        const double r = code == 'W' ? rl - sag : rs + sag;
+        const int weight = i == 0 || i == n ? 1 : i % 2 ? 4 : 2;
+        sum += weight * (long double)(r * r * k * std::cos(u));
+    }
+    return double((22.0L / 7) * sum * top / (3 * n));
+}
+
+} // namespace
+
+// W and Z whose side is nearly straight, down to (D2 - D1)/D1 = 1e-6 and up to R/H = 1e6,
+// against their profile revolved, to 1e-9; the rows measured against a solid model (expected,
+// to the hundredths given) came out negative or far off when the written terms cancelled.
+void TestShapeCatalogue::gentleBulgesMatchTheirProfile_data() {
+    QTest::addColumn<Working>("in");
+    QTest::addColumn<double>("solid"); // 0: no measured value
+    QTest::newRow("W 3 3.00015 150") << wk("W", 3, 3.00015, 150) << 1060.79;
+    QTest::newRow("Z 3 3.00015 150") << wk("Z", 3, 3.00015, 150) << 1060.75;
+    QTest::newRow("W 3 3.0015 150") << wk("W", 3, 3.0015, 150) << 1061.42;
+    QTest::newRow("Z 3 3.0015 150") << wk("Z", 3, 3.0015, 150) << 1061.07;
+    QTest::newRow("Z 20 20.0015 150") << wk("Z", 20, 20.0015, 150) << 47145.21;
+    QTest::newRow("W wide end first") << wk("W", 3.00015, 3, 150) << 1060.79;
+    QTest::newRow("Z wide end first") << wk("Z", 3.00015, 3, 150) << 1060.75;
+    for (const char* code : {"W", "Z"}) {
+        const QByteArray c(code);
+        QTest::newRow(c + " R/H 1e3") << wk(code, 10, 10.01, 10) << 0.0;
+        QTest::newRow(c + " R/H 1e6, dD/D 1e-6, height given") << wk(code, 3, 3.000003, 3) << 0.0;
+        QTest::newRow(c + " R/H 1e6, dD/D 1e-6, radius given")
+            << wk(code, 3, 3.000003, 0, 3e6) << 0.0;
+        QTest::newRow(c + " R/H 1e6 on 20 mm") << wk(code, 20, 20.0002, 200) << 0.0;
+        QTest::newRow(c + " dD/D 1e-6, R/H 1.25") << wk(code, 3, 3.000003, 3e-6) << 0.0;
+        QTest::newRow(c + " dD/D 1e-6, R/H 8e8") << wk(code, 0.5, 0.5000005, 400) << 0.0;
+        QTest::newRow(c + " steep, R/H 1.25") << wk(code, 10, 20, 10) << 0.0;
+        QTest::newRow(c + " thin end, R/H 50") << wk(code, 0.01, 1, 50) << 0.0;
+    }
+}
+
+void TestShapeCatalogue::gentleBulgesMatchTheirProfile() {
+    QFETCH(Working, in);
+    QFETCH(double, solid);
+    const CalcResult r = Calc_Volume(in, QStringLiteral("1"));
+    QCOMPARE(r.kind, Kind::Done);
+    const double H = written(r, Field::Height), V = written(r, Field::Volume);
+    const QString off =
+        offProfile(V, revolvedBulge(in.code.front().toLatin1(), in.d1, in.d2, H), 1e-9);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    if (solid != 0)
+        QVERIFY2(std::fabs(V - solid) <= 0.005, qPrintable(QString::number(V, 'g', 17)));
+}
+
+// A volume that is not above 0 (dimensions typed below 0, a product too small to hold) is an
+// error, whatever the shape, and nothing is written: a part never takes volume away and a
+// cavity never adds it.
+void TestShapeCatalogue::aVolumeNotAboveZeroIsAnError_data() {
+    QTest::addColumn<Working>("in");
+    QTest::newRow("B negative height") << wk("B", 10, 0, -20);
+    QTest::newRow("C negative height") << wk("C", 10, 0, -20);
+    QTest::newRow("D negative height") << wk("D", 16, 20, -5);
+    QTest::newRow("E negative height") << wk("E", 10, 20, -5);
+    QTest::newRow("G negative height") << wk("G", 20, 6, -10);
+    QTest::newRow("H negative height") << wk("H", 10, 0, -10);
+    QTest::newRow("L negative height") << wk("L", 10, 20, -10);
+    QTest::newRow("R negative width") << wk("R", 2, -3, 4);
+    QTest::newRow("S negative height") << wk("S", 3, 0, -2);
+    QTest::newRow("B too small to hold anything") << wk("B", 1e-200, 0, 1e-200);
+}
+
+void TestShapeCatalogue::aVolumeNotAboveZeroIsAnError() {
+    QFETCH(Working, in);
+    for (const QString& part : {QStringLiteral("1"), QStringLiteral("1-")}) {
+        const CalcResult r = Calc_Volume(in, part);
+        QCOMPARE(r.kind, Kind::Error);
+        QVERIFY(!r.inCascade());
+        QCOMPARE(r.error->number(), int(AppError::InvalidProcedureCall));
+        QVERIFY2(r.writes.isEmpty(), qPrintable(describe(r.writes)));
+    }
 }
 
 void TestShapeCatalogue::skipRules_data() {
@@ -408,9 +517,12 @@ void TestShapeCatalogue::failedChecks_data() {
         << wk("N", 10, 20, 5, 0, -30) << "0 < N < 180 is required" << app << Icon::Critical << hnv;
     QTest::newRow("N negative height")
         << wk("N", 10, 20, -5) << "0 < N < 180 is required" << app << Icon::Critical << hnv;
-    QTest::newRow("O R >= D1/2") << wk("O", 16, 20, 10, 8) << "R < Max(D1/2,D2/2) is required"
+    QTest::newRow("O R >= D1/2") << wk("O", 16, 20, 10, 8) << "R < Min(D1/2,D2/2) is required"
                                  << app << Icon::Critical << rv;
-    QTest::newRow("O R >= D2/2") << wk("O", 20, 16, 10, 9) << "R < Max(D1/2,D2/2) is required"
+    QTest::newRow("O R below the larger half-diameter, not below the smaller")
+        << wk("O", 10, 20, 10, 7) << "R < Min(D1/2,D2/2) is required" << app << Icon::Critical
+        << rv;
+    QTest::newRow("O R >= D2/2") << wk("O", 20, 16, 10, 9) << "R < Min(D1/2,D2/2) is required"
                                  << app << Icon::Critical << rv;
     QTest::newRow("O H < |D2-D1|/2")
         << wk("O", 16, 20, 1, 4) << "H > Abs(D2-D1)/2 is required" << app << Icon::Critical << rv;
@@ -447,6 +559,9 @@ void TestShapeCatalogue::failedChecks_data() {
         << hnv;
     QTest::newRow("N angle 179.95") << wk("N", 10, 20, 0, 0, 179.95) << "0 < N < 180 is required"
                                     << app << Icon::Critical << hnv;
+    QTest::newRow("D equal diameters, radius: no zone between them")
+        << wk("D", 16, 16, 0, 10) << "R >= MAX(D2/2,D1/2) is required" << app << Icon::Critical
+        << rhv;
     QTest::newRow("W equal diameters, height")
         << wk("W", 10, 10, 5) << "H > Abs(D2-D1)/2 is required" << app << Icon::None << rhv;
     QTest::newRow("W equal diameters, radius")
@@ -476,7 +591,7 @@ void TestShapeCatalogue::failedChecks_data() {
         << wk("D", -20, -16, 0, -5) << "R >= MAX(D2/2,D1/2) is required" << app << Icon::Critical
         << rhv;
     QTest::newRow("O negative radius beyond the mean radius")
-        << wk("O", 16, 20, 10, -20) << "R < Max(D1/2,D2/2) is required" << app << Icon::Critical
+        << wk("O", 16, 20, 10, -20) << "R < Min(D1/2,D2/2) is required" << app << Icon::Critical
         << rv;
 }
 
@@ -520,8 +635,9 @@ void TestShapeCatalogue::errors() {
 }
 
 // Every shape over a grid of typed values, including zeros, negatives, equal diameters and
-// values on the edge of each check: a result is always finite and a dimension the routine
-// derives (a written height, radius or angle that was not typed) is always above 0.
+// values on the edge of each check: a result is always finite, a dimension the routine derives
+// (a written height, radius or angle that was not typed) is always above 0, and a volume is
+// stored with its row's sign. Only values typed below 0 may end in an error.
 void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue_data() {
     QTest::addColumn<QString>("code");
     for (const char c : QByteArray(kShapeCodes))
@@ -543,36 +659,40 @@ void TestShapeCatalogue::noNonFiniteOrNegativeDerivedValue() {
         for (double d2 : diameters)
             for (double h : lengths)
                 for (double r : lengths)
-                    for (double n : angles) {
-                        Working in = wk("", d1, d2, h, r, n, 0);
-                        in.code = code;
-                        const CalcResult res = Calc_Volume(in, QStringLiteral("1-"));
-                        // The case and its writes, spelt out only for a check that fails.
-                        const auto where = [&] {
-                            return QStringLiteral("%1 d1=%2 d2=%3 h=%4 r=%5 n=%6: %7")
-                                .arg(code)
-                                .arg(d1)
-                                .arg(d2)
-                                .arg(h)
-                                .arg(r)
-                                .arg(n)
-                                .arg(describe(res.writes));
-                        };
-                        VERIFY_AT(res.kind != Kind::Error);
-                        for (const FieldWrite& w : res.writes) {
-                            if (!w.value)
-                                continue;
-                            VERIFY_AT(std::isfinite(*w.value));
-                            const double typed = w.field == Field::Height   ? h
-                                                 : w.field == Field::Radius ? r
-                                                 : w.field == Field::Angle  ? n
-                                                                            : *w.value;
-                            if (*w.value != typed)
-                                VERIFY_AT(*w.value > 0);
+                    for (double n : angles)
+                        for (const QString& part : {QStringLiteral("1"), QStringLiteral("1-")}) {
+                            Working in = wk("", d1, d2, h, r, n, 0);
+                            in.code = code;
+                            const CalcResult res = Calc_Volume(in, part);
+                            // The case and its writes, spelt out only for a check that fails.
+                            const auto where = [&] {
+                                return QStringLiteral("%1 part %2 d1=%3 d2=%4 h=%5 r=%6 n=%7: %8")
+                                    .arg(code, part)
+                                    .arg(d1)
+                                    .arg(d2)
+                                    .arg(h)
+                                    .arg(r)
+                                    .arg(n)
+                                    .arg(describe(res.writes));
+                            };
+                            const bool negativeTyped = d1 < 0 || d2 < 0 || h < 0 || n < 0;
+                            VERIFY_AT(res.kind != Kind::Error || negativeTyped);
+                            for (const FieldWrite& w : res.writes) {
+                                if (!w.value)
+                                    continue;
+                                VERIFY_AT(std::isfinite(*w.value));
+                                const double typed = w.field == Field::Height   ? h
+                                                     : w.field == Field::Radius ? r
+                                                     : w.field == Field::Angle  ? n
+                                                                                : *w.value;
+                                if (*w.value != typed)
+                                    VERIFY_AT(*w.value > 0);
+                                if (w.field == Field::Volume)
+                                    VERIFY_AT(isCavity(part) ? *w.value < 0 : *w.value > 0);
+                            }
+                            if (res.kind == Kind::Done)
+                                ++done;
                         }
-                        if (res.kind == Kind::Done)
-                            ++done;
-                    }
     // The grid must reach real results, not only refusals.
     QVERIFY(done > 0);
 }

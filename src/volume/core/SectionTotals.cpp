@@ -2,6 +2,8 @@
 
 #include "platform/core/Numbers.h"
 
+#include <QMap>
+
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -83,31 +85,26 @@ TotalsResult SectionTotals::update(const QList<TotalsInputRow>& rows) {
         return true;
     };
 
-    qint16 section = 1;
-    double volume = 0;
+    // The sections in ascending order, each with the sum of its rows' volumes.
+    QMap<qint16, double> sections;
     QList<double> counted; // the volumes the totals add
     for (const TotalsInputRow& row : rows) {
         if (!row.section_no)
             continue;
-        if (row.volume)
-            counted.append(*row.volume);
-        if (*row.section_no == section) {
-            if (row.volume)
-                volume += *row.volume;
-            continue;
-        }
-        if (!emitLine(section, volume))
-            return result;
-        const std::optional<qint16> next = numbers::toInt16(*row.section_no);
-        if (!next) {
+        const std::optional<qint16> section = numbers::toInt16(*row.section_no);
+        if (!section) {
             result.error = AppError::overflow();
             return result;
         }
-        section = *next;
-        volume = row.volume.value_or(0);
+        double& sum = sections[*section];
+        if (row.volume) {
+            sum += *row.volume;
+            counted.append(*row.volume);
+        }
     }
-    if (!emitLine(section, volume))
-        return result;
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+        if (!emitLine(it.key(), it.value()))
+            return result;
 
     result.totals = stationTotals(counted, density, wireDia);
     if (!result.totals)

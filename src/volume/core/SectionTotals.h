@@ -27,8 +27,9 @@ struct TotalsLine {
 };
 
 struct TotalsResult {
-    // The section lines in the order emitted (without the "Total" line). After an error they
-    // are the lines emitted before it; the last may lack its later cells.
+    // The section lines in ascending order (without the "Total" line). After an error they are
+    // the lines formatted before it, the last perhaps lacking its later cells; none when a
+    // section number is out of range.
     QList<TotalsLine> lines;
     // The "Total" line and the three labels; nullopt when an error stopped the run, the labels
     // then keep their previous captions.
@@ -41,9 +42,9 @@ struct TotalsResult {
 
 // Per-section volume, weight and cut-off length of a station.
 //
-// Groups are runs of consecutive rows with the same section number (a section that comes back
-// later opens a new line); the running section starts at 1 with volume 0, so a station without
-// usable rows, or whose first section is not 1, starts with the line "1" 0 0 0.
+// One line per section number that a row holds, in ascending order, whatever the order of the
+// rows; a section without rows has no line, so a station without usable rows shows the total
+// alone. A row with an empty volume still gives its section a line.
 // Weight = V x density; cut-off = V x 4 x 7 / (d^2 x 22), d the wire diameter (pi = 22/7).
 // The totals are those of stationTotals(): the volumes of every row with a section number added
 // once, rounded once; an overflow of a total stops the run with an Overflow error.

@@ -67,9 +67,10 @@ using Kind = CalcResult::Kind;
 CalcResult Calc_Volume(const Working& in, const QString& cavity) {
     Working w = in;
     w.angle = w.angle * kPi / 180;
+    // A code outside the catalogue writes its volume back unchanged.
+    const ShapeEntry* shape = findShape(w.code);
     try {
-        // A code outside the catalogue writes its volume back unchanged.
-        if (const ShapeEntry* shape = findShape(w.code))
+        if (shape)
             if (std::optional<CalcResult> ended = shape->volume(w))
                 return *ended;
     } catch (const AppError& e) {
@@ -78,11 +79,15 @@ CalcResult Calc_Volume(const Working& in, const QString& cavity) {
 
     if (cavity.isNull())
         return errorResult(w, AppError::invalidUseOfNull());
-    if (isCavity(cavity))
-        w.volume = -1 * w.volume;
     w.angle = w.angle * 180 / kPi;
     if (auto err = notFinite({w.d1, w.d2, w.height, w.radius, w.angle, w.volume}))
         return errorResult(w, *err);
+    // A solid holds more than nothing: a computed volume that is not above 0 (from dimensions
+    // typed below 0) is an error, never a part that takes volume away or a cavity that adds it.
+    if (shape && !(w.volume > 0))
+        return errorResult(w, AppError::invalidProcedureCall());
+    if (isCavity(cavity))
+        w.volume = -1 * w.volume;
 
     CalcResult r = withKind(Kind::Done, w);
     auto put = [&](Field f, double v) {

@@ -103,7 +103,8 @@ double ArcCos(double x);
 // Done writes: radius, height, d1, d2, angle, each only when not 0, then volume always (the
 // cavity's volume negated, the angle in degrees).
 // A derived dimension is never negative, NaN or infinite: where it would be, the branch's check
-// message is shown. A result that still overflows gives Kind::Error and writes nothing.
+// message is shown. A result that is not finite (an overflow), or a shape's volume that is not
+// above 0 before the cavity's sign, gives Kind::Error and writes nothing.
 CalcResult Calc_Volume(const Working& w, const QString& cavity);
 
 // The dimension missing from a typed volume (height; and radius for D, angle for N and O).

@@ -354,7 +354,8 @@ std::optional<FlatCut> flatCut(const Working& w) {
     return FlatCut{re, inner};
 }
 
-const QString kFlatInside = QStringLiteral("R < Max(D1/2,D2/2) is required");
+// The flat cuts both ends: R is below the smaller half-diameter.
+const QString kFlatInside = QStringLiteral("R < Min(D1/2,D2/2) is required");
 
 std::optional<CalcResult> volumeO(Working& w) {
     const double H = w.height, R = w.radius;
@@ -468,6 +469,9 @@ std::optional<CalcResult> volumeD(Working& w) {
             if (!legs)
                 return false;
             w.height = std::fabs(legs->first - legs->second);
+            // Equal diameters leave no zone between them.
+            if (!(w.height > 0))
+                return false;
         } else {
             if (w.height >= zoneLimit(e))
                 return false;
@@ -596,13 +600,14 @@ std::optional<CalcResult> volumeW(Working& w) {
         const double H = w.height, rs = e.rs, rl = e.rl;
         // Distance of the arc's centre from the axis, kept in single precision. The arc radius
         // rl - c is R only up to that rounding, so a height at or near delta/2 (a quarter circle)
-        // may pass it by rounding; the strip then counts as the quarter circle.
+        // may pass it by rounding; the sag then stays at the arc radius beyond it.
         const double c = numbers::toSingle((rs + rl) / 2 - H * H / (2 * (rl - rs)));
         const double arcR = rl - c;
         if (!(arcR > 0))
             return false;
-        w.volume = kPi * ((2 * c * c + rl * rl - 2 * rl * c) * H - H * H * H / 3 +
-                          2 * c * stripArea(arcR, H));
+        // The side is rl - s(z), s the arc's sag below its tangent at the larger end.
+        const SagIntegrals sag = sagIntegrals(arcR, H);
+        w.volume = kPi * (rl * rl * H - 2 * rl * sag.ofSag + sag.ofSquare);
         return true;
     });
 }
@@ -637,7 +642,9 @@ std::optional<CalcResult> volumeZ(Working& w) {
         const double arcR = c - rs;
         if (!(arcR > 0))
             return false;
-        w.volume = kPi * (H * (c * c + arcR * arcR) - 2 * c * stripArea(arcR, H) - H * H * H / 3);
+        // The side is rs + s(z), s the arc's sag from its tangent at the smaller end.
+        const SagIntegrals sag = sagIntegrals(arcR, H);
+        w.volume = kPi * (rs * rs * H + 2 * rs * sag.ofSag + sag.ofSquare);
         return true;
     });
 }

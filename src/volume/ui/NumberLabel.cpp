@@ -8,10 +8,10 @@
 
 NumberLabel::NumberLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
-QString NumberLabel::shownText() const {
+QString NumberLabel::fitted(const QString& text) const {
     const QFontMetricsF metrics(font());
     return numbers::fittingText(
-        text(), contentsRect().width() - 2 * margin() - std::max(0, indent()),
+        text, contentsRect().width() - 2 * margin() - std::max(0, indent()),
         [&metrics](const QString& t) { return metrics.horizontalAdvance(t); });
 }
 

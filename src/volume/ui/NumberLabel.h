@@ -11,7 +11,9 @@ public:
     explicit NumberLabel(const QString& text, QWidget* parent = nullptr);
 
     // The text as it is painted.
-    QString shownText() const;
+    QString shownText() const { return fitted(text()); }
+    // A text as the label would paint it: rounded to the digits that fit.
+    QString fitted(const QString& text) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -267,14 +267,14 @@ void frmVolume::buildLower(QWidget* area) {
                       twips::toPixels(1375)});
 
     labels::add(area, QStringLiteral("Volume:"), 2115, 5580, 645, 255);
-    m_lbVolTot = labels::place(new NumberLabel(QStringLiteral("0"), area), 2760, 5580, 900, 255,
-                               {.name = QStringLiteral("lbVolTot")});
+    m_lbVolTot = new NumberLabel(QStringLiteral("0"), area);
+    labels::place(m_lbVolTot, 2760, 5580, 900, 255, {.name = QStringLiteral("lbVolTot")});
     labels::add(area, QStringLiteral("Weight:"), 3720, 5580, 645, 255);
-    m_lbWtTot = labels::place(new NumberLabel(QStringLiteral("0"), area), 4365, 5580, 900, 255,
-                              {.name = QStringLiteral("lbWtTot")});
+    m_lbWtTot = new NumberLabel(QStringLiteral("0"), area);
+    labels::place(m_lbWtTot, 4365, 5580, 900, 255, {.name = QStringLiteral("lbWtTot")});
     labels::add(area, QStringLiteral("Cutoff:"), 5325, 5580, 600, 255);
-    m_lbCutoffTot = labels::place(new NumberLabel(QStringLiteral("0"), area), 5925, 5580, 705, 255,
-                                  {.name = QStringLiteral("lbCutoffTot")});
+    m_lbCutoffTot = new NumberLabel(QStringLiteral("0"), area);
+    labels::place(m_lbCutoffTot, 5925, 5580, 705, 255, {.name = QStringLiteral("lbCutoffTot")});
     for (QLabel* l : {m_lbVolTot, m_lbWtTot, m_lbCutoffTot})
         showInBold(l);
 
@@ -439,7 +439,15 @@ void frmVolume::Update_Total() {
 }
 
 void frmVolume::showTotals(const TotalsResult& totals) {
-    m_totals->show(totals);
+    // The "Total" line shows each total as its label below the list does, where the label has
+    // less room: one text for both.
+    TotalsResult shown = totals;
+    if (shown.totals) {
+        shown.totals->volume = m_lbVolTot->fitted(totals.totals->volume);
+        shown.totals->weight = m_lbWtTot->fitted(totals.totals->weight);
+        shown.totals->cutoff = m_lbCutoffTot->fitted(totals.totals->cutoff);
+    }
+    m_totals->show(shown);
     if (totals.totals) {
         m_lbVolTot->setText(totals.totals->volume);
         m_lbWtTot->setText(totals.totals->weight);

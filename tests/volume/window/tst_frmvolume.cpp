@@ -96,6 +96,26 @@ double storedVolume(int station, int section) {
     return q.next() ? q.value(0).toDouble() : -1;
 }
 
+// Types into the grid's current cell as a user does: the first key opens the editor, the rest
+// go into it, and Enter stores the entry.
+void typeInCell(QAbstractItemView* grid, const QString& text) {
+    QTest::keyClicks(grid, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the edit is committed after the key
+}
+
+// Types the given cells of one grid line, each after moving the cursor to it.
+void typeLine(QAbstractItemView* grid, const QList<std::pair<Column, QString>>& cells,
+              int line = 0) {
+    grid->setFocus();
+    for (const auto& [column, text] : cells) {
+        grid->setCurrentIndex(grid->model()->index(line, column));
+        typeInCell(grid, text);
+    }
+}
+
 // Answers boxes as ScriptedMessages does, and leaves the focus where a real box can leave it:
 // on another control or in another window, with the grid's cell editor gone.
 class BoxThatMovesTheFocus : public ScriptedMessages {
@@ -534,13 +554,7 @@ private Q_SLOTS:
         grid->setFocus();
         grid->setCurrentIndex(form.sheet()->index(newLine, Section));
 
-        auto type = [&](const QString& text) {
-            QTest::keyClicks(grid, text.left(1));
-            QWidget* editor = QApplication::focusWidget();
-            QTest::keyClicks(editor, text.mid(1));
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents(); // the edit is committed after the key
-        };
+        auto type = [grid](const QString& text) { typeInCell(grid, text); };
         // A digit cannot start the Part: the cursor stays.
         type(QStringLiteral("3"));
         QCOMPARE(grid->currentIndex().column(), int(Part));
@@ -560,6 +574,137 @@ private Q_SLOTS:
         QVERIFY(row.volume && qAbs(*row.volume - 22.0 / 7 * 25 * 20) < 1e-9);
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(),
                  QStringLiteral("3071.429"));
+        VERIFY_MESSAGES(messages);
+    }
+
+    // W and Z rows of nearly equal diameters typed into the grid: a sound volume, counted in
+    // the totals and drawn, without a message.
+    void nearlyStraightArcSidesTypedIntoTheGrid_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("volume");
+        QTest::newRow("W 3 3.00015 150") << QStringLiteral("W") << 1060.79;
+        QTest::newRow("Z 3 3.00015 150") << QStringLiteral("Z") << 1060.75;
+    }
+    void nearlyStraightArcSidesTypedIntoTheGrid() {
+        QFETCH(QString, code);
+        QFETCH(double, volume);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        form.selectStation(3);
+        auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
+        typeLine(grid, {{Section, "1"},
+                        {Part, "A"},
+                        {Code, code},
+                        {Diameter1, "3"},
+                        {Diameter2, "3.00015"},
+                        {Height, "150"}});
+        const ShapeRow& row = form.sheet()->rows().at(0);
+        QVERIFY(row.volume);
+        QVERIFY2(qAbs(*row.volume - volume) < 0.005, qPrintable(QString::number(*row.volume)));
+        const double shown = form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text().toDouble();
+        QVERIFY2(qAbs(shown - volume) < 0.005, qPrintable(QString::number(shown)));
+        const auto* cutoff = form.findChild<QLabel*>(QStringLiteral("lbCutoffTot"));
+        QVERIFY(cutoff->text().toDouble() > 0);
+        // The profile is drawn: the picture holds more than its frame and axis.
+        const auto* picture = form.findChild<ProfilePicture*>(QStringLiteral("pbProduct"));
+        QVERIFY(picture && picture->drawing());
+        QVERIFY(picture->drawing()->primitives.size() > 2);
+        VERIFY_MESSAGES(messages);
+    }
+
+    // A volume that cannot be computed, from dimensions stored by an older program: the
+    // "Calc Volume" error box, and the line keeps no volume, so the totals do not count it.
+    void aVolumeThatCannotBeComputedIsNotStored_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("d1");
+        QTest::addColumn<QVariant>("d2");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("beyond the computer's numbers")
+            << QStringLiteral("B") << 1e200 << QVariant() << QStringLiteral("Error: 6\nOverflow");
+        QTest::newRow("not above 0")
+            << QStringLiteral("E") << -10.0 << QVariant(20.0)
+            << QStringLiteral("Error: 5\nInvalid procedure call or argument");
+    }
+    void aVolumeThatCannotBeComputedIsNotStored() {
+        QFETCH(QString, code);
+        QFETCH(double, d1);
+        QFETCH(QVariant, d2);
+        QFETCH(QString, box);
+        database::exec(database::main(),
+                       QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
+                                      "code, d1, d2) VALUES (?, 2, 3, 'A', ?, ?, ?)"),
+                       {kProduct, code, d1, d2});
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        const QString totalBefore = form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text();
+        QCOMPARE(totalBefore, QStringLiteral("1500"));
+        messages.expect(box);
+        auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
+        typeLine(grid, {{Height, "5"}}, 2);
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.last().title, QStringLiteral("Calc Volume"));
+        QVERIFY(!form.sheet()->rows().at(2).volume);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbVolTot"))->text(), totalBefore);
+        const auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"));
+        QCOMPARE(totals->topLevelItem(totals->topLevelItemCount() - 1)->text(1), totalBefore);
+    }
+
+    // Each total reads the same beside its caption and in the "Total" line, also where the
+    // label has room for fewer digits than the list.
+    void theLabelsAndTheTotalLineShowOneText_data() {
+        QTest::addColumn<double>("volume");
+        QTest::newRow("weight 0.008839541") << 8.839541;
+        QTest::newRow("weight 0.008834154") << 8.834154;
+        QTest::newRow("volume 1234567.891") << 1234567.891;
+        QTest::newRow("volume 0.0123456789") << 0.0123456789;
+    }
+    void theLabelsAndTheTotalLineShowOneText() {
+        QFETCH(double, volume);
+        database::exec(database::main(), QStringLiteral("DELETE FROM shape_data"));
+        addShape(2, 1, QStringLiteral("A"), QStringLiteral("S"), 10, 10, volume);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        const auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"));
+        const QTreeWidgetItem* total = totals->topLevelItem(totals->topLevelItemCount() - 1);
+        QCOMPARE(total->text(0), QStringLiteral("Total"));
+        const char* labels[] = {"lbVolTot", "lbWtTot", "lbCutoffTot"};
+        for (int c = 1; c <= 3; ++c) {
+            const auto* label = form.findChild<NumberLabel*>(QString::fromLatin1(labels[c - 1]));
+            QCOMPARE(label->shownText(), total->text(c));
+            const double full = *numbers::parse(label->text());
+            QVERIFY(qAbs(*numbers::parse(total->text(c)) - full) <= qAbs(full) * 1e-2);
+        }
+        VERIFY_MESSAGES(messages);
+    }
+
+    // Lines typed on an empty station, section 2 first: the totals list shows each section
+    // once, in order, with no line for a section that has no rows.
+    void theTotalsListShowsEachSectionOnceInOrder() {
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        form.selectStation(3);
+        auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
+        auto* totals = form.findChild<QTreeWidget*>(QStringLiteral("lvTotal"));
+        auto sections = [totals] {
+            QStringList shown;
+            for (int i = 0; i < totals->topLevelItemCount(); ++i)
+                shown << totals->topLevelItem(i)->text(0) + QLatin1Char(' ') +
+                             totals->topLevelItem(i)->text(1);
+            return shown;
+        };
+        typeLine(grid,
+                 {{Section, "2"}, {Part, "A"}, {Code, "S"}, {Diameter1, "10"}, {Height, "10"}});
+        QCOMPARE(sections(), (QStringList{"2 1000", "Total 1000"}));
+        typeLine(grid, {{Section, "1"}, {Part, "A"}, {Code, "S"}, {Diameter1, "10"}, {Height, "5"}},
+                 1);
+        QCOMPARE(sections(), (QStringList{"1 500", "2 1000", "Total 1500"}));
+        typeLine(grid, {{Section, "1"}, {Part, "B"}, {Code, "S"}, {Diameter1, "10"}, {Height, "1"}},
+                 2);
+        QCOMPARE(sections(), (QStringList{"1 600", "2 1000", "Total 1600"}));
         VERIFY_MESSAGES(messages);
     }
 
