@@ -1,5 +1,6 @@
 // Enter on a focused push button or picture button presses it in every window, plain forms as
 // well as dialogs, while a window's own meaning of Enter holds everywhere else.
+#include "EnterMeansOk.h"
 #include "FocusedKey.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/ProgramStyle.h"
@@ -11,25 +12,6 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
-
-namespace {
-
-// A window in which Enter, not taken by a control, means "OK" (as in the design-flow window).
-class EnterMeansOk : public FormBase {
-public:
-    int windowEnters = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            ++windowEnters;
-            return;
-        }
-        FormBase::keyPressEvent(event);
-    }
-};
-
-} // namespace
 
 class tst_EnterPressesButton : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "platform/ui/ProgramStyle.h"
 
 #include "platform/ui/AltKeysTypeNothing.h"
+#include "platform/ui/EnterKeepsSelectedText.h"
 #include "platform/ui/EnterPressesButton.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ void applyProgramStyle() {
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
     EnterPressesButton::install();
+    EnterKeepsSelectedText::install();
     AltKeysTypeNothing::install();
 }

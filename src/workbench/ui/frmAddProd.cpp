@@ -97,7 +97,7 @@ frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {
         return b;
     };
     m_cmdAdd = makeButton(QStringLiteral("&Add"), "cmdAdd", 1680);
-    m_cmdUpdate = makeButton(QStringLiteral("Update"), "cmdUpdate", 1680);
+    m_cmdUpdate = makeButton(QStringLiteral("&Update"), "cmdUpdate", 1680);
     m_cmdUpdate->setDefault(true);
     m_cmdExit = makeButton(QStringLiteral("E&xit"), "cmdExit", 2955);
     m_cmdUpdate->hide();

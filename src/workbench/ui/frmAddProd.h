@@ -11,7 +11,7 @@ class NumericTextBox;
 enum class ProductField;
 
 // The product dialog: a new product (Tag "new") or the data of an existing one (Tag "edit").
-// It edits a copy of the product and writes it in one step on "&Add" or "Update", then closes
+// It edits a copy of the product and writes it in one step on "&Add" or "&Update", then closes
 // with Accepted; "E&xit", the close box and Esc leave the database as it was.
 class frmAddProd : public QDialog {
     Q_OBJECT
@@ -22,7 +22,8 @@ public:
     const QString& tag() const { return m_tag; }
     // The product to edit in "edit" mode.
     void setProduct(const ProductRecord& product) { m_product = product; }
-    // The name the product was stored under (after "&Add" or "Update").
+    // The name the product was stored under (after "&Add" or "&Update"); empty when nothing was
+    // stored.
     const QString& storedName() const { return m_storedName; }
 
     // A Tag other than "new" or "edit" closes the dialog at once.

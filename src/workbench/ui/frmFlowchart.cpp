@@ -230,9 +230,7 @@ bool frmFlowchart::makeCurrent(const QString& text) {
     if (!product)
         return false;
     try {
-        const CurrentProduct chosen = toCurrentProduct(*product);
-        currentProduct() = chosen;
-        m_main->setProductCaption(chosen.gProdName);
+        currentProduct() = toCurrentProduct(*product);
         return true;
     } catch (const AppError& e) {
         showDatabaseError(e);
@@ -270,16 +268,22 @@ void frmFlowchart::cmdOK_Click() {
     }
 }
 
+// The title bar names the product the module opens for, also when it was current already and
+// the toolbar's "menu" has set the title back.
 void frmFlowchart::openModule(Option option) {
     const QString module = moduleOf(option);
+    m_main->setProductCaption(currentProduct().gProdName);
     closeWindow();
     m_main->showModule(module, option == FormingLoad);
 }
 
-// The combo has the focus again with its text selected, so that typing replaces it.
-void frmFlowchart::afterProductDialog() {
+// The combo shows the product the dialog has just stored, or else the current product, and has
+// the focus again with its text selected, so that typing replaces it.
+void frmFlowchart::afterProductDialog(const QString& storedName) {
     fillProducts();
-    if (currentProduct().isOpen())
+    if (!storedName.isEmpty())
+        m_dcbName->setEditText(storedName);
+    else if (currentProduct().isOpen())
         m_dcbName->setEditText(currentProduct().gProdName);
     openerFocus::giveTo(m_dcbName);
 }
@@ -307,14 +311,14 @@ void frmFlowchart::editProduct(const QString& text) {
             showDatabaseError(e);
         }
     }
-    afterProductDialog();
+    afterProductDialog(dialog.storedName());
 }
 
 void frmFlowchart::addProduct() {
     frmAddProd dialog(this);
     dialog.setTag(QStringLiteral("new"));
     dialog.exec();
-    afterProductDialog();
+    afterProductDialog(dialog.storedName());
 }
 
 void frmFlowchart::deleteProduct(const QString& text) {

@@ -51,7 +51,7 @@ protected:
 
 private:
     void fillProducts();
-    void afterProductDialog();
+    void afterProductDialog(const QString& storedName = {});
     bool ConfirmCloseProduct();
     bool checkChosen(const QString& text);
     std::optional<ProductRecord> findChosen(const QString& text);

@@ -30,8 +30,9 @@ private Q_SLOTS:
     void addStoresTheProduct();
     void checksKeepTheDialogOpen_data();
     void checksKeepTheDialogOpen();
-    void enterPressesUpdateOnly_data();
-    void enterPressesUpdateOnly();
+    void savingKeys_data();
+    void savingKeys();
+    void enterInTheMaterialBoxKeepsTheMaterial();
     void renameCarriesSectionsAndOperations();
     void ownNameInOtherCaseIsFree();
     void failedRenameChangesNothing();
@@ -168,7 +169,7 @@ void tst_frmAddProd::editMode() {
     QVERIFY(!control<QPushButton>(d.get(), "cmdAdd")->isVisible());
     auto* update = control<QPushButton>(d.get(), "cmdUpdate");
     QVERIFY(update->isVisible());
-    QCOMPARE(update->text(), QStringLiteral("Update"));
+    QCOMPARE(update->text(), QStringLiteral("&Update"));
     QVERIFY(update->isDefault());
     QCOMPARE(box(d.get(), "tbName")->text(), QStringLiteral("Bolt M10"));
     QCOMPARE(box(d.get(), "tbCompany")->text(), QStringLiteral("ACME"));
@@ -377,19 +378,32 @@ void tst_frmAddProd::checksKeepTheDialogOpen() {
     QCOMPARE(tablesDump(), before);
 }
 
-void tst_frmAddProd::enterPressesUpdateOnly_data() {
+// Enter is "&Update" only; each saving button has its Alt key, which works while it is shown.
+void tst_frmAddProd::savingKeys_data() {
     QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("edit: Enter is Update") << "edit" << true;
-    QTest::newRow("new: Enter does nothing") << "new" << false;
+    const int none = Qt::NoModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("edit: Enter is Update") << "edit" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("edit: Alt+U") << "edit" << int(Qt::Key_U) << alt << true;
+    QTest::newRow("edit: Alt+A, Add hidden") << "edit" << int(Qt::Key_A) << alt << false;
+    QTest::newRow("new: Enter does nothing") << "new" << int(Qt::Key_Return) << none << false;
+    QTest::newRow("new: Alt+A") << "new" << int(Qt::Key_A) << alt << true;
+    QTest::newRow("new: Alt+U, Update hidden") << "new" << int(Qt::Key_U) << alt << false;
 }
 
-void tst_frmAddProd::enterPressesUpdateOnly() {
+void tst_frmAddProd::savingKeys() {
     QFETCH(QString, tag);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(bool, stored);
     ScriptedMessages messages;
     const bool editing = tag == QLatin1String("edit");
     auto d = open(tag, editing ? QStringLiteral("Bolt M10") : QString());
+    // Shortcuts reach the dialog once it is the active window.
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
     if (!editing) {
         typeInto(box(d.get(), "tbName"), QStringLiteral("Screw"));
         typeInto(box(d.get(), "tbStations"), QStringLiteral("2"));
@@ -399,12 +413,41 @@ void tst_frmAddProd::enterPressesUpdateOnly() {
     }
     auto* designer = box(d.get(), "tbDesigner");
     clearAndType(designer, QStringLiteral("Kim"));
-    QTest::keyClick(designer, Qt::Key_Return);
+    QTest::keyClick(designer, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
+    // An Alt key presses its button as a click shown on the screen, a moment later.
+    if (stored)
+        QTRY_VERIFY(!d->isVisible());
+    else
+        QTest::qWait(300);
     QCOMPARE(!d->isVisible(), stored);
+    QCOMPARE(d->storedName(),
+             stored ? (editing ? QStringLiteral("Bolt M10") : QStringLiteral("Screw")) : QString());
     QCOMPARE(testDatabase::count(
                  QStringLiteral("SELECT count(*) FROM product_data WHERE designer = 'Kim'")),
              stored ? 1 : 0);
+    // A key that stored nothing typed nothing either.
+    QCOMPARE(designer->text(), QStringLiteral("Kim"));
+    VERIFY_MESSAGES(messages);
+}
+
+// Tab selects the material whole; Enter there stores the product with that material, not with
+// the first one of the list.
+void tst_frmAddProd::enterInTheMaterialBoxKeepsTheMaterial() {
+    ScriptedMessages messages;
+    auto d = open(QStringLiteral("edit"), QStringLiteral("Nut M8"));
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    auto* material = control<QComboBox>(d.get(), "dcbMaterial");
+    QCOMPARE(QApplication::focusWidget(), box(d.get(), "tbCompany"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), material);
+    QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Cq45"));
+    QTest::keyClick(material, Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(testDatabase::count(QStringLiteral(
+                 "SELECT count(*) FROM product_data WHERE name = 'Nut M8' AND material = 'Cq45'")),
+             1);
     VERIFY_MESSAGES(messages);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/core/ProductRepository.h"
+#include "workbench/ui/frmAddProd.h"
 #include "workbench/ui/frmFlowchart.h"
 #include "workbench/ui/frmMain.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <functional>
 
 using namespace shell;
 
@@ -55,7 +57,51 @@ QStringList sorted(QStringList names) {
     return names;
 }
 
+void pressKeys(const QList<QKeyCombination>& keys) {
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+}
+
+// What the user does in a product dialog, by keys only; the dialog opens on its first box.
+using DialogKeys = std::function<void()>;
+
+// Plays the next keys on each product dialog that opens, once it is the active window (its
+// Alt keys reach it only then), and notes the dialog's Tag and the product name it opened with.
+// A dialog with no keys left is left with Esc.
+class DialogByKeys : public QObject {
+public:
+    explicit DialogByKeys(QList<DialogKeys> keys) : m_keys(std::move(keys)) {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<frmAddProd*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == m_current || !dialog->isActiveWindow() ||
+                !dialog->focusWidget())
+                return;
+            m_current = dialog;
+            opened << dialog->tag() + QStringLiteral(": ") +
+                          dialog->findChild<QLineEdit*>(QStringLiteral("tbName"))->text();
+            if (m_keys.isEmpty())
+                pressKeys({QKeyCombination(Qt::Key_Escape)});
+            else
+                m_keys.takeFirst()();
+        });
+        m_timer.start();
+    }
+
+    QStringList opened;
+
+private:
+    QList<DialogKeys> m_keys;
+    QPointer<frmAddProd> m_current;
+    QTimer m_timer;
+};
+
+// From the first box of the product dialog to its product name, selected whole.
+const QList<QKeyCombination> kToName{Qt::Key_Tab, Qt::Key_Tab};
+
 } // namespace
+
+Q_DECLARE_METATYPE(DialogKeys)
 
 class tst_FlowchartOk : public QObject {
     Q_OBJECT
@@ -72,6 +118,10 @@ private Q_SLOTS:
     void tabLandsOnTheChosenOption();
     void altKeysTypeNothingIntoTheProductBox();
     void longProductNameShowsFromItsStart();
+    void titleNamesTheProductOfTheModule_data();
+    void titleNamesTheProductOfTheModule();
+    void productBoxAfterTheProductDialog_data();
+    void productBoxAfterTheProductDialog();
 
 private:
     void makeCurrentThroughOk(const QString& name);
@@ -443,6 +493,159 @@ void tst_FlowchartOk::longProductNameShowsFromItsStart() {
     QTest::keyClick(box, Qt::Key_Tab);
     QTRY_VERIFY(!box->hasFocus());
     QTRY_COMPARE(box->lineEdit()->cursorPosition(), 0);
+}
+
+// Every module opened from the design-flow window names its product in the title bar: another
+// product, and the current one after the toolbar's "menu" has set the title back.
+void tst_FlowchartOk::titleNamesTheProductOfTheModule_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("door"); // how the design-flow window is shown again
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("module");
+    const struct {
+        frmFlowchart::Option option;
+        const char* name;
+        QString module;
+    } modules[] = {{frmFlowchart::VolumeCalculations, "volume", kVolume},
+                   {frmFlowchart::FormingLoad, "load", kPressureLoad},
+                   {frmFlowchart::MidUpset, "mid upset", kMidUpset}};
+    for (const auto& m : modules) {
+        QTest::addRow("%s, current product after the toolbar's menu", m.name)
+            << int(m.option) << "menu"
+            << "Alpha" << m.module;
+        QTest::addRow("%s, current product after File > Menu", m.name) << int(m.option) << "mnuMenu"
+                                                                       << "Alpha" << m.module;
+        QTest::addRow("%s, another product after the toolbar's menu", m.name)
+            << int(m.option) << "menu"
+            << "Beta" << m.module;
+    }
+}
+
+void tst_FlowchartOk::titleNamesTheProductOfTheModule() {
+    QFETCH(int, option);
+    QFETCH(QString, door);
+    QFETCH(QString, text);
+    QFETCH(QString, module);
+    ScriptedMessages none;
+    pressOk(flowchart(), frmFlowchart::VolumeCalculations, QStringLiteral("Alpha"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Tolvaster - Alpha"));
+    if (door == QLatin1String("menu"))
+        m_main->toolbarButton(door)->trigger();
+    else
+        m_main->findChild<QAction*>(door)->trigger();
+    QCOMPARE(m_main->windowTitle(), door == QLatin1String("menu")
+                                        ? QStringLiteral("Tolvaster")
+                                        : QStringLiteral("Tolvaster - Alpha"));
+    frmFlowchart* flow = flowchart();
+    QVERIFY(flow);
+
+    // The other windows close without a question: the stand-ins store nothing.
+    if (text != currentProduct().gProdName)
+        none.expect(QStringLiteral("Close current product ?"), msg::Answer::Yes);
+    pressOk(flow, option, text);
+    VERIFY_MESSAGES(none);
+    QVERIFY(loadedWindows().contains(module));
+    QCOMPARE(currentProduct().gProdName, text);
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Tolvaster - ") + text);
+}
+
+// After the product dialog, "Selet Product:" shows the product just stored, or the current
+// product when nothing was stored, with the focus and its text selected; the first Enter
+// presses OK, which opens the product shown.
+void tst_FlowchartOk::productBoxAfterTheProductDialog_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DialogKeys>("keys");
+    QTest::addColumn<QString>("shown");   // in the box after the dialog
+    QTest::addColumn<QString>("current"); // the current product afterwards
+    // Then Enter again with the same option, or with "Forging Load And Pressure Calculations".
+    QTest::addColumn<bool>("thenLoad");
+    QTest::addColumn<QStringList>("opened"); // the product dialogs, in order
+
+    const DialogKeys esc = [] { pressKeys({QKeyCombination(Qt::Key_Escape)}); };
+    const DialogKeys exitKey = [] { pressKeys({Qt::ALT | Qt::Key_X}); };
+    auto renameAndUpdate = [](const QString& name, QKeyCombination key) -> DialogKeys {
+        return [name, key] {
+            pressKeys(kToName);
+            QTest::keyClicks(QApplication::focusWidget(), name);
+            pressKeys({key});
+        };
+    };
+    const DialogKeys addZeta = [] {
+        pressKeys(kToName);
+        // Product, part number, material, stations, equalizing station, density, bar diameter.
+        for (const char* typed : {"Zeta", "", "", "2", "1", "7.85", "6"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            pressKeys({QKeyCombination(Qt::Key_Tab)});
+        }
+        pressKeys({Qt::ALT | Qt::Key_A});
+    };
+    const int edit = frmFlowchart::EditProduct;
+    const int add = frmFlowchart::AddProduct;
+    const QStringList editBeta{QStringLiteral("edit: Beta")};
+
+    QTest::newRow("add, Esc") << add << "Beta" << esc << "Alpha"
+                              << "Alpha" << false << QStringList{"new: ", "new: "};
+    QTest::newRow("add, Alt+A") << add << "" << addZeta << "Zeta"
+                                << "Alpha" << false << QStringList{"new: ", "new: "};
+    QTest::newRow("add, Alt+A, then load") << add << "" << addZeta << "Zeta"
+                                           << "Zeta" << true << QStringList{"new: "};
+    QTest::newRow("edit another, Esc")
+        << edit << "Beta" << esc << "Alpha"
+        << "Alpha" << false << QStringList{"edit: Beta", "edit: Alpha"};
+    QTest::newRow("edit another, E&xit")
+        << edit << "Beta" << exitKey << "Alpha"
+        << "Alpha" << false << QStringList{"edit: Beta", "edit: Alpha"};
+    QTest::newRow("edit another, Enter")
+        << edit << "Beta" << renameAndUpdate("Beta", Qt::Key_Return) << "Beta"
+        << "Alpha" << false << QStringList{"edit: Beta", "edit: Beta"};
+    QTest::newRow("edit another, renamed, Alt+U")
+        << edit << "Beta" << renameAndUpdate("Beta2", Qt::ALT | Qt::Key_U) << "Beta2"
+        << "Alpha" << false << QStringList{"edit: Beta", "edit: Beta2"};
+    QTest::newRow("edit another, renamed, Alt+U, then load")
+        << edit << "Beta" << renameAndUpdate("Beta2", Qt::ALT | Qt::Key_U) << "Beta2"
+        << "Beta2" << true << editBeta;
+    QTest::newRow("edit the current one, renamed, Alt+U")
+        << edit << "Alpha" << renameAndUpdate("Alpha2", Qt::ALT | Qt::Key_U) << "Alpha2"
+        << "Alpha2" << false << QStringList{"edit: Alpha", "edit: Alpha2"};
+}
+
+void tst_FlowchartOk::productBoxAfterTheProductDialog() {
+    QFETCH(int, option);
+    QFETCH(QString, text);
+    QFETCH(DialogKeys, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, current);
+    QFETCH(bool, thenLoad);
+    QFETCH(QStringList, opened);
+    makeCurrentThroughOk(QStringLiteral("Alpha"));
+    if (QTest::currentTestFailed())
+        return;
+    ScriptedMessages none;
+    frmFlowchart* flow = flowchart();
+    flow->selectOption(frmFlowchart::Option(option));
+    QComboBox* box = flow->dcbName();
+    box->setEditText(text);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+
+    DialogByKeys dialogs({keys});
+    pressKeys({QKeyCombination(Qt::Key_Return)});
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->currentText(), shown);
+    QCOMPARE(box->lineEdit()->selectedText(), shown);
+    QCOMPARE(currentProduct().gProdName, thenLoad ? QStringLiteral("Alpha") : current);
+
+    if (thenLoad)
+        flow->selectOption(frmFlowchart::FormingLoad);
+    // The first Enter: another dialog (left with Esc), or the module.
+    pressKeys({QKeyCombination(Qt::Key_Return)});
+    settle();
+    QCOMPARE(dialogs.opened, opened);
+    QCOMPARE(currentProduct().gProdName, current);
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Tolvaster - ") + current);
+    QCOMPARE(loadedWindows(), thenLoad ? QStringList{kPressureLoad} : QStringList{kFlowchart});
+    VERIFY_MESSAGES(none);
 }
 
 QTEST_MAIN(tst_FlowchartOk)
