@@ -440,11 +440,10 @@ void frmVolume::Update_Total() {
 
 void frmVolume::showTotals(const TotalsResult& totals) {
     m_totals->show(totals);
-    if (totals.totals) {
-        m_lbVolTot->setText(totals.totals->volume);
-        m_lbWtTot->setText(totals.totals->weight);
-        m_lbCutoffTot->setText(totals.totals->cutoff);
-    }
+    // A run that an error stopped leaves no number in the labels: an older one would be wrong.
+    m_lbVolTot->setText(totals.totals ? totals.totals->volume : QString());
+    m_lbWtTot->setText(totals.totals ? totals.totals->weight : QString());
+    m_lbCutoffTot->setText(totals.totals ? totals.totals->cutoff : QString());
     if (totals.notice && !m_noticeShown) {
         m_noticeShown = true;
         msg::show(totals.notice->text, totals.notice->title, totals.notice->icon);
