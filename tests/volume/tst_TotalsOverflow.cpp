@@ -35,33 +35,33 @@ void tst_TotalsOverflow::updateTotalNamesTheValue_data() {
     const Rows bolt{row(1, 250.3154762)};
     QTest::newRow("a density of 7.29E+37: the weight of the section")
         << bolt << 7.29e37 << 10.0f
-        << "The weight (volume x density) of section 1 is too large to be shown."
+        << "the weight (volume x density) of section 1 is too large to be shown."
         << QStringList{"1", "250.3154762", "", ""};
     QTest::newRow("a bar of 1.4E-45: the cut-off length of the section")
         << bolt << 0.00785 << 1e-45f
-        << "The cut-off length (volume / bar cross-section) of section 1 is too large to be "
+        << "the cut-off length (volume / bar cross-section) of section 1 is too large to be "
            "shown."
         << QStringList{"1", "250.3154762", "1.964976", ""};
     QTest::newRow("volumes past the double range: the volume of the section")
         << Rows{row(1, 1e308), row(1, 1e308)} << 0.00785 << 10.0f
-        << "The volume of section 1 is too large to be shown." << QStringList{"1", "", "", ""};
+        << "the volume of section 1 is too large to be shown." << QStringList{"1", "", "", ""};
     QTest::newRow("the second section's weight")
         << Rows{row(1, 10), row(2, 1e35)} << 7850.0 << 10.0f
-        << "The weight (volume x density) of section 2 is too large to be shown."
+        << "the weight (volume x density) of section 2 is too large to be shown."
         << QStringList{"2", "1E+35", "", ""};
     // Every line fits; only the sum does not.
     QTest::newRow("the station's total weight")
         << Rows{row(1, 1.5e38), row(2, 1.5e38)} << 1.5 << 1000.0f
-        << "The station's total weight (volume x density) is too large to be shown."
+        << "the station's total weight (volume x density) is too large to be shown."
         << QStringList{"2", "1.5E+38", "2.25E+38", "1.909091E+32"};
     QTest::newRow("the station's total cut-off length")
         << Rows{row(1, 1.5e38), row(2, 1.5e38)} << 0.001 << 1.0f
-        << "The station's total cut-off length (volume / bar cross-section) is too large to be "
+        << "the station's total cut-off length (volume / bar cross-section) is too large to be "
            "shown."
         << QStringList{"2", "1.5E+38", "1.5E+35", "1.909091E+38"};
     QTest::newRow("the station's total volume")
         << Rows{row(1, 2e38), row(2, 2e38)} << 0.001 << 1000.0f
-        << "The station's total volume is too large to be shown."
+        << "the station's total volume is too large to be shown."
         << QStringList{"2", "2E+38", "2E+35", "2.545455E+32"};
 }
 
@@ -75,7 +75,7 @@ void tst_TotalsOverflow::updateTotalNamesTheValue() {
     const TotalsResult r = Update_Total(rows, density, wire);
     QVERIFY(r.error);
     QCOMPARE(r.error->number(), int(AppError::Overflow));
-    QCOMPARE(r.error->description(), message);
+    QCOMPARE(r.error->description(), QStringLiteral("Overflow: ") + message);
     // No "Total" line and no label number in place of the one that overflowed.
     QVERIFY(!r.totals);
     QVERIFY(!r.lines.isEmpty());

@@ -87,9 +87,11 @@ QString NumericTextBox::refusalMessage(const QString& entered, const QString& al
         takes = QStringLiteral("a whole number: digits only, such as 12");
     else
         takes = QStringLiteral("a number of the digits %1 only").arg(allowed);
-    const QString how = entry == Entry::Typed ? QStringLiteral("typed") : QStringLiteral("pasted");
+    // A typed key is quoted as it is, a blank included.
+    const bool typed = entry == Entry::Typed;
     return QStringLiteral("\"%1\" cannot be %2 here. This box takes %3.")
-        .arg(quoted(entered), how, takes);
+        .arg(typed ? entered : quoted(entered),
+             typed ? QStringLiteral("typed") : QStringLiteral("pasted"), takes);
 }
 
 QString NumericTextBox::textWith(const QString& inserted) const {

@@ -44,7 +44,9 @@ QString tooLargeToShow(TotalValue value, std::optional<qint16> section) {
 }
 
 AppError overflowOf(TotalValue value, std::optional<qint16> section) {
-    return {AppError::Overflow, tooLargeToShow(value, section)};
+    QString words = tooLargeToShow(value, section);
+    words[0] = words[0].toLower();
+    return {AppError::Overflow, AppError::overflow().description() + QStringLiteral(": ") + words};
 }
 
 TotalsSummary stationTotals(const QList<double>& volumes, std::optional<double> density,

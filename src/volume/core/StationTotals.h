@@ -30,7 +30,8 @@ enum class TotalValue { Volume, Weight, Cutoff };
 // Why a value cannot be shown, naming it: "The weight of section 2 (volume x density) is too
 // large to be shown.", or for nullopt "The station's total weight ...".
 QString tooLargeToShow(TotalValue value, std::optional<qint16> section = std::nullopt);
-// The Overflow error with those words.
+// The Overflow error with those words: "Overflow: the weight (volume x density) of section 2 is
+// too large to be shown."
 AppError overflowOf(TotalValue value, std::optional<qint16> section = std::nullopt);
 
 struct TotalsSummary {

@@ -345,8 +345,9 @@ void tst_frmMaterial::nameOfBlanksIsSaved() {
     auto editor = openEditor();
     QPointer<frmAddMaterial> dialog = clickAndGetDialog(editor.get(), "cmdAdd");
     setBox(dialog, "txtMaterial", QStringLiteral("  "));
-    for (const char* name : {"txtK", "txtN", "txtTS", "txtEF"})
+    for (const char* name : {"txtK", "txtTS", "txtEF"})
         setBox(dialog, name, QStringLiteral("1"));
+    setBox(dialog, "txtN", QStringLiteral("0.1"));
     QTest::mouseClick(control<QPushButton>(dialog, "butAdd"), Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(selectedName(editor.get()), QStringLiteral("  "));
