@@ -285,6 +285,8 @@ private Q_SLOTS:
             auto* input = child<NumericTextBox>(*form, name);
             QCOMPARE(input->allowedCharacters(), QStringLiteral("1234567890."));
             input->setFocus();
+            // The first key dropped is told, once for the box.
+            m_messages->expect(QStringLiteral("\"a\" cannot be typed here"));
             QTest::keyClicks(input, QStringLiteral("a1,-2.5x"));
             QCOMPARE(input->text(), QStringLiteral("12.5"));
             QTest::keyClick(input, Qt::Key_Backspace);

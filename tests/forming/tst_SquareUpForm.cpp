@@ -158,6 +158,12 @@ private Q_SLOTS:
         auto* input = child<NumericTextBox>(*form, name);
         input->setFocus();
         input->selectAll();
+        // The first key the box drops is told, once for the box.
+        for (const QChar c : typed)
+            if (!input->allowedCharacters().contains(c)) {
+                m_messages->expect(QStringLiteral("\"%1\" cannot be typed here").arg(c));
+                break;
+            }
         QTest::keyClicks(input, typed);
         QCOMPARE(input->text(), expected);
         QTest::keyClick(input, Qt::Key_Backspace);

@@ -21,15 +21,20 @@ private Q_SLOTS:
                                           << "3.1416";
         QTest::newRow("general that fits") << 2.5 << general << "^2\\.5$"
                                            << "2.5";
-        QTest::newRow("0.00: 1e30") << 1e30 << 2 << "^1E\\+30$"
+        // A fixed format never shows the exponent form: a number it cannot show is named.
+        QTest::newRow("0.00: 1e30") << 1e30 << 2 << "^too large$"
                                     << "1000000000000000000000000000000.00";
-        QTest::newRow("0.0000: 1e30") << 1e30 << 4 << "^1E\\+30$"
+        QTest::newRow("0.0000: 1e30") << 1e30 << 4 << "^too large$"
                                       << "1000000000000000000000000000000.0000";
         QTest::newRow("general: 1e30") << 1e30 << general << "^1E\\+30$"
                                        << "1E+30";
-        QTest::newRow("0.00: a float's 1e28")
-            << double(float(1e30)) / 100 << 2 << "^1(\\.0*\\d*)?E\\+28$"
-            << "10000000150474700000000000000.00";
+        QTest::newRow("0.00: a float's 1e28") << double(float(1e30)) / 100 << 2 << "^too large$"
+                                              << "10000000150474700000000000000.00";
+        QTest::newRow("0.00: a load of 1.033493989E+39")
+            << 1.033493989e39 << 2 << "^too large$" << numbers::fixed(1.033493989e39, 2);
+        QTest::newRow("0.00: loses decimals before it is too large")
+            << 123456789.891 << 2 << "^12345\\d+(\\.\\d*)?$"
+            << "123456789.89";
     }
     void showNumberFitting() {
         QFETCH(double, value);
@@ -59,12 +64,15 @@ private Q_SLOTS:
         box.resize(80, 24);
         const QString huge = QStringLiteral("100000001504747000000000000000.00");
         ::showNumberTextFitting(&box, huge, NumberFormat::Fixed);
-        QVERIFY2(box.text().contains(QStringLiteral("E+29")), qPrintable(box.text()));
+        QCOMPARE(box.text(), numbers::kTooLargeToShow);
         QCOMPARE(computedText(&box), huge);
         QVERIFY(showsFixedFormat(&box));
         ::showNumberTextFitting(&box, QStringLiteral("12.5"), NumberFormat::General);
         QCOMPARE(box.text(), QStringLiteral("12.5"));
         QVERIFY(!showsFixedFormat(&box));
+        // The general format takes the exponent form where the fixed one is too large.
+        ::showNumberTextFitting(&box, huge.chopped(3), NumberFormat::General);
+        QVERIFY2(box.text().contains(QStringLiteral("E+29")), qPrintable(box.text()));
     }
 };
 

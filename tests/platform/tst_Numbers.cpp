@@ -274,22 +274,27 @@ void tst_Numbers::fitting_data() {
     QTest::newRow("no room for a large number") << 123456789012.0 << 3.0 << general << "1E+11";
     QTest::newRow("zero") << 0.0 << 0.0 << general << "0";
 
-    // Fixed formats keep their decimals while they fit, and lose them, then the whole
-    // part's digits to the exponent form, by the same rule when they do not.
+    // Fixed formats keep their decimals while they fit and lose them by the same rule when they
+    // do not, but never take the exponent form: once the whole part does not fit, the box names
+    // the number too large.
     const double huge = 1e30;
+    const QString tooLarge = numbers::kTooLargeToShow;
     QTest::newRow("0.00 that fits stays") << 12.5 << 8.0 << 2 << "12.50";
     QTest::newRow("0.0000 that fits stays") << 0.00005 << 6.0 << 4 << "0.0001";
     QTest::newRow("0.00 rounds to zero and fits") << 0.001 << 4.0 << 2 << "0.00";
+    QTest::newRow("0.0000 of a tiny number loses decimals, not to the exponent form")
+        << 0.000012345 << 3.0 << 4 << "0.0";
     QTest::newRow("0.00 loses its zeros first") << 1234567.5 << 9.0 << 2 << "1234567.5";
     QTest::newRow("0.00 loses decimals") << 1234567.456 << 9.0 << 2 << "1234567.5";
     QTest::newRow("0.00: whole part only") << 1234567.456 << 7.0 << 2 << "1234567";
-    QTest::newRow("0.00: 1e30") << huge << 10.0 << 2 << "1E+30";
-    QTest::newRow("0.0000: 1e30") << huge << 10.0 << 4 << "1E+30";
+    QTest::newRow("0.00: whole part one digit too long") << 12345678.4 << 7.0 << 2 << tooLarge;
+    QTest::newRow("0.00: 1e30") << huge << 10.0 << 2 << tooLarge;
+    QTest::newRow("0.0000: 1e30") << huge << 10.0 << 4 << tooLarge;
     QTest::newRow("general: 1e30") << huge << 10.0 << general << "1E+30";
-    QTest::newRow("0.00: a float's 1e28 keeps its leading digits")
-        << double(float(1e30)) / 100 << 14.0 << 2 << "1.00000002E+28";
-    QTest::newRow("0 decimals: 1e30") << huge << 6.0 << 0 << "1E+30";
-    QTest::newRow("0.00: negative huge") << -2.5e29 << 10.0 << 2 << "-2.5E+29";
+    QTest::newRow("0.00: a cut-off load of 1.033493989E+39")
+        << 1.033493989e39 << 14.0 << 2 << tooLarge;
+    QTest::newRow("0 decimals: 1e30") << huge << 6.0 << 0 << tooLarge;
+    QTest::newRow("0.00: negative huge") << -2.5e29 << 10.0 << 2 << tooLarge;
 }
 
 void tst_Numbers::fitting() {
@@ -303,33 +308,49 @@ void tst_Numbers::fitting() {
 void tst_Numbers::fittingText_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("room");
+    QTest::addColumn<bool>("fixedFormat");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("fits as it is") << "5.086334E+07" << 12.0 << "5.086334E+07";
-    QTest::newRow("single-precision exponent form, rounded") << "5.086334E+07" << 8.0 << "50863340";
-    QTest::newRow("seven digits rounded") << "12.72727" << 5.0 << "12.73";
-    QTest::newRow("not a number stays") << "Total" << 2.0 << "Total";
-    QTest::newRow("empty stays") << "" << 0.0 << "";
-    QTest::newRow("range: both ends lose digits together") << "3.75-4.75" << 7.0 << "3.8-4.8";
-    QTest::newRow("range after leading blanks") << "    3.75-4.75" << 11.0 << "    3.8-4.8";
-    QTest::newRow("range that fits stays") << "11-13" << 5.0 << "11-13";
-    QTest::newRow("limit") << "<=0.615" << 5.0 << "<=0.6";
-    QTest::newRow("range with too little room: narrowest") << "1.25-1.4" << 2.0 << "1-1";
-    QTest::newRow("words stay") << "about 3.75" << 4.0 << "about 3.75";
-    QTest::newRow("a range in words") << "3.75 to 4.75" << 10.0 << "3.8 to 4.8";
-    QTest::newRow("alternatives") << "3.75 or 4.75" << 10.0 << "3.8 or 4.8";
-    QTest::newRow("limit after a blank") << "<= 12.50" << 5.0 << "<= 13";
-    QTest::newRow("a huge fixed text: exponent form")
-        << "10000000150474700000000000000.00" << 14.0 << "1.00000002E+28";
-    QTest::newRow("a huge range") << "1000000000000000.00 to 2000000000000000.00" << 14.0
-                                  << "1E+15 to 2E+15";
+    QTest::newRow("fits as it is") << "5.086334E+07" << 12.0 << false << "5.086334E+07";
+    QTest::newRow("single-precision exponent form, rounded")
+        << "5.086334E+07" << 8.0 << false << "50863340";
+    QTest::newRow("seven digits rounded") << "12.72727" << 5.0 << false << "12.73";
+    QTest::newRow("not a number stays") << "Total" << 2.0 << false << "Total";
+    QTest::newRow("empty stays") << "" << 0.0 << false << "";
+    QTest::newRow("range: both ends lose digits together")
+        << "3.75-4.75" << 7.0 << false << "3.8-4.8";
+    QTest::newRow("range after leading blanks")
+        << "    3.75-4.75" << 11.0 << false << "    3.8-4.8";
+    QTest::newRow("range that fits stays") << "11-13" << 5.0 << false << "11-13";
+    QTest::newRow("limit") << "<=0.615" << 5.0 << false << "<=0.6";
+    QTest::newRow("range with too little room: narrowest") << "1.25-1.4" << 2.0 << false << "1-1";
+    QTest::newRow("words stay") << "about 3.75" << 4.0 << false << "about 3.75";
+    QTest::newRow("a range in words") << "3.75 to 4.75" << 10.0 << false << "3.8 to 4.8";
+    QTest::newRow("alternatives") << "3.75 or 4.75" << 10.0 << false << "3.8 or 4.8";
+    QTest::newRow("limit after a blank") << "<= 12.50" << 5.0 << false << "<= 13";
+    QTest::newRow("a huge general text: exponent form")
+        << "10000000150474700000000000000" << 14.0 << false << "1.00000002E+28";
+    QTest::newRow("a huge general range")
+        << "1000000000000000 to 2000000000000000" << 14.0 << false << "1E+15 to 2E+15";
+    // A text in a fixed format never takes the exponent form.
+    QTest::newRow("fixed: fits") << "12.50" << 5.0 << true << "12.50";
+    QTest::newRow("fixed: loses decimals") << "1234.56" << 6.0 << true << "1234.6";
+    QTest::newRow("fixed: a huge number is too large")
+        << "10000000150474700000000000000.00" << 14.0 << true << numbers::kTooLargeToShow;
+    QTest::newRow("fixed: a range loses decimals together")
+        << "12.25 to 14.75" << 10.0 << true << "12 to 15";
+    QTest::newRow("fixed: a huge range is too large")
+        << "1000000000000000.00 to 2000000000000000.00" << 14.0 << true << numbers::kTooLargeToShow;
+    QTest::newRow("fixed: a huge limit is too large")
+        << "<= 1000000000000000.00" << 14.0 << true << numbers::kTooLargeToShow;
 }
 
 void tst_Numbers::fittingText() {
     QFETCH(QString, shown);
     QFETCH(double, room);
+    QFETCH(bool, fixedFormat);
     QFETCH(QString, text);
-    QCOMPARE(numbers::fittingText(shown, room, characters), text);
+    QCOMPARE(numbers::fittingText(shown, room, characters, fixedFormat), text);
 }
 
 void tst_Numbers::single_data() {

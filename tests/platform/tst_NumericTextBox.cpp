@@ -75,6 +75,7 @@ private Q_SLOTS:
 
     void keyRule_data();
     void keyRule();
+    void droppedKeyToldOncePerVisit();
     void clipboardKeys_data();
     void clipboardKeys();
     void pasteIsJudgedWhole_data();
@@ -101,44 +102,78 @@ void tst_NumericTextBox::keyRule_data() {
     QTest::addColumn<int>("cursor"); // -1: at the end
     QTest::addColumn<Keys>("keys");  // typed in this order
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("told"); // the dropped key the box tells of; empty: none
 
     // The usual set "1234567890.".
-    QTest::newRow("usual: digit") << kUsual << "12" << -1 << Keys{ch('7')} << "127";
-    QTest::newRow("usual: zero") << kUsual << "1" << -1 << Keys{ch('0')} << "10";
-    QTest::newRow("usual: point") << kUsual << "12" << -1 << Keys{ch('.')} << "12.";
-    QTest::newRow("usual: second point passes") << kUsual << "1.2" << -1 << Keys{ch('.')} << "1.2.";
-    QTest::newRow("usual: minus") << kUsual << "12" << -1 << Keys{ch('-')} << "12";
-    QTest::newRow("usual: plus") << kUsual << "12" << -1 << Keys{ch('+')} << "12";
-    QTest::newRow("usual: comma") << kUsual << "12" << -1 << Keys{ch(',')} << "12";
+    QTest::newRow("usual: digit") << kUsual << "12" << -1 << Keys{ch('7')} << "127"
+                                  << "";
+    QTest::newRow("usual: zero") << kUsual << "1" << -1 << Keys{ch('0')} << "10"
+                                 << "";
+    QTest::newRow("usual: point") << kUsual << "12" << -1 << Keys{ch('.')} << "12."
+                                  << "";
+    QTest::newRow("usual: second point passes") << kUsual << "1.2" << -1 << Keys{ch('.')} << "1.2."
+                                                << "";
+    QTest::newRow("usual: minus") << kUsual << "12" << -1 << Keys{ch('-')} << "12"
+                                  << "-";
+    QTest::newRow("usual: plus") << kUsual << "12" << -1 << Keys{ch('+')} << "12"
+                                 << "+";
+    QTest::newRow("usual: comma") << kUsual << "12" << -1 << Keys{ch(',')} << "12"
+                                  << ",";
     QTest::newRow("usual: blank") << kUsual << "12" << -1 << Keys{Key{Qt::Key_Space, {}, " "}}
-                                  << "12";
-    QTest::newRow("usual: letter e") << kUsual << "12" << -1 << Keys{ch('e')} << "12";
+                                  << "12"
+                                  << " ";
+    QTest::newRow("usual: letter e") << kUsual << "12" << -1 << Keys{ch('e')} << "12"
+                                     << "e";
     QTest::newRow("usual: letter E")
-        << kUsual << "12" << -1 << Keys{Key{Qt::Key_E, Qt::ShiftModifier, "E"}} << "12";
-    QTest::newRow("usual: letter x") << kUsual << "" << -1 << Keys{ch('x')} << "";
+        << kUsual << "12" << -1 << Keys{Key{Qt::Key_E, Qt::ShiftModifier, "E"}} << "12"
+        << "E";
+    QTest::newRow("usual: letter x") << kUsual << "" << -1 << Keys{ch('x')} << ""
+                                     << "x";
     QTest::newRow("usual: non-ASCII digit")
-        << kUsual << "1" << -1 << Keys{Key{0x663, {}, QString(QChar(0x663))}} << "1";
+        << kUsual << "1" << -1 << Keys{Key{0x663, {}, QString(QChar(0x663))}} << "1"
+        << QString(QChar(0x663));
     QTest::newRow("usual: keypad digit")
-        << kUsual << "1" << -1 << Keys{Key{Qt::Key_4, Qt::KeypadModifier, "4"}} << "14";
+        << kUsual << "1" << -1 << Keys{Key{Qt::Key_4, Qt::KeypadModifier, "4"}} << "14"
+        << "";
     QTest::newRow("usual: Backspace")
-        << kUsual << "123" << -1 << Keys{Key{Qt::Key_Backspace, {}, "\b"}} << "12";
+        << kUsual << "123" << -1 << Keys{Key{Qt::Key_Backspace, {}, "\b"}} << "12"
+        << "";
     QTest::newRow("usual: Backspace in an empty box")
-        << kUsual << "" << -1 << Keys{Key{Qt::Key_Backspace, {}, "\b"}} << "";
+        << kUsual << "" << -1 << Keys{Key{Qt::Key_Backspace, {}, "\b"}} << ""
+        << "";
     QTest::newRow("usual: Delete at the start")
-        << kUsual << "123" << 0 << Keys{Key{Qt::Key_Delete, {}, {}}} << "23";
+        << kUsual << "123" << 0 << Keys{Key{Qt::Key_Delete, {}, {}}} << "23"
+        << "";
     QTest::newRow("usual: digit typed in the middle")
-        << kUsual << "13" << 1 << Keys{ch('2')} << "123";
+        << kUsual << "13" << 1 << Keys{ch('2')} << "123"
+        << "";
+    // A Ctrl or Alt combination is a command, not typed text: dropped without a word.
     QTest::newRow("usual: Ctrl+Z does not undo")
-        << kUsual << "12" << -1 << Keys{ch('4'), ctrl(Qt::Key_Z, 'z')} << "124";
-    QTest::newRow("usual: several keys")
-        << kUsual << "" << -1 << Keys{ch('1'), ch('a'), ch('.'), ch('-'), ch('5')} << "1.5";
+        << kUsual << "12" << -1 << Keys{ch('4'), ctrl(Qt::Key_Z, 'z')} << "124"
+        << "";
+    QTest::newRow("usual: Alt+x that no button took")
+        << kUsual << "12" << -1 << Keys{Key{Qt::Key_X, Qt::AltModifier, "x"}} << "12"
+        << "";
+    // Told once: the first dropped key names itself, the others go by.
+    QTest::newRow("usual: several keys, two of them dropped")
+        << kUsual << "" << -1 << Keys{ch('1'), ch('a'), ch('.'), ch('-'), ch('5')} << "1.5"
+        << "a";
+    QTest::newRow("usual: 1,5") << kUsual << "" << -1 << Keys{ch('1'), ch(','), ch('5')} << "15"
+                                << ",";
+    QTest::newRow("usual: 1e-45") << kUsual << "" << -1
+                                  << Keys{ch('1'), ch('e'), ch('-'), ch('4'), ch('5')} << "145"
+                                  << "e";
 
     // A narrower set without zero and point.
-    QTest::newRow("narrow: digit") << kDigitsOnly << "1" << -1 << Keys{ch('5')} << "15";
-    QTest::newRow("narrow: zero") << kDigitsOnly << "1" << -1 << Keys{ch('0')} << "1";
-    QTest::newRow("narrow: point") << kDigitsOnly << "1" << -1 << Keys{ch('.')} << "1";
+    QTest::newRow("narrow: digit") << kDigitsOnly << "1" << -1 << Keys{ch('5')} << "15"
+                                   << "";
+    QTest::newRow("narrow: zero") << kDigitsOnly << "1" << -1 << Keys{ch('0')} << "1"
+                                  << "0";
+    QTest::newRow("narrow: point") << kDigitsOnly << "1" << -1 << Keys{ch('.')} << "1"
+                                   << ".";
     QTest::newRow("narrow: Backspace")
-        << kDigitsOnly << "12" << -1 << Keys{Key{Qt::Key_Backspace, {}, "\b"}} << "1";
+        << kDigitsOnly << "12" << -1 << Keys{Key{Qt::Key_Backspace, {}, "\b"}} << "1"
+        << "";
 }
 
 void tst_NumericTextBox::keyRule() {
@@ -147,7 +182,12 @@ void tst_NumericTextBox::keyRule() {
     QFETCH(int, cursor);
     QFETCH(Keys, keys);
     QFETCH(QString, after);
+    QFETCH(QString, told);
 
+    ScriptedMessages messages;
+    if (!told.isEmpty())
+        messages.expect(
+            NumericTextBox::refusalMessage(told, allowed, NumericTextBox::Entry::Typed));
     NumericTextBox box(nullptr, allowed);
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
@@ -157,6 +197,85 @@ void tst_NumericTextBox::keyRule() {
     for (const Key& key : keys)
         type(&box, key);
     QCOMPARE(box.text(), after);
+    VERIFY_MESSAGES(messages);
+    if (!told.isEmpty())
+        QCOMPARE(messages.shown.first().icon, msg::Icon::Exclamation);
+}
+
+namespace {
+
+// Shows every message as a window of its own that takes the focus until it is closed, as a real
+// message box does.
+class MessagesInAWindow : public ScriptedMessages {
+public:
+    msg::Answer show(const msg::Message& m) override {
+        QWidget* owner = QApplication::activeWindow();
+        {
+            QWidget box;
+            box.setFocusPolicy(Qt::StrongFocus);
+            box.show();
+            box.activateWindow();
+            if (QTest::qWaitForWindowActive(&box))
+                box.setFocus();
+        }
+        if (owner)
+            owner->activateWindow();
+        if (!owner || !QTest::qWaitForWindowActive(owner))
+            problemsSeen << QStringLiteral("the window of the box did not come back");
+        return ScriptedMessages::show(m);
+    }
+    QStringList problemsSeen;
+};
+
+} // namespace
+
+// A dropped key is told once in each visit to the box: not again while the user stays in it,
+// also when the message took the focus for a while, and again once the user has left the box
+// for another control and come back.
+void tst_NumericTextBox::droppedKeyToldOncePerVisit() {
+    MessagesInAWindow messages;
+    TwoBoxes boxes(QStringLiteral("12"));
+    QVERIFY(boxes.showWithFocusOnFirst());
+    NumericTextBox* box = boxes.box;
+    const QString comma =
+        NumericTextBox::refusalMessage(QStringLiteral(","), kUsual, NumericTextBox::Entry::Typed);
+    QCOMPARE(comma, QStringLiteral("\",\" cannot be typed here. This box takes a plain number: "
+                                   "digits with at most one decimal point, such as 12.5."));
+
+    QTest::keyClick(boxes.first, Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    type(box, Key{Qt::Key_End, {}, {}});
+    messages.expect(comma);
+    type(box, ch(','));
+    // The box has the focus again, its text selected as after every message.
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), QStringLiteral("12"));
+    type(box, ch(','));
+    type(box, ch('e'));
+    type(box, Key{Qt::Key_End, {}, {}});
+    type(box, ch('5'));
+    QCOMPARE(box->text(), QStringLiteral("125"));
+    QCOMPARE(messages.shown.size(), 1);
+
+    // Away to the other box and back: told again, also in the other box.
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(boxes.first->hasFocus());
+    messages.expect(comma);
+    type(boxes.first, ch(','));
+    QTest::keyClick(boxes.first, Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    messages.expect(QStringLiteral("\"e\" cannot be typed here."));
+    type(box, ch('e'));
+    QCOMPARE(messages.shown.size(), 3);
+    VERIFY_MESSAGES(messages);
+    QCOMPARE(messages.problemsSeen, QStringList());
+
+    // A locked box takes no key and tells of none.
+    box->setReadOnly(true);
+    boxes.first->setFocus(Qt::TabFocusReason);
+    box->setFocus(Qt::TabFocusReason);
+    type(box, ch(','));
+    QCOMPARE(messages.shown.size(), 3);
 }
 
 void tst_NumericTextBox::clipboardKeys_data() {

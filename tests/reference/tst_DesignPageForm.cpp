@@ -137,6 +137,8 @@ private Q_SLOTS:
     void keys() {
         DesignPageForm window(*findDesignPage("frmTrappedExtrusion"));
         auto* w = child<NumericTextBox>(window, "txtW");
+        // The first key dropped is told, once for the box.
+        m_messages->expect(QStringLiteral("\"a\" cannot be typed here"));
         QTest::keyClicks(w, "1a2.-5 ");
         QCOMPARE(w->text(), QStringLiteral("12.5"));
         auto* result = child<QLineEdit>(window, "txtHCD");

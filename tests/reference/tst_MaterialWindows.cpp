@@ -236,6 +236,9 @@ void tst_MaterialWindows::carbideViewRowsAndBands() {
     QCOMPARE(view.lvCompositionmain()->rows(), expected.grades);
     QCOMPARE(view.LvProperties()->rows(), expected.values);
     QCOMPARE(view.LvComposition()->rows().at(1).at(6), QString("    kg / sq.mm"));
+    // Hardness values of 81.8 to 87.5 are on the Rockwell A scale: the C scale ends near 70.
+    QCOMPARE(view.LvComposition()->rows().at(1).at(5), QString("     HRA"));
+    QCOMPARE(view.LvProperties()->rows().at(0).at(4), QString("  > 87.5"));
     QCOMPARE(view.lvCompositionmain()->rows().at(6).at(0), QString("  GM 80"));
     QCOMPARE(view.LvProperties()->rows().at(5).at(4), QString("  > 82.0"));
 

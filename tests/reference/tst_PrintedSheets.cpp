@@ -1,6 +1,7 @@
 // Every printed calculation sheet against its window: the letters the sheet prints are the
-// letters the window shows, no text on the sheet is cut by its cell, and a huge result is
-// shown rounded, in exponent form, in its box and on the sheet.
+// letters the window shows, no text on the sheet is cut by its cell, a huge result is shown
+// rounded on the sheet and named too large in its fixed-format box, and every number box tells of
+// a key it drops.
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "forming/ui/CasedDieForms.h"
@@ -260,8 +261,36 @@ private Q_SLOTS:
         QCOMPARE(w.window->focusWidget(), box);
     }
 
-    // W = 1e30 on the cutter-and-quill page: every box and every sheet cell shows a value
-    // rounded to what fits, in exponent form, never the leading digits of a longer number.
+    // In every number box of every calculating window, a key the box cannot take is told once
+    // in the words a refused paste gets, and never turns the number silently into another: of
+    // "1,5e" the box keeps 15 and tells of the comma.
+    void droppedKeyToldInEveryBox_data() { lettersAsOnScreen_data(); }
+    void droppedKeyToldInEveryBox() {
+        QFETCH(QString, window);
+        const SheetWindow w = sheetWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QList<NumericTextBox*> boxes;
+        for (NumericTextBox* b : w.window->findChildren<NumericTextBox*>())
+            if (b->isVisible() && b->isEnabled() && !b->isReadOnly() &&
+                b->allowedCharacters().contains(QLatin1Char('5')))
+                boxes << b;
+        QVERIFY(!boxes.isEmpty());
+        for (NumericTextBox* box : boxes) {
+            m_messages->expect(NumericTextBox::refusalMessage(
+                QStringLiteral(","), box->allowedCharacters(), NumericTextBox::Entry::Typed));
+            box->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(box->hasFocus());
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("1,5e"));
+            QCOMPARE(box->text(), QStringLiteral("15"));
+        }
+        VERIFY_MESSAGES(*m_messages);
+        QCOMPARE(m_messages->shown.size(), boxes.size());
+    }
+
+    // W = 1e30 on the cutter-and-quill page: every box shows a value rounded to what fits, never
+    // the leading digits of a longer number; a fixed-format box never in exponent form, but named
+    // too large. The sheet's cells print the huge values rounded, whole.
     void hugeValueInBoxesAndOnTheSheet() {
         const auto* page = reference::design::findDesignPage(QStringLiteral("frmCutterQuill"));
         QVERIFY(page);
@@ -271,8 +300,11 @@ private Q_SLOTS:
             ->setText(QStringLiteral("1000000000000000000000000000000"));
         form.Calculate(false);
         const auto* txtC = form.findChild<QLineEdit*>(QStringLiteral("txtC"));
-        QVERIFY2(txtC->text().contains(QStringLiteral("E+")), qPrintable(txtC->text()));
+        QCOMPARE(txtC->text(), numbers::kTooLargeToShow);
         QVERIFY(txtC->fontMetrics().horizontalAdvance(txtC->text()) < txtC->width());
+        for (const QLineEdit* box : form.findChildren<QLineEdit*>())
+            QVERIFY2(!box->text().contains(QLatin1Char('E')),
+                     qPrintable(box->objectName() + ": " + box->text()));
 
         const CalculationSheet sheet = form.calculationSheet();
         RecordingTarget target;

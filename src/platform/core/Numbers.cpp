@@ -131,16 +131,33 @@ QString formatted(double v, int decimals) {
     return decimals == kGeneral ? general(v) : fixed(v, decimals);
 }
 
+namespace {
+
+bool inExponentForm(const QString& text) {
+    return text.contains(QLatin1Char('E'));
+}
+
+// The decimals of a number written in a fixed format: "12.50" has 2, "12" none.
+int decimalsOf(const QString& text) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(text.size() - point - 1);
+}
+
+} // namespace
+
 QString fitting(double v, double room, const TextWidth& width, int decimals) {
     const QString text = formatted(v, decimals);
     if (!width || text.isEmpty() || width(text) <= room)
         return text;
+    const bool fixedFormat = decimals != kGeneral;
     // Fewer digits are not always narrower: the exponent form takes over once the digits
     // no longer reach the decimal point ("2.49E+03" for 2485 at three digits).
     QString narrowest = text;
     double narrowestWidth = width(text);
     for (int digits = 15; digits >= 1; --digits) {
         const QString candidate = significant(v, digits);
+        if (fixedFormat && inExponentForm(candidate))
+            continue;
         const double w = width(candidate);
         if (w <= room)
             return candidate;
@@ -149,14 +166,20 @@ QString fitting(double v, double room, const TextWidth& width, int decimals) {
             narrowestWidth = w;
         }
     }
-    return narrowest;
+    if (!fixedFormat)
+        return narrowest;
+    // A number too small for its digits to reach the decimal point rounds to zero.
+    for (int fewer = decimals - 1; fewer >= 0; --fewer)
+        if (const QString candidate = numbers::fixed(v, fewer); width(candidate) <= room)
+            return candidate;
+    return kTooLargeToShow;
 }
 
-QString fittingText(const QString& text, double room, const TextWidth& width) {
+QString fittingText(const QString& text, double room, const TextWidth& width, bool fixedFormat) {
     if (!width || width(text) <= room)
         return text;
     if (const std::optional<double> value = parse(text))
-        return fitting(*value, room, width);
+        return fitting(*value, room, width, fixedFormat ? decimalsOf(text.trimmed()) : kGeneral);
 
     // A range, alternatives or a limit, such as "3.75-4.75", "3.75 to 4.75" or "<= 0.6",
     // possibly after leading blanks: both numbers lose digits together until the text fits.
@@ -174,13 +197,24 @@ QString fittingText(const QString& text, double room, const TextWidth& width) {
         return text;
     QString best = text;
     for (int digits = 15; digits >= 1; --digits) {
-        best = m.captured(1) + significant(*low, digits);
+        QString candidate = m.captured(1) + significant(*low, digits);
         if (high)
-            best += m.captured(3) + significant(*high, digits);
+            candidate += m.captured(3) + significant(*high, digits);
+        if (fixedFormat && inExponentForm(candidate))
+            continue;
+        best = candidate;
         if (width(best) <= room)
-            break;
+            return best;
     }
-    return best;
+    return fixedFormat ? kTooLargeToShow : best;
+}
+
+QString shownValue(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double)
+        return general(v.toDouble());
+    return v.toString();
 }
 
 std::optional<double> fromVariant(const QVariant& v) {

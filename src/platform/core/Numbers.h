@@ -56,16 +56,27 @@ QString formatted(double v, int decimals);
 // The width a text takes where it is shown (any unit, the same as the room it must fit).
 using TextWidth = std::function<double(const QString&)>;
 
+// What a fixed-format box or cell shows for a number whose whole part does not fit it.
+inline const QString kTooLargeToShow = QStringLiteral("too large");
+
 // The text of a number for a cell or box `room` wide: its format (general or fixed) when it
-// fits, else rounded to as many significant digits as fit, in exponent form once the whole
-// part does not fit; when no rounding fits, the narrowest of them. Never elided or cut.
-// Without a measuring function: the format as it is.
+// fits, else rounded to as many significant digits as fit. In the general format it takes the
+// exponent form once the whole part does not fit, and when no rounding fits it is the
+// narrowest of them. A fixed format never takes the exponent form: it loses decimals, and once
+// even its whole part does not fit it is kTooLargeToShow. Never elided or cut. Without a
+// measuring function: the format as it is.
 QString fitting(double v, double room, const TextWidth& width, int decimals = kGeneral);
 // The same for a number already shown as text, also for a range, alternatives or a limit
 // ("3.75-4.75", "3.75 to 4.75", "3.75 or 4.75", "<=0.6", "<= 0.6", after leading blanks), whose
 // numbers lose digits together: a text that fits, and a text that is none of these, stay as
-// they are.
-QString fittingText(const QString& text, double room, const TextWidth& width);
+// they are. `fixedFormat`: the text was written in a fixed format ("12.50"), which keeps the
+// rule of fixed formats above.
+QString fittingText(const QString& text, double room, const TextWidth& width,
+                    bool fixedFormat = false);
+
+// A stored value as a box shows it: a number in the general format, Null as nothing, anything
+// else as its text.
+QString shownValue(const QVariant& v);
 
 // Reads a database value as a number: Null or text that is not a number gives nullopt.
 std::optional<double> fromVariant(const QVariant& v);

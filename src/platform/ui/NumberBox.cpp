@@ -39,7 +39,8 @@ void showNumberFitting(QLineEdit* box, double value, int decimals) {
 }
 
 void showNumberTextFitting(QLineEdit* box, const QString& text, NumberFormat format) {
-    show(box, text, format, numbers::fittingText(text, roomOf(box), widthIn(box)));
+    show(box, text, format,
+         numbers::fittingText(text, roomOf(box), widthIn(box), format == NumberFormat::Fixed));
 }
 
 namespace {

@@ -7,9 +7,10 @@
 class QLineEdit;
 
 // Writes a computed number into a box: in its format (the general one, or fixed with
-// `decimals`) when it fits, otherwise rounded to the significant digits that fit the box, in
-// exponent form once the whole part does not fit; never cut. The start of the text stays in
-// view.
+// `decimals`) when it fits, otherwise rounded to the significant digits that fit the box; never
+// cut. The general format takes the exponent form once the whole part does not fit; a fixed one
+// never does: a number whose whole part does not fit shows as "too large" (numbers::fitting).
+// The start of the text stays in view.
 void showNumberFitting(QLineEdit* box, double value, int decimals = numbers::kGeneral);
 // The same for a number the calculation gave as text ("12.50", "12.5", "<= 3.00"), written in
 // a fixed format or in the general one.

@@ -77,7 +77,8 @@ QString NumericTextBox::tooLargeMessage(const QString& entered) {
     return numbers::tooLargeMessage(QLatin1Char('"') + quoted(entered) + QLatin1Char('"'));
 }
 
-QString NumericTextBox::refusalMessage(const QString& pasted, const QString& allowed) {
+QString NumericTextBox::refusalMessage(const QString& entered, const QString& allowed,
+                                       Entry entry) {
     QString takes;
     if (allowed.contains(QLatin1Char('.')))
         takes = QStringLiteral("a plain number: digits with at most one decimal point, such as "
@@ -86,8 +87,11 @@ QString NumericTextBox::refusalMessage(const QString& pasted, const QString& all
         takes = QStringLiteral("a whole number: digits only, such as 12");
     else
         takes = QStringLiteral("a number of the digits %1 only").arg(allowed);
-    return QStringLiteral("\"%1\" cannot be pasted here. This box takes %2.")
-        .arg(quoted(pasted), takes);
+    // A typed key is quoted as it is, a blank included.
+    const bool typed = entry == Entry::Typed;
+    return QStringLiteral("\"%1\" cannot be %2 here. This box takes %3.")
+        .arg(typed ? entered : quoted(entered),
+             typed ? QStringLiteral("typed") : QStringLiteral("pasted"), takes);
 }
 
 QString NumericTextBox::textWith(const QString& inserted) const {
@@ -163,12 +167,25 @@ void NumericTextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!keyPasses(keyText, m_allowed) ||
-        (!keyText.isEmpty() && refusedAsTooLarge(textWith(keyText)))) {
+    if (!keyPasses(keyText, m_allowed)) {
+        refuseKey(keyText, event->modifiers());
+        event->accept();
+        return;
+    }
+    if (!keyText.isEmpty() && refusedAsTooLarge(textWith(keyText))) {
         event->accept(); // dropped
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void NumericTextBox::refuseKey(const QString& keyText, Qt::KeyboardModifiers modifiers) {
+    const bool combination = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (isReadOnly() || m_keyRefusalTold || combination || keyText.size() != 1 ||
+        !keyText.front().isPrint())
+        return;
+    m_keyRefusalTold = true;
+    msg::show(refusalMessage(keyText, m_allowed, Entry::Typed), {}, msg::Icon::Exclamation);
 }
 
 void NumericTextBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -186,6 +203,8 @@ void NumericTextBox::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(&rest);
     if (commit.size() > 1)
         insertWhole(commit);
+    else if (!keyPasses(commit, m_allowed))
+        refuseKey(commit);
     event->accept();
 }
 
@@ -203,6 +222,15 @@ void NumericTextBox::focusInEvent(QFocusEvent* event) {
     selectWholeText();
     // A click places the cursor after the focus arrives; select again when it is released.
     m_selectAfterClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void NumericTextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A message box or a menu over the window, or another window, does not take the user out
+    // of the box; a move to another control does.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_keyRefusalTold = false;
 }
 
 void NumericTextBox::mouseReleaseEvent(QMouseEvent* event) {

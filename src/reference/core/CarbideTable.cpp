@@ -13,7 +13,7 @@ CarbideRows build() {
                  QStringList{QStringLiteral(" Hardness"), QStringLiteral(" Bending Strength")});
     r.header << QStringList{QStringLiteral("       "),       QStringLiteral("       W"),
                             QStringLiteral("       Co"),     QStringLiteral("       Ta"),
-                            QStringLiteral("       C"),      QStringLiteral("     HRc"),
+                            QStringLiteral("       C"),      QStringLiteral("     HRA"),
                             QStringLiteral("    kg / sq.mm")};
     r.heading << QStringList{QStringLiteral("             Chemical Composition ( % )")};
     r.grades << QStringList{QStringLiteral("   GM 3")} << QStringList{QStringLiteral("   GM 4")}
@@ -21,10 +21,10 @@ CarbideRows build() {
              << QStringList{QStringLiteral("   GM 7")} << QStringList{QStringLiteral("  GM 70")}
              << QStringList{QStringLiteral("  GM 80")};
     const auto row = [](const char* w, const char* co, const char* ta, const char* c,
-                        const char* hrc, const char* bending) {
+                        const char* hra, const char* bending) {
         return QStringList{QString::fromLatin1(w),   QString::fromLatin1(co),
                            QString::fromLatin1(ta),  QString::fromLatin1(c),
-                           QString::fromLatin1(hrc), QString::fromLatin1(bending)};
+                           QString::fromLatin1(hra), QString::fromLatin1(bending)};
     };
     r.values << row(" 81 ~ 86", "  9 ~ 12", "     < 2", "5.3 ~ 5.6", "  > 87.5", "         > 180")
              << row(" 80 ~ 85", "  10 ~ 13", "     < 2", "5.3 ~ 5.6", "  > 86.6", "         > 200")

@@ -91,8 +91,12 @@ void sumGroups(const QList<ShapeRow>& rows, std::optional<double> density, Profi
     auto close = [&] {
         if (!group)
             return;
-        if (density)
-            group->weight = group->volume * numbers::toSingle(*density);
+        if (density) {
+            // A weight beyond the single-precision range is not shown.
+            const double weight = group->volume * numbers::toSingle(*density);
+            if (numbers::singleIfFits(weight))
+                group->weight = weight;
+        }
         out.groups << *group;
     };
     for (const ShapeRow& r : rows) {
@@ -112,13 +116,13 @@ void sumGroups(const QList<ShapeRow>& rows, std::optional<double> density, Profi
     }
     close();
 
-    // The labels show the station's totals as the totals table does.
-    if (const std::optional<TotalsSummary> totals = stationTotals(counted, density, std::nullopt)) {
-        out.volumeText = totals->volume;
-        out.weightText = totals->weight;
-    } else {
-        problems.add(QStringLiteral("The station's volume is too large to be shown."));
-    }
+    // The labels show the station's totals as the totals table does; one too large to show is
+    // left empty and named.
+    const TotalsSummary totals = stationTotals(counted, density, std::nullopt);
+    out.volumeText = totals.volume;
+    out.weightText = totals.weight;
+    if (totals.overflowed)
+        problems.add(tooLargeToShow(*totals.overflowed));
 }
 
 FirstPass measure(const QList<ShapeRow>& rows, Problems& problems) {

@@ -13,27 +13,27 @@ namespace volume {
 
 namespace {
 
-// Formats the line of section s with volume v; false on an overflow, the line then holding the
-// cells filled before it.
-bool formatLine(TotalsLine& line, qint16 s, double v, std::optional<double> density,
-                std::optional<double> wireDia) {
+// Formats the line of section s with volume v; on an overflow, the value that overflowed, the
+// line then holding the cells filled before it.
+std::optional<TotalValue> formatLine(TotalsLine& line, qint16 s, double v,
+                                     std::optional<double> density, std::optional<double> wireDia) {
     line.section = QString::number(s);
     if (!std::isfinite(v))
-        return false;
+        return TotalValue::Volume;
     line.volume = numbers::general(v);
     if (density) {
         const std::optional<QString> weight = singleText(v * *density);
         if (!weight)
-            return false;
+            return TotalValue::Weight;
         line.weight = *weight;
     }
     if (wireDia) {
         const std::optional<QString> cutoff = singleText(cutoffLength(v, *wireDia));
         if (!cutoff)
-            return false;
+            return TotalValue::Cutoff;
         line.cutoff = *cutoff;
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -75,9 +75,10 @@ TotalsResult SectionTotals::update(const QList<TotalsInputRow>& rows) {
         TotalsLine line;
         if (const auto found = previous.constFind(key); found != previous.cend()) {
             line = *found;
-        } else if (!formatLine(line, s, v, density, wireDia)) {
+        } else if (const std::optional<TotalValue> overflowed =
+                       formatLine(line, s, v, density, wireDia)) {
             result.lines.append(line);
-            result.error = AppError::overflow();
+            result.error = overflowOf(*overflowed, s);
             return false;
         }
         m_lines.insert(key, line);
@@ -106,9 +107,11 @@ TotalsResult SectionTotals::update(const QList<TotalsInputRow>& rows) {
         if (!emitLine(it.key(), it.value()))
             return result;
 
-    result.totals = stationTotals(counted, density, wireDia);
-    if (!result.totals)
-        result.error = AppError::overflow();
+    const TotalsSummary totals = stationTotals(counted, density, wireDia);
+    if (totals.overflowed)
+        result.error = overflowOf(*totals.overflowed);
+    else
+        result.totals = totals;
     return result;
 }
 

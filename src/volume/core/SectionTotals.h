@@ -32,7 +32,7 @@ struct TotalsResult {
     // section number is out of range.
     QList<TotalsLine> lines;
     // The "Total" line and the three labels; nullopt when an error stopped the run, the labels
-    // then keep their previous captions.
+    // then show no number.
     std::optional<TotalsSummary> totals;
     // Shown once per run when the product lacks a density or a bar/wire diameter.
     std::optional<ShapeMessage> notice;
@@ -47,7 +47,8 @@ struct TotalsResult {
 // alone. A row with an empty volume still gives its section a line.
 // Weight = V x density; cut-off = V x 4 x 7 / (d^2 x 22), d the wire diameter (pi = 22/7).
 // The totals are those of stationTotals(): the volumes of every row with a section number added
-// once, rounded once; an overflow of a total stops the run with an Overflow error.
+// once, rounded once. A value of a line or a total beyond the single-precision range stops the
+// run with an Overflow error whose words name it (tooLargeToShow()).
 // A missing density or a wire diameter of 0 leaves those cells and totals empty and sets
 // `notice`. A section number outside the 16-bit range stops the run with an Overflow error.
 TotalsResult Update_Total(const QList<TotalsInputRow>& rows, std::optional<double> density,

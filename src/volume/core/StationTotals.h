@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/AppError.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -22,16 +24,28 @@ double stationSum(QList<double> parts);
 // seventh digit). nullopt when it is beyond the single-precision range (or not finite).
 std::optional<QString> singleText(double v);
 
+// The three values of a totals line.
+enum class TotalValue { Volume, Weight, Cutoff };
+
+// Why a value cannot be shown, naming it: "The weight of section 2 (volume x density) is too
+// large to be shown.", or for nullopt "The station's total weight ...".
+QString tooLargeToShow(TotalValue value, std::optional<qint16> section = std::nullopt);
+// The Overflow error with those words: "Overflow: the weight (volume x density) of section 2 is
+// too large to be shown."
+AppError overflowOf(TotalValue value, std::optional<qint16> section = std::nullopt);
+
 struct TotalsSummary {
     QString volume;
     QString weight; // empty without a density
     QString cutoff; // empty without a bar/wire diameter
+    // The first of the three that is beyond the single-precision range; its text is empty,
+    // never a number.
+    std::optional<TotalValue> overflowed;
 };
 
 // The station's totals from the volumes of its counted parts: the weight and cut-off length are
-// those of the summed volume. nullopt when one of them is beyond the single-precision range.
-std::optional<TotalsSummary> stationTotals(const QList<double>& volumes,
-                                           std::optional<double> density,
-                                           std::optional<double> wireDia);
+// those of the summed volume.
+TotalsSummary stationTotals(const QList<double>& volumes, std::optional<double> density,
+                            std::optional<double> wireDia);
 
 } // namespace volume

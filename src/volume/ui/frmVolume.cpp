@@ -448,11 +448,10 @@ void frmVolume::showTotals(const TotalsResult& totals) {
         shown.totals->cutoff = m_lbCutoffTot->fitted(totals.totals->cutoff);
     }
     m_totals->show(shown);
-    if (totals.totals) {
-        m_lbVolTot->setText(totals.totals->volume);
-        m_lbWtTot->setText(totals.totals->weight);
-        m_lbCutoffTot->setText(totals.totals->cutoff);
-    }
+    // A run that an error stopped leaves no number in the labels: an older one would be wrong.
+    m_lbVolTot->setText(totals.totals ? totals.totals->volume : QString());
+    m_lbWtTot->setText(totals.totals ? totals.totals->weight : QString());
+    m_lbCutoffTot->setText(totals.totals ? totals.totals->cutoff : QString());
     if (totals.notice && !m_noticeShown) {
         m_noticeShown = true;
         msg::show(totals.notice->text, totals.notice->title, totals.notice->icon);

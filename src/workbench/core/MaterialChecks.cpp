@@ -1,41 +1,27 @@
 #include "workbench/core/MaterialChecks.h"
 
-#include "platform/core/Numbers.h"
+#include <algorithm>
 
 MaterialCheckResult checkMaterial(const MaterialInput& in,
                                   const std::function<bool(const QString&)>& nameTaken) {
     MaterialCheckResult r;
-    if (in.type.isEmpty() || in.k.isEmpty() || in.n.isEmpty() || in.tensileStrength.isEmpty() ||
-        in.ef.isEmpty()) {
+    const std::span<const MaterialValueField> fields = materialValueFields();
+    if (in.type.isEmpty() || std::any_of(fields.begin(), fields.end(), [&in](const auto& f) {
+            return (in.*f.typed).isEmpty();
+        })) {
         r.missingValues = true;
         r.message = QStringLiteral("Please enter all required values");
         return r;
     }
 
-    struct Value {
-        const QString& text;
-        MaterialField field;
-        const char* label;
-        QVariant* target;
-    };
-    const Value values[] = {
-        {in.k, MaterialField::K, "Compressive Strength (K)", &r.record.k},
-        {in.n, MaterialField::N, "Modulus of Elasticisty (N)", &r.record.n},
-        {in.tensileStrength, MaterialField::TensileStrength, "Tensile Strength",
-         &r.record.tensile_strength},
-        {in.ef, MaterialField::Ef, "Trimming Coefficient (EF)", &r.record.ef},
-    };
-    for (const Value& v : values) {
-        const bool tooLarge = numbers::beyondSingle(v.text);
-        const auto number = numbers::parse(v.text);
-        if (tooLarge || !number) {
-            r.field = v.field;
-            r.message = tooLarge
-                            ? numbers::tooLargeMessage(QLatin1String(v.label))
-                            : QStringLiteral("%1 must be a number").arg(QLatin1String(v.label));
+    for (const MaterialValueField& f : fields) {
+        const RangedValue read = readInRange(in.*f.typed, QLatin1String(f.label), f.range);
+        if (!read.value) {
+            r.field = f.field;
+            r.message = read.refusal;
             return r;
         }
-        *v.target = *number;
+        r.record.*f.stored = *read.value;
     }
 
     if (nameTaken && nameTaken(in.type)) {

@@ -1,19 +1,8 @@
 #pragma once
 
-#include "workbench/core/MaterialRepository.h"
+#include "workbench/core/MaterialFields.h"
 
 #include <functional>
-
-// What the material dialog's boxes hold, as typed.
-struct MaterialInput {
-    QString type;
-    QString k;
-    QString n;
-    QString tensileStrength;
-    QString ef;
-};
-
-enum class MaterialField { None, Type, K, N, TensileStrength, Ef };
 
 struct MaterialCheckResult {
     bool ok = false;
@@ -24,6 +13,7 @@ struct MaterialCheckResult {
 };
 
 // Checks a typed material before it is stored: no box is empty (a name of blanks counts as
-// filled), the four values are numbers, and no other material has the name (`nameTaken`).
+// filled), the four values are numbers in their ranges (materialValueFields()), and no other
+// material has the name (`nameTaken`).
 MaterialCheckResult checkMaterial(const MaterialInput& input,
                                   const std::function<bool(const QString&)>& nameTaken);

@@ -62,25 +62,22 @@ ProductCheckResult checkProduct(const ProductInput& in,
         return fail(ProductField::EqStation,
                     QStringLiteral("1 <= Equalizing Station <= No. Of Stations is required"));
 
-    // The modules read density and bar diameter in single precision.
-    if (numbers::beyondSingle(in.density))
-        return fail(ProductField::Density, numbers::tooLargeMessage(QStringLiteral("Density")));
-    const auto density = numbers::parse(in.density);
-    if (!density || *density <= 0)
-        return fail(ProductField::Density, QStringLiteral("Density must be a number above 0"));
-    if (numbers::beyondSingle(in.dia))
-        return fail(ProductField::Dia, numbers::tooLargeMessage(QStringLiteral("Bar Diameter")));
-    const auto dia = numbers::parse(in.dia);
-    if (!dia || *dia <= 0)
-        return fail(ProductField::Dia, QStringLiteral("Bar Diameter must be a number above 0"));
+    const RangedValue density =
+        readInRange(in.density, QStringLiteral("Density"), productRanges::kDensity);
+    if (!density.value)
+        return fail(ProductField::Density, density.refusal);
+    const RangedValue dia =
+        readInRange(in.dia, QStringLiteral("Bar Diameter"), productRanges::kBarDiameter);
+    if (!dia.value)
+        return fail(ProductField::Dia, dia.refusal);
 
     ProductCheckResult r;
     r.ok = true;
     r.record.name = name;
     r.record.no_of_stations = *stations;
     r.record.equalizing_station = *eq;
-    r.record.density = *density;
-    r.record.wire_dia = *dia;
+    r.record.density = *density.value;
+    r.record.wire_dia = *dia.value;
     r.record.material = textOrNull(in.material);
     r.record.company = textOrNull(in.company);
     r.record.machine = textOrNull(in.machine);

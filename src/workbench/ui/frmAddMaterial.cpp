@@ -17,14 +17,6 @@
 
 namespace {
 
-QString shown(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return numbers::general(v.toDouble());
-    return v.toString();
-}
-
 // A window of its own in front of the main window; not a child of the editor, which is
 // disabled while the dialog is open.
 QWidget* ownerOf(FormBase* editor) {
@@ -50,27 +42,22 @@ frmAddMaterial::frmAddMaterial(FormBase* editor, const std::optional<MaterialRec
         m_originalName = row->type;
     }
 
-    struct Box {
-        QLineEdit** box;
-        const char* name;
-        const char* caption;
-        double top;
-    };
-    const Box boxes[] = {
-        {&m_txtMaterial, "txtMaterial", "Material Name :", 180},
-        {&m_txtK, "txtK", "Compressive Strength (K) :", 720},
-        {&m_txtN, "txtN", "Modulus of Elasticisty (N) :", 1260},
-        {&m_txtTS, "txtTS", "Tensile Strength :", 1800},
-        {&m_txtEF, "txtEF", "Trimming Coefficient (EF) :", 2340},
-    };
-    for (const Box& b : boxes) {
-        auto* label = new QLabel(QString::fromLatin1(b.caption), this);
-        setTwipsGeometry(label, 120, b.top, 2340, 315);
+    // The name, then the four values, in a column at 2520 twips, each with its label.
+    auto addBox = [this](const QString& name, const QString& caption, double top) {
+        auto* label = new QLabel(caption, this);
+        setTwipsGeometry(label, 120, top, 2340, 315);
         auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(b.name));
-        setTwipsGeometry(box, 2520, b.top, 1515, 315);
+        box->setObjectName(name);
+        setTwipsGeometry(box, 2520, top, 1515, 315);
         label->setBuddy(box);
-        *b.box = box;
+        return box;
+    };
+    m_txtMaterial = addBox(QStringLiteral("txtMaterial"), QStringLiteral("Material Name :"), 180);
+    double top = 720;
+    for (const MaterialValueField& f : materialValueFields()) {
+        m_valueBoxes.append(addBox(QString::fromLatin1(f.box),
+                                   QString::fromLatin1(f.label) + QStringLiteral(" :"), top));
+        top += 540;
     }
 
     m_butAdd = new QPushButton(QStringLiteral("&Add"), this);
@@ -107,16 +94,18 @@ void frmAddMaterial::showEvent(QShowEvent* event) {
     m_butAdd->setText(m_tag == QLatin1String("add") ? QStringLiteral("&Add")
                                                     : QStringLiteral("&Update"));
     m_txtMaterial->setText(m_row.type);
-    m_txtK->setText(shown(m_row.k));
-    m_txtN->setText(shown(m_row.n));
-    m_txtTS->setText(shown(m_row.tensile_strength));
-    m_txtEF->setText(shown(m_row.ef));
+    const std::span<const MaterialValueField> fields = materialValueFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        m_valueBoxes[qsizetype(i)]->setText(numbers::shownValue(m_row.*fields[i].stored));
     m_bound = true;
 }
 
 void frmAddMaterial::butAdd_Click() {
-    const MaterialInput input{m_txtMaterial->text(), m_txtK->text(), m_txtN->text(),
-                              m_txtTS->text(), m_txtEF->text()};
+    MaterialInput input;
+    input.type = m_txtMaterial->text();
+    const std::span<const MaterialValueField> fields = materialValueFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        input.*fields[i].typed = m_valueBoxes[qsizetype(i)]->text();
     MaterialRepository materials;
     QString saved;
     try {
@@ -130,22 +119,9 @@ void frmAddMaterial::butAdd_Click() {
             }
             msg::show(checked.message, windowTitle(), msg::Icon::Exclamation);
             QLineEdit* box = m_txtMaterial;
-            switch (checked.field) {
-            case MaterialField::K:
-                box = m_txtK;
-                break;
-            case MaterialField::N:
-                box = m_txtN;
-                break;
-            case MaterialField::TensileStrength:
-                box = m_txtTS;
-                break;
-            case MaterialField::Ef:
-                box = m_txtEF;
-                break;
-            default:
-                break;
-            }
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (fields[i].field == checked.field)
+                    box = m_valueBoxes[qsizetype(i)];
             box->setFocus();
             box->selectAll();
             return;

@@ -3,6 +3,7 @@
 #include "workbench/core/MaterialRepository.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <optional>
 
@@ -50,10 +51,8 @@ private:
     bool m_bound = false;
 
     QLineEdit* m_txtMaterial = nullptr;
-    QLineEdit* m_txtK = nullptr;
-    QLineEdit* m_txtN = nullptr;
-    QLineEdit* m_txtTS = nullptr;
-    QLineEdit* m_txtEF = nullptr;
+    // txtK, txtN, txtTS and txtEF, in the order of materialValueFields().
+    QList<QLineEdit*> m_valueBoxes;
     QPushButton* m_butAdd = nullptr;
     QPushButton* m_butCancel = nullptr;
 };

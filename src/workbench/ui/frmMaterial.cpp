@@ -3,6 +3,7 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/ResourceIcons.h"
+#include "workbench/core/MaterialFields.h"
 #include "workbench/ui/frmAddMaterial.h"
 
 #include <QCloseEvent>
@@ -15,14 +16,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Material Editor");
-
-QString materialValueText(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return numbers::general(v.toDouble());
-    return v.toString();
-}
 
 } // namespace
 
@@ -39,26 +32,17 @@ frmMaterial::frmMaterial(QWidget* parent) : FormBase(parent) {
     listLabel->setBuddy(m_list);
     connect(m_list, &QListWidget::currentRowChanged, this, &frmMaterial::showRow);
 
-    struct Box {
-        QLineEdit** box;
-        const char* name;
-        const char* caption;
-        double top;
-    };
-    const Box boxes[] = {
-        {&m_txtK, "txtK", "Compressive Strength (K):", 495},
-        {&m_txtN, "txtN", "Modulus of Elasticisty (N):", 1350},
-        {&m_txtTS, "txtTS", "Tensile Strength:", 2220},
-        {&m_txtEF, "txtEF", "Trimming Coefficient (EF):", 3045},
-    };
-    for (const Box& b : boxes) {
-        auto* label = new QLabel(QString::fromLatin1(b.caption), this);
-        setTwipsGeometry(label, 2760, b.top - 285, 2640, 255);
+    // The value boxes one under the other, each under its label.
+    const double tops[] = {495, 1350, 2220, 3045};
+    const std::span<const MaterialValueField> fields = materialValueFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(fields[i].label) + QLatin1Char(':'), this);
+        setTwipsGeometry(label, 2760, tops[i] - 285, 2640, 255);
         auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(b.name));
+        box->setObjectName(QString::fromLatin1(fields[i].box));
         box->setReadOnly(true);
-        setTwipsGeometry(box, 2760, b.top, 1470, 360);
-        *b.box = box;
+        setTwipsGeometry(box, 2760, tops[i], 1470, 360);
+        m_valueBoxes.append(box);
     }
 
     struct Button {
@@ -120,19 +104,12 @@ void frmMaterial::showRow(int index) {
         const QSignalBlocker block(m_list);
         m_list->setCurrentRow(valid ? index : -1);
     }
-    if (!valid) {
+    if (!valid)
         m_list->clearSelection();
-        m_txtK->clear();
-        m_txtN->clear();
-        m_txtTS->clear();
-        m_txtEF->clear();
-        return;
-    }
-    const MaterialRecord& m = m_rows[index];
-    m_txtK->setText(materialValueText(m.k));
-    m_txtN->setText(materialValueText(m.n));
-    m_txtTS->setText(materialValueText(m.tensile_strength));
-    m_txtEF->setText(materialValueText(m.ef));
+    const std::span<const MaterialValueField> fields = materialValueFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        m_valueBoxes[qsizetype(i)]->setText(
+            valid ? numbers::shownValue(m_rows[index].*fields[i].stored) : QString());
 }
 
 void frmMaterial::selectFirst() {

@@ -44,9 +44,7 @@ private:
 
     QList<MaterialRecord> m_rows;
     QListWidget* m_list = nullptr;
-    QLineEdit* m_txtK = nullptr;
-    QLineEdit* m_txtN = nullptr;
-    QLineEdit* m_txtTS = nullptr;
-    QLineEdit* m_txtEF = nullptr;
+    // txtK, txtN, txtTS and txtEF, in the order of materialValueFields().
+    QList<QLineEdit*> m_valueBoxes;
     QPointer<frmAddMaterial> m_dialog;
 };

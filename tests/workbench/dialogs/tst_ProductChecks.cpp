@@ -81,32 +81,45 @@ void tst_ProductChecks::refusals_data() {
                                              << ProductField::Stations << "from 1 to 32767";
     QTest::newRow("stations not a number") << typed("Screw", "3a", "1", "7.85", "10")
                                            << ProductField::Stations << "No. Of Stations must be";
-    // Density and bar diameter.
+    // Density and bar diameter: numbers in ranges the totals can use, which the message names.
+    const QString densityRule = QStringLiteral("Density must be a number from 1E-10 to 100000");
+    const QString diaRule = QStringLiteral("Bar Diameter must be a number from 0.01 to 1000 mm");
     QTest::newRow("density 0") << typed("Screw", "3", "2", "0", "10") << ProductField::Density
-                               << "Density must be a number above 0";
+                               << densityRule;
     QTest::newRow("density negative")
-        << typed("Screw", "3", "2", "-7.85", "10") << ProductField::Density
-        << "Density must be a number above 0";
-    QTest::newRow("density a lone point") << typed("Screw", "3", "2", ".", "10")
-                                          << ProductField::Density << "Density must be a number";
+        << typed("Screw", "3", "2", "-7.85", "10") << ProductField::Density << densityRule;
+    QTest::newRow("density just below the range")
+        << typed("Screw", "3", "2", "0.000000000099", "10") << ProductField::Density << densityRule;
+    QTest::newRow("density just above the range")
+        << typed("Screw", "3", "2", "100000.1", "10") << ProductField::Density << densityRule;
+    QTest::newRow("density of 38 digits (7.29E+37)")
+        << typed("Screw", "3", "2", "72900000000000000000000000000000000000", "10")
+        << ProductField::Density << densityRule;
+    QTest::newRow("density a lone point")
+        << typed("Screw", "3", "2", ".", "10") << ProductField::Density << densityRule;
     QTest::newRow("density with two points")
-        << typed("Screw", "3", "2", "7.8.5", "10") << ProductField::Density << "Density must be";
+        << typed("Screw", "3", "2", "7.8.5", "10") << ProductField::Density << densityRule;
     QTest::newRow("density with a comma")
-        << typed("Screw", "3", "2", "7,85", "10") << ProductField::Density << "Density must be";
+        << typed("Screw", "3", "2", "7,85", "10") << ProductField::Density << densityRule;
+    QTest::newRow("density in exponent form beyond single")
+        << typed("Screw", "3", "2", "1e39", "10") << ProductField::Density << densityRule;
     QTest::newRow("bar diameter 0.0")
-        << typed("Screw", "3", "2", "7.85", "0.0") << ProductField::Dia
-        << "Bar Diameter must be a number above 0";
+        << typed("Screw", "3", "2", "7.85", "0.0") << ProductField::Dia << diaRule;
+    QTest::newRow("bar diameter 1e-45")
+        << typed("Screw", "3", "2", "7.85", "1e-45") << ProductField::Dia << diaRule;
+    QTest::newRow("bar diameter of 45 decimals")
+        << typed("Screw", "3", "2", "7.85", "0." + QString(44, u'0') + "1") << ProductField::Dia
+        << diaRule;
+    QTest::newRow("bar diameter just below the range")
+        << typed("Screw", "3", "2", "7.85", "0.0099") << ProductField::Dia << diaRule;
+    QTest::newRow("bar diameter just above the range")
+        << typed("Screw", "3", "2", "7.85", "1000.01") << ProductField::Dia << diaRule;
     QTest::newRow("bar diameter 1.2.3")
-        << typed("Screw", "3", "2", "7.85", "1.2.3") << ProductField::Dia << "Bar Diameter must be";
-    // Beyond what the modules' single-precision values hold, however many digits.
-    QTest::newRow("bar diameter of 43 digits")
-        << typed("Screw", "3", "2", "7.85", QString(43, u'9')) << ProductField::Dia
-        << "Bar Diameter is too large. A number here can be at most about 3.4E+38.";
+        << typed("Screw", "3", "2", "7.85", "1.2.3") << ProductField::Dia << diaRule;
     QTest::newRow("bar diameter of 400 digits")
-        << typed("Screw", "3", "2", "7.85", QString(400, u'9')) << ProductField::Dia
-        << "Bar Diameter is too large";
-    QTest::newRow("density in exponent form") << typed("Screw", "3", "2", "1e39", "10")
-                                              << ProductField::Density << "Density is too large";
+        << typed("Screw", "3", "2", "7.85", QString(400, u'9')) << ProductField::Dia << diaRule;
+    QTest::newRow("both out of range: density first")
+        << typed("Screw", "3", "2", "0", "0") << ProductField::Density << densityRule;
 }
 
 void tst_ProductChecks::refusals() {
@@ -136,6 +149,12 @@ void tst_ProductChecks::accepted_data() {
         << typed("Screw", "32767", "32767", "7.85", "8") << 32767 << 32767 << 7.85 << 8.0;
     QTest::newRow("point at the end and at the start")
         << typed("Screw", "2", "1", "7.", ".5") << 2 << 1 << 7.0 << 0.5;
+    QTest::newRow("the lower ends of the ranges")
+        << typed("Screw", "2", "1", "0.0000000001", "0.01") << 2 << 1 << 1e-10 << 0.01;
+    QTest::newRow("the upper ends of the ranges")
+        << typed("Screw", "2", "1", "100000", "1000") << 2 << 1 << 1e5 << 1000.0;
+    QTest::newRow("a density in t/mm3")
+        << typed("Screw", "2", "1", "0.00000000785", "6.5") << 2 << 1 << 7.85e-9 << 6.5;
 }
 
 void tst_ProductChecks::accepted() {

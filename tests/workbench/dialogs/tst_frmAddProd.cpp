@@ -185,62 +185,92 @@ void tst_frmAddProd::keyFilters_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("told"); // the first dropped key, told once; empty: none
 
     QTest::newRow("stations: 1 then 0") << "tbStations"
                                         << "10"
-                                        << "1";
+                                        << "1"
+                                        << "0";
     QTest::newRow("stations: all digits") << "tbStations"
                                           << "0123456789"
-                                          << "123456789";
+                                          << "123456789"
+                                          << "0";
     QTest::newRow("stations: point, minus, comma, blank, letter") << "tbStations"
                                                                   << "3.-, a"
-                                                                  << "3";
+                                                                  << "3"
+                                                                  << ".";
     QTest::newRow("stations: backspace") << "tbStations"
                                          << "12\b"
-                                         << "1";
+                                         << "1"
+                                         << "";
     QTest::newRow("equalizing: 0 refused") << "tbEqStation"
                                            << "09"
-                                           << "9";
+                                           << "9"
+                                           << "0";
     QTest::newRow("equalizing: letters") << "tbEqStation"
                                          << "x2y"
-                                         << "2";
+                                         << "2"
+                                         << "x";
     QTest::newRow("density: decimal point") << "tbDensity"
                                             << "7.85"
-                                            << "7.85";
+                                            << "7.85"
+                                            << "";
     QTest::newRow("density: comma dropped") << "tbDensity"
-                                            << "7,85"
-                                            << "785";
+                                            << "1,5"
+                                            << "15"
+                                            << ",";
     QTest::newRow("density: second point passes") << "tbDensity"
                                                   << "1.2.3"
-                                                  << "1.2.3";
+                                                  << "1.2.3"
+                                                  << "";
     QTest::newRow("density: exponent and sign dropped") << "tbDensity"
                                                         << "7.85e-6"
-                                                        << "7.856";
+                                                        << "7.856"
+                                                        << "e";
+    QTest::newRow("density: 1e39") << "tbDensity"
+                                   << "1e39"
+                                   << "139"
+                                   << "e";
     QTest::newRow("density: backspace") << "tbDensity"
                                         << "7.5\b\b"
-                                        << "7";
+                                        << "7"
+                                        << "";
     QTest::newRow("bar diameter: 0 allowed") << "tbDia"
                                              << "10.0"
-                                             << "10.0";
+                                             << "10.0"
+                                             << "";
     QTest::newRow("bar diameter: unit dropped") << "tbDia"
                                                 << "12 mm"
-                                                << "12";
+                                                << "12"
+                                                << " ";
     QTest::newRow("bar diameter: minus dropped") << "tbDia"
                                                  << "-5"
-                                                 << "5";
+                                                 << "5"
+                                                 << "-";
+    QTest::newRow("bar diameter: 1e-45") << "tbDia"
+                                         << "1e-45"
+                                         << "145"
+                                         << "e";
     QTest::newRow("name: letters pass") << "tbName"
                                         << "Bolt M10-x"
-                                        << "Bolt M10-x";
+                                        << "Bolt M10-x"
+                                        << "";
     QTest::newRow("part no.: anything passes") << "tbPartno"
                                                << "A-0,5.1"
-                                               << "A-0,5.1";
+                                               << "A-0,5.1"
+                                               << "";
 }
 
+// The key rule of each box; the first key a number box drops is told, in the words a refused
+// paste gets, and the rest of that visit to the box is not.
 void tst_frmAddProd::keyFilters() {
     QFETCH(QString, box);
     QFETCH(QString, keys);
     QFETCH(QString, result);
+    QFETCH(QString, told);
     ScriptedMessages messages;
+    if (!told.isEmpty())
+        messages.expect(QStringLiteral("\"%1\" cannot be typed here. This box takes ").arg(told));
     auto d = open(QStringLiteral("new"));
     auto* b = control<QLineEdit>(d.get(), qPrintable(box));
     typeInto(b, keys);
@@ -347,7 +377,17 @@ void tst_frmAddProd::checksKeepTheDialogOpen_data() {
     QTest::newRow("edit: density 0") << "edit"
                                      << "tbDensity"
                                      << "0.0"
-                                     << "Density must be a number above 0";
+                                     << "Density must be a number from 1E-10 to 100000";
+    QTest::newRow("new: density of 38 digits (7.29E+37)")
+        << "new"
+        << "tbDensity"
+        << "72900000000000000000000000000000000000"
+        << "Density must be a number from 1E-10 to 100000";
+    QTest::newRow("edit: bar diameter of 1E-45")
+        << "edit"
+        << "tbDia"
+        << "0." + QString(44, u'0') + "1"
+        << "Bar Diameter must be a number from 0.01 to 1000 mm";
 }
 
 void tst_frmAddProd::checksKeepTheDialogOpen() {

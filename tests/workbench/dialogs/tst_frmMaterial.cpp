@@ -270,30 +270,46 @@ void tst_frmMaterial::refusals_data() {
                                             << ""
                                             << "Please enter all required values"
                                             << "";
+    // Values that make the flow curve or the shearing loads meaningless; each message names
+    // the range (the whole table of ranges is tested on the checks themselves).
     QTest::newRow("K not a number") << "txtK"
                                     << "hard"
-                                    << "Compressive Strength (K) must be a number"
+                                    << "Compressive Strength (K) must be a number above 0"
                                     << "Form1";
+    QTest::newRow("K -5") << "txtK"
+                          << "-5"
+                          << "Compressive Strength (K) must be a number above 0 and at most "
+                             "10000 N/Sq. mm"
+                          << "Form1";
+    QTest::newRow("K 0") << "txtK"
+                         << "0"
+                         << "Compressive Strength (K) must be a number above 0"
+                         << "Form1";
     QTest::newRow("N blanks only") << "txtN"
                                    << "  "
-                                   << "Modulus of Elasticisty (N) must be a number"
+                                   << "Modulus of Elasticisty (N) must be a number from 0 to "
+                                      "below 1"
                                    << "Form1";
     QTest::newRow("tensile strength with comma") << "txtTS"
                                                  << "420,5"
-                                                 << "Tensile Strength must be a number"
+                                                 << "Tensile Strength must be a number above 0"
                                                  << "Form1";
     QTest::newRow("EF with two points") << "txtEF"
                                         << "0.7.5"
                                         << "Trimming Coefficient (EF) must be a number"
                                         << "Form1";
+    QTest::newRow("EF 3e38") << "txtEF"
+                             << "3e38"
+                             << "Trimming Coefficient (EF) must be a number above 0 and at most 2"
+                             << "Form1";
     QTest::newRow("K of 400 digits")
-        << "txtK" << QString(400, u'9') << "Compressive Strength (K) is too large"
+        << "txtK" << QString(400, u'9') << "Compressive Strength (K) must be a number above 0"
         << "Form1";
-    QTest::newRow("tensile strength beyond single") << "txtTS"
-                                                    << "1e39"
-                                                    << "Tensile Strength is too large. A number "
-                                                       "here can be at most about 3.4E+38."
-                                                    << "Form1";
+    QTest::newRow("tensile strength beyond single")
+        << "txtTS"
+        << "1e39"
+        << "Tensile Strength must be a number above 0 and at most 10000 N/Sq. mm"
+        << "Form1";
     QTest::newRow("name of another material in other case") << "txtMaterial"
                                                             << "CQ45"
                                                             << "already exists"
@@ -329,8 +345,9 @@ void tst_frmMaterial::nameOfBlanksIsSaved() {
     auto editor = openEditor();
     QPointer<frmAddMaterial> dialog = clickAndGetDialog(editor.get(), "cmdAdd");
     setBox(dialog, "txtMaterial", QStringLiteral("  "));
-    for (const char* name : {"txtK", "txtN", "txtTS", "txtEF"})
+    for (const char* name : {"txtK", "txtTS", "txtEF"})
         setBox(dialog, name, QStringLiteral("1"));
+    setBox(dialog, "txtN", QStringLiteral("0.1"));
     QTest::mouseClick(control<QPushButton>(dialog, "butAdd"), Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(selectedName(editor.get()), QStringLiteral("  "));
