@@ -136,18 +136,19 @@ QVariant VolumeSheet::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const ShapeRow* r = row(index.row());
-    if (!r)
-        return QString();
-    const auto column = static_cast<Column>(index.column());
+    return r ? cellText(*r, static_cast<Column>(index.column())) : QString();
+}
+
+QString VolumeSheet::cellText(const ShapeRow& row, Column column) {
     switch (column) {
     case Section:
-        return r->section_no ? QString::number(*r->section_no) : QString();
+        return row.section_no ? QString::number(*row.section_no) : QString();
     case Part:
-        return r->cavity.value_or(QString());
+        return row.cavity.value_or(QString());
     case Code:
-        return r->code.value_or(QString());
+        return row.code.value_or(QString());
     default: {
-        const auto& v = *r->number(column);
+        const auto& v = *row.number(column);
         return v ? numbers::general(*v) : QString();
     }
     }

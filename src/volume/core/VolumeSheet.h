@@ -64,6 +64,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // A cell's own text: a number in the general format, all its digits.
+    static QString cellText(const ShapeRow& row, Column column);
     static QString columnCaption(Column column);
     static int columnWidthTwips(Column column);
 

@@ -127,6 +127,19 @@ void VolumeGrid::showFirstRows() {
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
+QString VolumeGrid::shownText(const QModelIndex& index) const {
+    const auto* numbers = qobject_cast<FittingNumberDelegate*>(itemDelegateForIndex(index));
+    if (!numbers)
+        return index.data().toString();
+    // The cell as the table paints it: its column and row less the grid line.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int gridLine = showGrid() ? 1 : 0;
+    option.rect =
+        QRect(0, 0, columnWidth(index.column()) - gridLine, rowHeight(index.row()) - gridLine);
+    return numbers->shownText(option, index);
+}
+
 void VolumeGrid::placeCursorAsRead() {
     selectionModel()->clear();
 }

@@ -25,6 +25,8 @@ public:
     void moveTo(int row, int column, bool track);
     // Scrolls back to the first rows and columns, as a freshly shown station starts.
     void showFirstRows();
+    // The text the cell shows, as the grid paints it (a number rounded to fit its column).
+    QString shownText(const QModelIndex& index) const;
     // The rows stand as read again (after a save that kept them in place): no cell is current
     // or selected until the user moves, as after a fresh read; only the cells left repaint.
     void placeCursorAsRead();

@@ -31,6 +31,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -146,6 +147,22 @@ public:
 
 private:
     std::function<void()> m_move;
+};
+
+// The text of every cell a view paints, by row and column, as the style is asked to draw it.
+class PaintedCells : public QProxyStyle {
+public:
+    QString text(int row, int column) const { return m_texts.value({row, column}); }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ItemViewItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                m_texts[{item->index.row(), item->index.column()}] = item->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    mutable QHash<QPair<int, int>, QString> m_texts;
 };
 
 // A second connection to the main database file, for holding a lock on it.
@@ -1228,6 +1245,62 @@ private Q_SLOTS:
         QCOMPARE(preview->pages().pageCount(), 1);
         QCOMPARE(contents(), first);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
+        VERIFY_MESSAGES(messages);
+    }
+
+    // The report prints each cell of the sheet as the grid shows it: a number rounded to fit
+    // its column on the screen is printed with the same digits, whatever the printed cell's
+    // room. The value stands in all six number columns, each of its own width.
+    void theReportPrintsTheNumbersAsTheScreenShowsThem_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("widened"); // the Volume column twice its width on the screen
+        QTest::newRow("a long fraction") << 250.31547619047619 << false;
+        QTest::newRow("negative") << -600.0 / 7 << false;
+        QTest::newRow("large") << 123456789.12345678 << false;
+        QTest::newRow("small") << 0.000123456789012345 << false;
+        QTest::newRow("in exponent form") << 1.2345678901234e20 << false;
+        QTest::newRow("short enough for every column") << 12.5 << false;
+        QTest::newRow("a column widened") << 250.31547619047619 << true;
+    }
+    void theReportPrintsTheNumbersAsTheScreenShowsThem() {
+        QFETCH(double, value);
+        QFETCH(bool, widened);
+        database::exec(database::main(), QStringLiteral("DELETE FROM shape_data"));
+        // A negative value only as a cavity's volume.
+        const double size = std::fabs(value);
+        addShape(2, 1, value < 0 ? QStringLiteral("A-") : QStringLiteral("A"), QStringLiteral("S"),
+                 size, size, value, size);
+        database::exec(database::main(),
+                       QStringLiteral("UPDATE shape_data SET radius = ?, angle = ?"), {size, size});
+        PaintedCells painted;
+        ScriptedMessages messages;
+        if (value < 0)
+            messages.expect(QStringLiteral("This station has cavities only"));
+        frmVolume form;
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        grid->setStyle(&painted);
+        showOnScreen(form);
+        if (widened)
+            grid->setColumnWidth(Volume, grid->columnWidth(Volume) * 2);
+        grid->viewport()->repaint();
+
+        click(form, "cmdPrint");
+        auto* preview =
+            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        QVERIFY(preview);
+        QStringList printed;
+        for (const printing::DrawOp& op : preview->pages().page(0).ops())
+            if (const auto* t = std::get_if<printing::TextOp>(&op))
+                printed << t->text;
+        // The header row, then the row's nine cells.
+        QCOMPARE(printed.mid(0, 2), QStringList({"Section", "Part"}));
+        for (int c = 0; c < kColumnCount; ++c) {
+            const QString shown = painted.text(0, c);
+            QVERIFY2(!shown.isEmpty(), qPrintable(QString::number(c)));
+            QCOMPARE(printed.value(kColumnCount + c), shown);
+        }
+        WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
+        grid->setStyle(nullptr);
         VERIFY_MESSAGES(messages);
     }
 
