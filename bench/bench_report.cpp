@@ -4,6 +4,7 @@
 #include "volume/core/ProfileDrawing.h"
 #include "volume/core/ProfilePainter.h"
 #include "volume/core/VolumeReport.h"
+#include "volume/core/VolumeSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,13 @@ volume::VolumeReportInput reportOf500Rows() {
     in.stations = QStringLiteral("3");
     in.equalizingStation = 2;
     in.wireDia = 10;
-    in.rows = bench::stationOf500Rows();
+    const QList<volume::ShapeRow> rows = bench::stationOf500Rows();
+    for (const volume::ShapeRow& r : rows) {
+        QStringList shown; // every number fits its cell
+        for (int c = 0; c < volume::kColumnCount; ++c)
+            shown << volume::VolumeSheet::cellText(r, volume::Column(c));
+        in.rows.append({r, shown});
+    }
     const char* captions[] = {"Section", "Part",   "Code",  "Diameter 1", "Diameter 2",
                               "Height",  "Radius", "Angle", "Volume"};
     const double widths[] = {900, 705, 720, 1230, 1245, 885, 930, 975, 1140};
@@ -36,7 +43,7 @@ volume::VolumeReportInput reportOf500Rows() {
     in.totalsRows.append({QStringLiteral("Total"), QStringLiteral("121875"),
                           QStringLiteral("956.7188"), QStringLiteral("1551.705")});
     in.totalsFont = in.gridFont;
-    const auto drawing = volume::Draw_Prod({in.rows, 7.85e-3});
+    const auto drawing = volume::Draw_Prod({rows, 7.85e-3});
     in.profile = printing::makeVector(
         drawing->size, [d = *drawing](QPainter& painter) { volume::paint(painter, d); });
     return in;

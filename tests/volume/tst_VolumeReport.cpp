@@ -2,6 +2,7 @@
 // continued over several.
 #include "TablePrintTestSupport.h"
 #include "volume/core/VolumeReport.h"
+#include "volume/core/VolumeSheet.h"
 
 #include <QtTest>
 #include <deque>
@@ -14,8 +15,9 @@ namespace {
 
 const double kGridWidths[9] = {900, 705, 720, 1230, 1245, 885, 930, 975, 1140};
 
-ShapeRow row(qint64 section, const QString& part, const QString& code, double d1, double height,
-             double volume) {
+// A row as the grid shows it where its numbers fit their cells: in the general format.
+volume::ReportRow row(qint64 section, const QString& part, const QString& code, double d1,
+                      double height, double volume) {
     ShapeRow r;
     r.section_no = section;
     r.cavity = part;
@@ -23,7 +25,10 @@ ShapeRow row(qint64 section, const QString& part, const QString& code, double d1
     r.d1 = d1;
     r.height = height;
     r.volume = volume;
-    return r;
+    QStringList shown;
+    for (int c = 0; c < volume::kColumnCount; ++c)
+        shown << volume::VolumeSheet::cellText(r, volume::Column(c));
+    return {r, shown};
 }
 
 volume::VolumeReportInput sampleInput() {

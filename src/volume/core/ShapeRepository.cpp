@@ -24,14 +24,46 @@ QVariantList fields(const ShapeRow& r) {
             orNull(r.height),     orNull(r.radius), orNull(r.angle), orNull(r.volume)};
 }
 
+// The database's text order: by code point, as it compares the UTF-8 it stores. UTF-16 code
+// units sort otherwise only where a surrogate meets a unit from U+E000 up; those are moved into
+// code point order before they are compared.
+int compareAsStored(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            const auto inOrder = [](char16_t c) -> char16_t {
+                return c >= 0xE000 ? c - 0x800 : c + 0x2000;
+            };
+            x = inOrder(x);
+            y = inOrder(y);
+        }
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 } // namespace
+
+bool readsBefore(const ShapeRow& a, const ShapeRow& b) {
+    if (a.section_no != b.section_no)
+        return a.section_no < b.section_no; // nullopt sorts first
+    if (a.cavity != b.cavity) {
+        if (!a.cavity || !b.cavity)
+            return !a.cavity;
+        return compareAsStored(*a.cavity, *b.cavity) < 0;
+    }
+    return a.rowid < b.rowid;
+}
 
 QList<ShapeRow> ShapeRepository::station(const QString& product, int station) const {
     database::Statement q = exec(
         m_db,
         QStringLiteral("SELECT rowid, section_no, cavity, code, d1, d2, height, radius, angle, "
                        "volume FROM shape_data WHERE name = ? AND station = ? ORDER BY "
-                       "section_no, cavity"),
+                       "section_no, cavity, rowid"),
         {product, station});
     QList<ShapeRow> rows;
     while (q.next()) {
@@ -52,8 +84,10 @@ QList<ShapeRow> ShapeRepository::station(const QString& product, int station) co
     return rows;
 }
 
-void ShapeRepository::save(const QString& product, int station, const QList<ShapeRow>& rows,
-                           const QList<qint64>& deletedRowids) const {
+QList<qint64> ShapeRepository::save(const QString& product, int station,
+                                    const QList<ShapeRow>& rows,
+                                    const QList<qint64>& deletedRowids) const {
+    QList<qint64> newRowids;
     database::Transaction t(m_db);
     {
         // Each statement is parsed once and run for every row; all are done with before the
@@ -73,7 +107,7 @@ void ShapeRepository::save(const QString& product, int station, const QList<Shap
             if (r.rowid == 0) {
                 QVariantList v{product, station};
                 v << fields(r);
-                insert.run(v);
+                newRowids << insert.run(v).lastInsertId();
             } else if (r.changed) {
                 QVariantList v = fields(r);
                 v << r.rowid;
@@ -82,6 +116,7 @@ void ShapeRepository::save(const QString& product, int station, const QList<Shap
         }
     }
     t.commit();
+    return newRowids;
 }
 
 QList<FloatInputRow> ShapeRepository::sectionSums(const QString& product, int station) const {

@@ -27,17 +27,19 @@ std::optional<double>* ShapeRow::number(Column c) {
     return const_cast<std::optional<double>*>(std::as_const(*this).number(c));
 }
 
+bool sectionAndPartBefore(const ShapeRow& a, const ShapeRow& b) {
+    if (a.section_no != b.section_no)
+        return a.section_no < b.section_no; // nullopt sorts first
+    if (a.cavity.has_value() != b.cavity.has_value())
+        return !a.cavity.has_value();
+    return a.cavity && QString::compare(*a.cavity, *b.cavity, Qt::CaseSensitive) < 0;
+}
+
 QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows) {
-    const auto before = [](const ShapeRow& a, const ShapeRow& b) {
-        if (a.section_no != b.section_no)
-            return a.section_no < b.section_no; // nullopt sorts first
-        if (a.cavity.has_value() != b.cavity.has_value())
-            return !a.cavity.has_value();
-        return a.cavity && QString::compare(*a.cavity, *b.cavity, Qt::CaseSensitive) < 0;
-    };
     // Rows read from the database come sorted: they are then shared, not copied.
-    if (!std::is_sorted(std::as_const(rows).begin(), std::as_const(rows).end(), before))
-        std::stable_sort(rows.begin(), rows.end(), before);
+    if (!std::is_sorted(std::as_const(rows).begin(), std::as_const(rows).end(),
+                        sectionAndPartBefore))
+        std::stable_sort(rows.begin(), rows.end(), sectionAndPartBefore);
     return rows;
 }
 

@@ -24,8 +24,10 @@ struct ShapeRow {
     bool operator==(const ShapeRow&) const = default;
 };
 
-// The rows in the order the drawing and the report list them: by section number, then by Part
-// text; Nulls first, the sheet's order kept among equals.
+// The order the drawing and the report list rows in: by section number, then by Part text;
+// Nulls first.
+bool sectionAndPartBefore(const ShapeRow& a, const ShapeRow& b);
+// The rows in that order, the sheet's order kept among equals.
 QList<ShapeRow> sortedBySectionAndPart(QList<ShapeRow> rows);
 
 } // namespace volume

@@ -18,23 +18,6 @@ constexpr int kRight = 2;
 
 using numbers::TextWidth;
 
-// A number too wide for its cell is rounded to the digits that fit, as on screen, instead of
-// being clipped, which would cut off its sign and leading digits.
-QString fieldText(const ShapeRow& row, Column column, double room, const TextWidth& width) {
-    switch (column) {
-    case Section:
-        return row.section_no ? QString::number(*row.section_no) : QString();
-    case Part:
-        return row.cavity.value_or(QString());
-    case Code:
-        return row.code.value_or(QString());
-    default:
-        break;
-    }
-    const std::optional<double>* value = row.number(column);
-    return value && *value ? numbers::fitting(**value, room, width) : QString();
-}
-
 // Measures texts in a font on the target, and gives the target its own font back afterwards.
 class Measure {
 public:
@@ -66,7 +49,10 @@ clsTablePrint::NewPageHandler continueOnNextPage(const std::function<DrawingTarg
 
 void drawSectionsTable(const VolumeReportInput& input, DrawingTarget*& target,
                        const std::function<DrawingTarget&()>& addPage) {
-    const QList<ShapeRow> rows = sortedBySectionAndPart(input.rows);
+    QList<ReportRow> rows = input.rows;
+    std::stable_sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
+        return sectionAndPartBefore(a.row, b.row);
+    });
     clsTablePrint table;
     table.setCellXOffset(30);
     table.setCellYOffset(15);
@@ -94,9 +80,13 @@ void drawSectionsTable(const VolumeReportInput& input, DrawingTarget*& target,
         const Measure measure(*target, input.gridFont);
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < kColumnCount; ++c) {
+                const QString shown = rows[r].shown.value(c);
+                // A number too wide for its printed cell is rounded to the digits that fit
+                // instead of being clipped, which would cut off its sign and leading digits.
                 // The cell's inner width, less a pixel for rounding to whole pixels.
                 const double room = table.ColWidth(c) - 2 * table.CellXOffset() - 15;
-                table.setTextMatrix(r, c, fieldText(rows[r], Column(c), room, measure.width));
+                table.setTextMatrix(
+                    r, c, c < Diameter1 ? shown : numbers::fittingText(shown, room, measure.width));
             }
     }
 

@@ -21,6 +21,12 @@ struct ReportColumn {
     double widthTwips = 0;
 };
 
+// A row of the station's sheet with the texts its nine cells show in the grid.
+struct ReportRow {
+    ShapeRow row;
+    QStringList shown;
+};
+
 // What the volume report prints, gathered from the volume calculator as the user sees it.
 struct VolumeReportInput {
     QString productName;
@@ -28,7 +34,7 @@ struct VolumeReportInput {
     int equalizingStation = 0;
     float wireDia = 0;
 
-    QList<ShapeRow> rows;            // the station's rows, unsaved edits included
+    QList<ReportRow> rows;           // the station's rows, unsaved edits included
     QList<ReportColumn> gridColumns; // the nine grid columns as shown
     printing::FontRef gridFont;
 
@@ -55,7 +61,9 @@ inline constexpr double kTitleGap = 113; // keeps a title value 2 mm clear of th
 QString reportDocumentName(const QString& productName, int station);
 
 // Draws the report: the title line, the sections table, the totals table below it and the
-// drawing beside it. A table that does not fit continues on the page `addPage` gives.
+// drawing beside it. A table that does not fit continues on the page `addPage` gives. Every
+// cell prints the text the screen shows, rounded further only where its printed cell is too
+// narrow for it.
 // Errors of the table (AppError) reach the caller.
 void Print_Product(const VolumeReportInput& input, printing::DrawingTarget& firstPage,
                    const std::function<printing::DrawingTarget&()>& addPage);

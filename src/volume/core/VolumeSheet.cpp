@@ -3,9 +3,11 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
 #include "volume/core/MissingDimension.h"
+#include "volume/core/RuleSubject.h"
 #include "volume/core/SectionTotals.h"
 #include "volume/core/ShapeCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace volume {
@@ -79,21 +81,19 @@ void VolumeSheet::load(int station, QList<ShapeRow> rows) {
     endResetModel();
 }
 
-bool VolumeSheet::takeSaved(int station, QList<ShapeRow> rows) {
-    // A row as shown is the row read back once it is stored.
-    const auto stored = [](ShapeRow shown, const ShapeRow& read) {
-        shown.changed = false;
-        if (shown.rowid == 0)
-            shown.rowid = read.rowid;
-        return shown == read;
-    };
-    if (station != m_station || rows.size() != m_rows.size() ||
-        !std::equal(m_rows.cbegin(), m_rows.cend(), rows.cbegin(), stored)) {
-        load(station, std::move(rows));
-        return false;
+bool VolumeSheet::takeSaved(const QList<qint64>& newRowids) {
+    auto newRowid = newRowids.cbegin();
+    for (ShapeRow& r : m_rows) {
+        if (r.rowid == 0 && newRowid != newRowids.cend())
+            r.rowid = *newRowid++;
+        r.changed = false;
     }
-    m_rows = std::move(rows);
     m_deleted.clear();
+    if (std::is_sorted(m_rows.cbegin(), m_rows.cend(), readsBefore))
+        return false;
+    beginResetModel();
+    std::sort(m_rows.begin(), m_rows.end(), readsBefore);
+    endResetModel();
     return true;
 }
 
@@ -136,18 +136,19 @@ QVariant VolumeSheet::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const ShapeRow* r = row(index.row());
-    if (!r)
-        return QString();
-    const auto column = static_cast<Column>(index.column());
+    return r ? cellText(*r, static_cast<Column>(index.column())) : QString();
+}
+
+QString VolumeSheet::cellText(const ShapeRow& row, Column column) {
     switch (column) {
     case Section:
-        return r->section_no ? QString::number(*r->section_no) : QString();
+        return row.section_no ? QString::number(*row.section_no) : QString();
     case Part:
-        return r->cavity.value_or(QString());
+        return row.cavity.value_or(QString());
     case Code:
-        return r->code.value_or(QString());
+        return row.code.value_or(QString());
     default: {
-        const auto& v = *r->number(column);
+        const auto& v = *row.number(column);
         return v ? numbers::general(*v) : QString();
     }
     }
@@ -200,7 +201,7 @@ bool VolumeSheet::userEdit(int rowIndex, Column column, const QString& typed) {
     const QString text = typed.trimmed();
     auto refused = [&](const QString& why) {
         msg::show(why, {}, msg::Icon::Exclamation);
-        Q_EMIT valueRefused(rowIndex, column);
+        Q_EMIT correctionAsked(rowIndex, column);
         return false;
     };
 
@@ -321,15 +322,17 @@ bool VolumeSheet::recalculate(int rowIndex, Column changed) {
         }
         computed = true;
     } else if (changed == Volume && r.volume) {
-        computed = applyResult(rowIndex, Calc_Dimen(workingOf(r)), QStringLiteral("Calc Dimen"));
+        computed =
+            applyResult(rowIndex, Calc_Dimen(workingOf(r)), QStringLiteral("Calc Dimen"), changed);
     } else if (r.d1.value_or(0) != 0) {
         computed = applyResult(rowIndex, Calc_Volume(workingOf(r), *r.cavity),
-                               QStringLiteral("Calc Volume"));
+                               QStringLiteral("Calc Volume"), changed);
     }
     return computed && m_rows[rowIndex].volume.value_or(0) != 0;
 }
 
-bool VolumeSheet::applyResult(int rowIndex, const CalcResult& result, const QString& step) {
+bool VolumeSheet::applyResult(int rowIndex, const CalcResult& result, const QString& step,
+                              std::optional<Column> edited) {
     if (result.error) {
         msg::showError(*result.error, step);
         return result.inCascade();
@@ -338,6 +341,11 @@ bool VolumeSheet::applyResult(int rowIndex, const CalcResult& result, const QStr
         msg::show(result.message->text, result.message->title, result.message->icon);
     for (const FieldWrite& w : result.writes)
         write(rowIndex, columnOf(w.field), w.value);
+    if (result.kind == CalcResult::Kind::CheckFailed && result.message) {
+        const std::optional<Column> named = columnNamedBy(result.message->text);
+        if (named || edited)
+            Q_EMIT correctionAsked(rowIndex, named ? *named : *edited);
+    }
     return result.inCascade();
 }
 
@@ -379,7 +387,7 @@ void VolumeSheet::calcMissing(int rowIndex, const QList<FloatInputRow>& equalizi
     m_volumeWritten = false;
     const bool computed =
         applyResult(rowIndex, Calc_Missing(workingOf(*r), isCavity(*r->cavity), equalizing, others),
-                    QStringLiteral("Calc Missing"));
+                    QStringLiteral("Calc Missing"), std::nullopt);
     if (m_volumeWritten)
         Q_EMIT totalsChanged();
     if (computed)

@@ -27,10 +27,12 @@ public:
     void setProduct(const QString& name, std::optional<double> density, float wireDia);
     // Shows the rows of a station as read from the database.
     void load(int station, QList<ShapeRow> rows);
-    // The station's rows as read back after a save. When they are the rows the sheet shows, in
-    // the same order, the sheet takes them as they are stored (nothing pending, new rows with
-    // their rowids) without resetting its rows, and returns true; otherwise as load().
-    bool takeSaved(int station, QList<ShapeRow> rows);
+    // The rows have been written as they stand, the new ones given `newRowids` in their order:
+    // the sheet holds them as stored (nothing pending) in the order the station is read again
+    // (readsBefore), without reading them. Where that order differs from the order shown, the
+    // rows are shown afresh, as a load() shows them, and it returns true; otherwise nothing
+    // shown changes and nothing is announced.
+    bool takeSaved(const QList<qint64>& newRowids);
 
     int station() const { return m_station; }
     const QList<ShapeRow>& rows() const { return m_rows; }
@@ -62,6 +64,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // A cell's own text: a number in the general format, all its digits.
+    static QString cellText(const ShapeRow& row, Column column);
     static QString columnCaption(Column column);
     static int columnWidthTwips(Column column);
 
@@ -70,13 +74,16 @@ Q_SIGNALS:
     void totalsChanged();
     // The profile must be drawn again.
     void redrawRequested();
-    // A typed value was refused (after its message box); the row is unchanged.
-    void valueRefused(int row, int column);
+    // A message box has asked for the value of this cell to be corrected: a typed value it
+    // refused (the row is then unchanged), or the value a failed shape rule names.
+    void correctionAsked(int row, int column);
 
 private:
     // True when the profile must be drawn again.
     bool recalculate(int rowIndex, Column changed);
-    bool applyResult(int rowIndex, const CalcResult& result, const QString& step);
+    // A failed rule asks for the value its message names, else for the `edited` one.
+    bool applyResult(int rowIndex, const CalcResult& result, const QString& step,
+                     std::optional<Column> edited);
     void write(int rowIndex, Column column, std::optional<double> value);
     void clearDimensions(int rowIndex, bool includingVolume);
     void rowChanged(int rowIndex);

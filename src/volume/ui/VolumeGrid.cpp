@@ -84,11 +84,34 @@ void VolumeGrid::takeFocusBack() {
     openerFocus::giveTo(this);
 }
 
+void VolumeGrid::goToCorrection(const QPersistentModelIndex& cell) {
+    const auto go = [this, cell] {
+        // Typing the correction may already have begun.
+        if (!cell.isValid() || state() == EditingState)
+            return;
+        if (currentIndex() != cell)
+            moveTo(cell.row(), cell.column(), false);
+        selectCurrentCell();
+        takeFocusBack();
+    };
+    go();
+    // A click elsewhere ends the edit (by taking the focus) before it moves the cursor: the
+    // cursor comes back once the click is done. The window system may also hand the
+    // activation on only after the box has gone.
+    QMetaObject::invokeMethod(this, go, Qt::QueuedConnection);
+}
+
 void VolumeGrid::setSheet(VolumeSheet* sheet) {
     m_sheet = sheet;
     setModel(sheet);
-    connect(sheet, &VolumeSheet::valueRefused, this,
-            [this](int row, int column) { m_refused = model()->index(row, column); });
+    connect(sheet, &VolumeSheet::correctionAsked, this, [this](int row, int column) {
+        const QModelIndex cell = model()->index(row, column);
+        // Asked while an edit ends, the cursor goes there once it has ended.
+        if (m_editing.isValid())
+            m_correction = cell;
+        else
+            goToCorrection(cell);
+    });
     for (int c = 0; c < kColumnCount; ++c)
         setColumnWidth(c, twips::toPixels(VolumeSheet::columnWidthTwips(static_cast<Column>(c))));
 }
@@ -102,6 +125,23 @@ void VolumeGrid::moveTo(int row, int column, bool track) {
 void VolumeGrid::showFirstRows() {
     scrollToTop();
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+QString VolumeGrid::shownText(const QModelIndex& index) const {
+    const auto* numbers = qobject_cast<FittingNumberDelegate*>(itemDelegateForIndex(index));
+    if (!numbers)
+        return index.data().toString();
+    // The cell as the table paints it: its column and row less the grid line.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int gridLine = showGrid() ? 1 : 0;
+    option.rect =
+        QRect(0, 0, columnWidth(index.column()) - gridLine, rowHeight(index.row()) - gridLine);
+    return numbers->shownText(option, index);
+}
+
+void VolumeGrid::placeCursorAsRead() {
+    selectionModel()->clear();
 }
 
 void VolumeGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -147,26 +187,11 @@ void VolumeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     const QModelIndex edited = m_editing.isValid() ? QModelIndex(m_editing) : currentIndex();
     m_editing = QPersistentModelIndex();
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    // A refused value keeps the cursor in its cell, wherever the edit was ended from.
-    if (m_refused.isValid() && m_refused == edited) {
-        m_refused = QPersistentModelIndex();
-        if (currentIndex() != edited)
-            moveTo(edited.row(), edited.column(), false);
-        takeFocusBack();
-        // A click elsewhere ends the edit (by taking the focus) before it moves the cursor:
-        // the cursor comes back once the click is done. The window system may also hand the
-        // activation on only after the box has gone.
-        QMetaObject::invokeMethod(
-            this,
-            [this, cell = QPersistentModelIndex(edited)] {
-                if (cell.isValid() && currentIndex() != cell)
-                    moveTo(cell.row(), cell.column(), false);
-                takeFocusBack();
-            },
-            Qt::QueuedConnection);
+    // A value to correct takes the cursor, wherever the edit was ended from.
+    if (m_correction.isValid()) {
+        goToCorrection(std::exchange(m_correction, QPersistentModelIndex()));
         return;
     }
-    m_refused = QPersistentModelIndex();
     // The cursor moves on when the edit was ended from the keyboard; a click elsewhere wins.
     if (!m_sheet || hint == QAbstractItemDelegate::NoHint ||
         hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid())

@@ -25,6 +25,11 @@ public:
     void moveTo(int row, int column, bool track);
     // Scrolls back to the first rows and columns, as a freshly shown station starts.
     void showFirstRows();
+    // The text the cell shows, as the grid paints it (a number rounded to fit its column).
+    QString shownText(const QModelIndex& index) const;
+    // The rows stand as read again (after a save that kept them in place): no cell is current
+    // or selected until the user moves, as after a fresh read; only the cells left repaint.
+    void placeCursorAsRead();
     // The row the user has put the cursor on (by key, click or edit) since the station was
     // read; -1 while the cursor only stands where reading the rows left it.
     int userRow() const;
@@ -58,11 +63,15 @@ private:
     // The message box that refused a value may have left the focus elsewhere, even in another
     // window: the grid's window becomes the active one again and the grid takes the focus.
     void takeFocusBack();
+    // After a message that asked for the value of `cell` to be corrected: the cursor is on the
+    // cell, the cell alone highlighted (typing replaces its value), and the grid has the focus.
+    void goToCorrection(const QPersistentModelIndex& cell);
 
     volume::VolumeSheet* m_sheet = nullptr;
-    // The cell whose editor is open, and the cell whose typed value the sheet refused.
+    // The cell whose editor is open, and the cell whose value a message asked, while that
+    // edit ended, to be corrected.
     QPersistentModelIndex m_editing;
-    QPersistentModelIndex m_refused;
+    QPersistentModelIndex m_correction;
     bool m_trackCursor = true;
     bool m_inEntryOrder = false;
     bool m_cursorMovedByRule = false;

@@ -4,12 +4,12 @@
 #include "volume/core/ProfilePainter.h"
 #include "volume/core/VolumeSheet.h"
 #include "volume/ui/ColumnFitter.h"
+#include "volume/ui/VolumeGrid.h"
 #include "workbench/core/CurrentProduct.h"
 
 #include <QHeaderView>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTableView>
 #include <QTreeWidget>
 
 namespace {
@@ -26,7 +26,7 @@ printing::PictureRef profilePicture(const volume::ProfileDrawing& drawing) {
 
 } // namespace
 
-volume::VolumeReportInput reportInputOf(const volume::VolumeSheet& sheet, const QTableView& grid,
+volume::VolumeReportInput reportInputOf(const volume::VolumeSheet& sheet, const VolumeGrid& grid,
                                         const QTreeWidget& totals,
                                         const std::optional<volume::ProfileDrawing>& profile) {
     volume::VolumeReportInput in;
@@ -36,7 +36,12 @@ volume::VolumeReportInput reportInputOf(const volume::VolumeSheet& sheet, const 
     in.equalizingStation = product.gEqStation;
     in.wireDia = product.gWireDia;
 
-    in.rows = sheet.rows();
+    for (int r = 0; r < sheet.rows().size(); ++r) {
+        QStringList shown;
+        for (int c = 0; c < volume::kColumnCount; ++c)
+            shown << grid.shownText(sheet.index(r, c));
+        in.rows.append({sheet.rows().at(r), shown});
+    }
     for (int c = 0; c < volume::kColumnCount; ++c)
         in.gridColumns.append({grid.model()->headerData(c, Qt::Horizontal).toString(),
                                twips::fromPixels(grid.columnWidth(c))});

@@ -327,14 +327,9 @@ void frmVolume::buildLower(QWidget* area) {
     setTwipsGeometry(m_imShape, 6720, 3795, 2730, 4155);
 }
 
-void frmVolume::loadStation(int station, bool afterSave) {
+void frmVolume::loadStation(int station) {
     try {
-        QList<ShapeRow> rows = m_repository.station(m_product, station);
-        // Rows taken as they are only start the grid afresh, as a new binding does.
-        if (!afterSave)
-            m_sheet->load(station, std::move(rows));
-        else if (m_sheet->takeSaved(station, std::move(rows)))
-            m_dgData->reset();
+        m_sheet->load(station, m_repository.station(m_product, station));
     } catch (const AppError& e) {
         m_sheet->load(station, {});
         msg::showError(e, QStringLiteral("Load"));
@@ -351,13 +346,19 @@ bool frmVolume::Save() {
 }
 
 std::optional<WriteFailure> frmVolume::writeStation() {
+    QList<qint64> newRowids;
     try {
-        m_repository.save(m_product, m_curStation, m_sheet->rows(), m_sheet->deletedRowids());
+        newRowids =
+            m_repository.save(m_product, m_curStation, m_sheet->rows(), m_sheet->deletedRowids());
     } catch (const AppError& e) {
         return WriteFailure::of(e, database::main());
     }
     m_unsaved.saved();
-    loadStation(m_curStation, true);
+    // The rows now stand as they were written: the sheet takes them as stored instead of
+    // reading them back, and the grid starts afresh as after reading them.
+    if (!m_sheet->takeSaved(newRowids))
+        m_dgData->placeCursorAsRead();
+    m_dgData->forgetUserRow();
     m_dgData->setFocus();
     return std::nullopt;
 }

@@ -64,10 +64,9 @@ private:
     void buildHeader(QWidget* sheetArea);
     void buildGrid(QWidget* sheetArea);
     void buildLower(QWidget* sheetArea);
-    // After a save the rows read back are usually those shown: the grid then keeps its rows.
-    void loadStation(int station, bool afterSave = false);
-    // Writes the station's changes and reads its rows back; the failure when they could not be
-    // written (nothing said yet).
+    void loadStation(int station);
+    // Writes the station's changes; the failure when they could not be written (nothing said
+    // yet).
     std::optional<WriteFailure> writeStation();
     // The station's changes, as a sentence names them.
     QString changesSubject() const;

@@ -9,6 +9,7 @@
 #include "printing/ui/PreviewPages.h"
 #include "printing/ui/PrintingWindows.h"
 #include "printing/ui/frmPrintPrev.h"
+#include "volume/core/ShapeRepository.h"
 #include "volume/core/VolumeSheet.h"
 #include "volume/ui/FittingNumberDelegate.h"
 #include "volume/ui/NumberLabel.h"
@@ -30,6 +31,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -40,6 +42,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <array>
 #include <functional>
 
 using namespace volume;
@@ -96,11 +99,20 @@ double storedVolume(int station, int section) {
     return q.next() ? q.value(0).toDouble() : -1;
 }
 
-// Types into the grid's current cell as a user does: the first key opens the editor, the rest
-// go into it, and Enter stores the entry.
-void typeInCell(QAbstractItemView* grid, const QString& text) {
+// The window's grid, with the focus and the cursor in the Section cell of the new-row line.
+QTableView* cursorOnNewRowLine(frmVolume& form) {
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+    grid->setFocus();
+    grid->setCurrentIndex(form.sheet()->index(form.sheet()->rowCount() - 1, Section));
+    return grid;
+}
+
+// Types an entry into the grid's current cell as the user does: the first key opens the cell's
+// editor, Return ends the entry.
+void typeEntry(QAbstractItemView* grid, const QString& text) {
     QTest::keyClicks(grid, text.left(1));
     QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor != grid);
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the edit is committed after the key
@@ -112,8 +124,25 @@ void typeLine(QAbstractItemView* grid, const QList<std::pair<Column, QString>>& 
     grid->setFocus();
     for (const auto& [column, text] : cells) {
         grid->setCurrentIndex(grid->model()->index(line, column));
-        typeInCell(grid, text);
+        typeEntry(grid, text);
     }
+}
+
+// A text typed into a cell of the sheet; row -1 is the new-row line, -2 the row it became.
+struct Edit {
+    int row;
+    Column column;
+    QString text;
+};
+
+// New rows typed into the new-row line: section, part, code, Diameter 1, Height.
+QList<Edit> newRows(const QList<QStringList>& rows) {
+    QList<Edit> edits;
+    for (const QStringList& r : rows)
+        for (int i = 0; i < r.size(); ++i)
+            edits.append(
+                {i == 0 ? -1 : -2, std::array{Section, Part, Code, Diameter1, Height}[i], r[i]});
+    return edits;
 }
 
 // Answers boxes as ScriptedMessages does, and leaves the focus where a real box can leave it:
@@ -128,6 +157,22 @@ public:
 
 private:
     std::function<void()> m_move;
+};
+
+// The text of every cell a view paints, by row and column, as the style is asked to draw it.
+class PaintedCells : public QProxyStyle {
+public:
+    QString text(int row, int column) const { return m_texts.value({row, column}); }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ItemViewItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                m_texts[{item->index.row(), item->index.column()}] = item->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    mutable QHash<QPair<int, int>, QString> m_texts;
 };
 
 // A second connection to the main database file, for holding a lock on it.
@@ -526,6 +571,80 @@ private Q_SLOTS:
         QCOMPARE(storedVolume(2, 1), 2000.0);
     }
 
+    // Save does not read the rows back: what the window shows afterwards is what reading the
+    // station afresh shows, row for row and cell for cell, and the next save writes the rows it
+    // wrote, not copies of them.
+    void afterSaveTheSheetIsTheStationAsStored_data() {
+        // Each edit: row, column, text; the station holds (1, A) and (2, A) of shape S.
+        QTest::addColumn<QList<Edit>>("edits");
+        QTest::addColumn<QList<int>>("deleted");
+        QTest::addColumn<QString>("drawingProblem");
+        QTest::newRow("changed rows in place")
+            << QList<Edit>{{0, Height, "20"}, {1, Diameter1, "12.345678901234567"}} << QList<int>{}
+            << QString();
+        QTest::newRow("new rows typed after a later section")
+            << newRows({{"1", "B", "C", "4", "3"}, {"0", "A", "S", "2", "1"}}) << QList<int>{}
+            << QString();
+        QTest::newRow("equal section and part")
+            << newRows({{"1", "A", "C", "4", "3"}}) << QList<int>{} << QString();
+        QTest::newRow("parts in the database's text order")
+            << newRows({{"1", "b", "S", "1", "1"},
+                        {"1", "B", "S", "1", "1"},
+                        {"1", QStringLiteral("\u00e9"), "S", "1", "1"},
+                        {"1", QStringLiteral("\U0001F600"), "S", "1", "1"},
+                        {"1", QStringLiteral("\uFF21"), "S", "1", "1"},
+                        {"1", "A+", "S", "1", "1"}})
+            << QList<int>{} << QString();
+        QTest::newRow("a section cleared") << QList<Edit>{{1, Section, ""}} << QList<int>{}
+                                           << "A part without a section number is not drawn";
+        QTest::newRow("a row deleted and one added")
+            << newRows({{"3", "A", "S", "1", "2"}}) << QList<int>{0} << QString();
+    }
+    void afterSaveTheSheetIsTheStationAsStored() {
+        QFETCH(QList<Edit>, edits);
+        QFETCH(QList<int>, deleted);
+        QFETCH(QString, drawingProblem);
+        ScriptedMessages messages;
+        if (!drawingProblem.isEmpty())
+            messages.expect(drawingProblem);
+        frmVolume form;
+        showOnScreen(form);
+        VolumeSheet& sheet = *form.sheet();
+        sheet.deleteRows(deleted);
+        for (const Edit& e : edits) {
+            // -1: the new-row line; -2: the row it has just become.
+            const int row = e.row < 0 ? sheet.rowCount() + e.row : e.row;
+            QVERIFY2(sheet.userEdit(row, e.column, e.text), qPrintable(e.text));
+        }
+        QVERIFY(sheet.hasUnsavedChanges());
+
+        auto asStored = [&] {
+            const QList<ShapeRow> stored = ShapeRepository().station(kProduct, 2);
+            QCOMPARE(sheet.rows(), stored);
+            VolumeSheet read;
+            read.load(2, stored);
+            QCOMPARE(sheet.rowCount(), read.rowCount());
+            for (int r = 0; r < read.rowCount(); ++r)
+                for (int c = 0; c < kColumnCount; ++c)
+                    QCOMPARE(sheet.index(r, c).data().toString(),
+                             read.index(r, c).data().toString());
+        };
+        click(form, "cmdSave");
+        QVERIFY(!sheet.hasUnsavedChanges());
+        asStored();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Every row saved again, changed: each is written over itself.
+        const qsizetype count = sheet.rows().size();
+        for (int r = 0; r < count; ++r)
+            QVERIFY(sheet.userEdit(r, Part, QStringLiteral("Z%1").arg(r)));
+        click(form, "cmdSave");
+        QCOMPARE(ShapeRepository().station(kProduct, 2).size(), count);
+        asStored();
+        VERIFY_MESSAGES(messages);
+    }
+
     void calcMissingMatchesTheEqualizingSection() {
         ScriptedMessages messages;
         frmVolume form;
@@ -545,16 +664,34 @@ private Q_SLOTS:
         VERIFY_MESSAGES(messages);
     }
 
+    // Calc Missing's message names the dimension still to be given: the cursor goes there.
+    void calcMissingTakesTheCursorToTheDimensionItNeeds() {
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        form.selectStation(1);
+        for (auto [column, text] :
+             {std::pair{Section, "1"}, {Part, "A"}, {Code, "E"}, {Diameter1, "10"}})
+            QVERIFY(form.sheet()->userEdit(0, column, QString::fromLatin1(text)));
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        grid->setFocus();
+        grid->setCurrentIndex(form.sheet()->index(0, Height));
+        messages.expect(QStringLiteral("Diameter 2 must be given first"));
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdMiss")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(grid->currentIndex(), form.sheet()->index(0, Diameter2));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    }
+
     void typingANewRowWalksTheEntryOrder() {
         ScriptedMessages messages;
         frmVolume form;
         showOnScreen(form);
-        auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("dgData"));
         const int newLine = form.sheet()->rowCount() - 1;
-        grid->setFocus();
-        grid->setCurrentIndex(form.sheet()->index(newLine, Section));
+        QTableView* grid = cursorOnNewRowLine(form);
 
-        auto type = [grid](const QString& text) { typeInCell(grid, text); };
+        auto type = [grid](const QString& text) { typeEntry(grid, text); };
         // A digit cannot start the Part: the cursor stays.
         type(QStringLiteral("3"));
         QCOMPARE(grid->currentIndex().column(), int(Part));
@@ -708,6 +845,81 @@ private Q_SLOTS:
         VERIFY_MESSAGES(messages);
     }
 
+    // After a shape rule's message the cursor is on the value the message names, that cell
+    // alone highlighted, so that what is typed next replaces it; a message that names no value
+    // keeps the cursor in the cell that was typed. Each entry is typed into a new row; ">" is
+    // the Right arrow.
+    void aRuleMessageTakesTheCursorToTheValueItNames_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("correction");
+        auto row = [](const char* name, const char* keys, const char* message, Column column,
+                      const char* correction) {
+            QTest::newRow(name) << QString::fromLatin1(keys).split(u' ')
+                                << QString::fromLatin1(message) << int(column)
+                                << QString::fromLatin1(correction);
+        };
+        row("E, typed last: Height", "5 A E 10 5 3", "D2 > D1 is required", Diameter2, "20");
+        row("E, volume typed", "5 A E 10 5 > > > 100", "D2 > D1 is required", Diameter2, "20");
+        row("G", "5 A G 20 15 10", "D2 < D1 / 2 is required", Diameter2, "6");
+        row("L", "5 A L 10 5 3", "D2 > D1 is required", Diameter2, "20");
+        row("N, equal ends", "5 A N 10 10", "D1 & D2 cannot be equal", Diameter1, "5");
+        row("N, angle", "5 A N 10 20 > > 200", "0 < N < 180 is required", Angle, "60");
+        row("O, height", "5 A O 10 20 2 3", "H > Abs(D2-D1)/2 is required", Height, "8");
+        row("O, radius", "5 A O 10 20 8 20", "is required", Radius, "3");
+        row("D, radius", "5 A D 16 20 > 9", "R >= MAX(D2/2,D1/2) is required", Radius, "10");
+        row("D, height", "5 A D 16 20 7", "H < Sqrt(Abs((D2/2)^2-(D1/2)^2)) is required", Height,
+            "5");
+        row("T, radius", "5 A T 16 16 > 7", "R > MAX(D1/2,D2/2) is required", Radius, "10");
+        row("T, height", "5 A T 16 20 1", "Height not valid", Height, "8");
+        row("W, radius", "5 A W 10 20 > 4", "R >= Abs(D2 - D1)/2 is required", Radius, "9");
+        row("W, height", "5 A W 10 20 4", "H > Abs(D2-D1)/2 is required", Height, "8");
+        row("X, radius", "5 A X 10 20 > 4", "R > Abs((D2-D1)/2) is required", Radius, "7.25");
+        row("X, height", "5 A X 10 20 6", "H < Abs((D2-D1)/2) is required", Height, "2");
+        row("Y, radius", "5 A Y 10 20 > 4", "R > Abs((D2-D1)/2) is required", Radius, "7.25");
+        row("Y, height", "5 A Y 10 20 6", "H < Abs((D2-D1)/2) is required", Height, "2");
+        row("Z, radius", "5 A Z 10 20 > 4", "R > Abs(D2 - D1) / 2  is required", Radius, "9");
+        row("Z, height", "5 A Z 10 20 4", "H > Abs(D2 - D1) / 2  is required", Height, "8");
+        row("D, volume typed: no value named", "5 A D 16 20 > > > 1000000",
+            "Incorrect input values", Volume, "1000");
+    }
+    void aRuleMessageTakesTheCursorToTheValueItNames() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, message);
+        QFETCH(int, column);
+        QFETCH(QString, correction);
+        ScriptedMessages messages;
+        frmVolume form;
+        showOnScreen(form);
+        const int newLine = form.sheet()->rowCount() - 1;
+        QTableView* grid = cursorOnNewRowLine(form);
+        auto type = [grid](const QString& text) { typeEntry(grid, text); };
+        for (const QString& key : keys.mid(0, keys.size() - 1)) {
+            if (key == QStringLiteral(">"))
+                QTest::keyClick(grid, Qt::Key_Right);
+            else
+                type(key);
+        }
+        VERIFY_MESSAGES(messages);
+        messages.expect(message);
+        type(keys.last());
+        QCoreApplication::processEvents(); // what the grid does once the box has gone
+        VERIFY_MESSAGES(messages);
+
+        const QModelIndex named = form.sheet()->index(newLine, column);
+        QCOMPARE(grid->currentIndex(), named);
+        QCOMPARE(grid->selectionModel()->selectedIndexes(), QModelIndexList{named});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        // The correction replaces the value.
+        type(correction);
+        const std::optional<double> value =
+            *form.sheet()->rows().at(newLine).number(Column(column));
+        QVERIFY(value);
+        QVERIFY2(qAbs(*value - correction.toDouble()) < 1e-9, qPrintable(QString::number(*value)));
+        VERIFY_MESSAGES(messages);
+    }
+
     // F2 opens the current cell for typing wherever the row's shape uses the column.
     void f2OpensTheCurrentCell_data() {
         QTest::addColumn<int>("column");
@@ -747,10 +959,8 @@ private Q_SLOTS:
         ScriptedMessages messages;
         frmVolume form;
         showOnScreen(form);
-        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
         const int newLine = form.sheet()->rowCount() - 1;
-        grid->setFocus();
-        grid->setCurrentIndex(form.sheet()->index(newLine, Section));
+        QTableView* grid = cursorOnNewRowLine(form);
         const QModelIndex aside = form.sheet()->index(newLine, Diameter1);
         if (byMouse)
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -1176,6 +1386,62 @@ private Q_SLOTS:
         QCOMPARE(preview->pages().pageCount(), 1);
         QCOMPARE(contents(), first);
         WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
+        VERIFY_MESSAGES(messages);
+    }
+
+    // The report prints each cell of the sheet as the grid shows it: a number rounded to fit
+    // its column on the screen is printed with the same digits, whatever the printed cell's
+    // room. The value stands in all six number columns, each of its own width.
+    void theReportPrintsTheNumbersAsTheScreenShowsThem_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("widened"); // the Volume column twice its width on the screen
+        QTest::newRow("a long fraction") << 250.31547619047619 << false;
+        QTest::newRow("negative") << -600.0 / 7 << false;
+        QTest::newRow("large") << 123456789.12345678 << false;
+        QTest::newRow("small") << 0.000123456789012345 << false;
+        QTest::newRow("in exponent form") << 1.2345678901234e20 << false;
+        QTest::newRow("short enough for every column") << 12.5 << false;
+        QTest::newRow("a column widened") << 250.31547619047619 << true;
+    }
+    void theReportPrintsTheNumbersAsTheScreenShowsThem() {
+        QFETCH(double, value);
+        QFETCH(bool, widened);
+        database::exec(database::main(), QStringLiteral("DELETE FROM shape_data"));
+        // A negative value only as a cavity's volume.
+        const double size = std::fabs(value);
+        addShape(2, 1, value < 0 ? QStringLiteral("A-") : QStringLiteral("A"), QStringLiteral("S"),
+                 size, size, value, size);
+        database::exec(database::main(),
+                       QStringLiteral("UPDATE shape_data SET radius = ?, angle = ?"), {size, size});
+        PaintedCells painted;
+        ScriptedMessages messages;
+        if (value < 0)
+            messages.expect(QStringLiteral("This station has cavities only"));
+        frmVolume form;
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dgData"));
+        grid->setStyle(&painted);
+        showOnScreen(form);
+        if (widened)
+            grid->setColumnWidth(Volume, grid->columnWidth(Volume) * 2);
+        grid->viewport()->repaint();
+
+        click(form, "cmdPrint");
+        auto* preview =
+            WindowRegistry::instance().loadedAs<frmPrintPrev>(QStringLiteral("frmPrintPrev"));
+        QVERIFY(preview);
+        QStringList printed;
+        for (const printing::DrawOp& op : preview->pages().page(0).ops())
+            if (const auto* t = std::get_if<printing::TextOp>(&op))
+                printed << t->text;
+        // The header row, then the row's nine cells.
+        QCOMPARE(printed.mid(0, 2), QStringList({"Section", "Part"}));
+        for (int c = 0; c < kColumnCount; ++c) {
+            const QString shown = painted.text(0, c);
+            QVERIFY2(!shown.isEmpty(), qPrintable(QString::number(c)));
+            QCOMPARE(printed.value(kColumnCount + c), shown);
+        }
+        WindowRegistry::instance().close(QStringLiteral("frmPrintPrev"));
+        grid->setStyle(nullptr);
         VERIFY_MESSAGES(messages);
     }
 

@@ -181,11 +181,12 @@ private Q_SLOTS:
             QTRY_COMPARE(focusName(), QStringLiteral("dgData"));
             QCOMPARE(activeName(), QStringLiteral("frmMain"));
             QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), volume);
-            // A refused value keeps the cursor in its cell; an accepted row whose total is too
-            // large is kept, and Enter has gone on to the next line. Either way the row is not
-            // stored yet, and what is typed next goes into the grid at that cell.
-            const QModelIndex cell =
-                shapeRule ? volume->sheet()->index(0, Height) : volume->sheet()->index(1, Section);
+            // A failed shape rule takes the cursor to the value it names (D2); an accepted row
+            // whose total is too large is kept, and Enter has gone on to the next line. Either
+            // way the row is not stored yet, and what is typed next goes into the grid at that
+            // cell.
+            const QModelIndex cell = shapeRule ? volume->sheet()->index(0, Diameter2)
+                                               : volume->sheet()->index(1, Section);
             QCOMPARE(grid->currentIndex(), cell);
             QCOMPARE(volume->sheet()->rows().at(0).height, shapeRule ? 3.0 : 1e37);
             QVERIFY(volume->sheet()->hasUnsavedChanges());
