@@ -58,6 +58,7 @@ public:
     void savePicture();
 
 protected:
+    bool queryClose() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
