@@ -118,7 +118,7 @@ void UnsavedChanges::tellAgain(const WriteFailure& failure, const QString& subje
     m_told = true;
     const QString plain = plainWords(failure, subject);
     if (plain.isEmpty())
-        msg::show(failure.error, {}, msg::Icon::Critical);
+        msg::show(failure.error, m_errorTitle, msg::Icon::Critical);
     else
         msg::show(goOn.isEmpty() ? plain : plain + QStringLiteral("\n\n") + goOn, {},
                   msg::Icon::Exclamation);

@@ -50,6 +50,11 @@ public:
     // A change written the moment the user makes it (a new name, a deletion): nothing is kept
     // for a later save, and the user does it again.
     static UnsavedChanges ofAction();
+    // The title of the box that tells a failure by its "Error:" text (the program's by default).
+    UnsavedChanges& withErrorTitle(const QString& title) {
+        m_errorTitle = title;
+        return *this;
+    }
 
     // Runs a write of the changes (WriteFailure::ofWrite); true when it was done, otherwise the
     // reason is told now.
@@ -75,6 +80,7 @@ private:
     QString kept() const;
 
     QString m_howToSave;
+    QString m_errorTitle;
     bool m_changesKept = true;
     bool m_told = false;
 };

@@ -227,8 +227,9 @@ void frmAddProd::store(bool isNew) {
             products.update(oldName, checked->record);
     };
     // The values stay in the dialog when they cannot be written.
-    if (!UnsavedChanges().written(write,
-                                  QStringLiteral("the product \"%1\"").arg(input.name.trimmed())))
+    if (!UnsavedChanges()
+             .withErrorTitle(kErrorTitle)
+             .written(write, QStringLiteral("the product \"%1\"").arg(input.name.trimmed())))
         return;
     if (!checked->ok) {
         msg::show(checked->message, windowTitle(), msg::Icon::Exclamation);

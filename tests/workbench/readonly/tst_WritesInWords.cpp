@@ -90,6 +90,7 @@ private Q_SLOTS:
 
     void everyWriteIsToldInWords_data();
     void everyWriteIsToldInWords();
+    void aReadWhileAnotherProgramHoldsTheDatabase();
 
 private:
     std::function<void()> write(const QString& what, ScriptedMessages& boxes);
@@ -313,6 +314,29 @@ void tst_WritesInWords::everyWriteIsToldInWords() {
     QCOMPARE(testDatabase::count(QStringLiteral("SELECT height FROM shape_data WHERE name = ?"),
                                  {kProduct}),
              10);
+}
+
+// A program that holds the whole file keeps even reads out: opening a window then says so in
+// words too.
+void tst_WritesInWords::aReadWhileAnotherProgramHoldsTheDatabase() {
+    database::exec(database::main(), QStringLiteral("PRAGMA busy_timeout = 0"));
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        holder.setDatabaseName(database::main().databaseName());
+        QVERIFY(holder.open());
+        database::exec(holder, QStringLiteral("BEGIN EXCLUSIVE"));
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("The database is being used by another program, so it could "
+                                    "not be read just now. Close the other program and try "
+                                    "again."));
+        m_main->findChild<QAction*>(QStringLiteral("mnuLibrary"))->trigger();
+        settle();
+        VERIFY_MESSAGES(boxes);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().icon, msg::Icon::Exclamation);
+        database::exec(holder, QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
 
 QTEST_MAIN(tst_WritesInWords)
