@@ -62,6 +62,7 @@ private Q_SLOTS:
     void failedUpgradeLeavesFileAsItWas_data();
     void failedUpgradeLeavesFileAsItWas();
     void writabilityIsReported();
+    void fileHeldByAnotherProgramIsToldInWords();
 
 private:
     database::Schema schema() const;
@@ -397,6 +398,46 @@ void tst_Database::writabilityIsReported() {
     }
     closeConnection();
     QCOMPARE(readAll(m_path), before);
+
+    // Held by another program for now: writable once it lets go.
+    QSqlDatabase db = database::open(kConnection, m_path, schema());
+    database::exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(m_path);
+        QVERIFY(other.open());
+        database::exec(other, QStringLiteral("BEGIN IMMEDIATE"));
+        QVERIFY(database::isWritable(db));
+        database::exec(other, QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
+// Another program holds the whole file (SQLite's exclusive lock): the start is refused in words
+// that say what to do, after the usual wait for the lock.
+void tst_Database::fileHeldByAnotherProgramIsToldInWords() {
+    database::open(kConnection, m_path, schema());
+    closeConnection();
+    QString told;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(m_path);
+        QVERIFY(other.open());
+        database::exec(other, QStringLiteral("BEGIN EXCLUSIVE"));
+        try {
+            database::open(kConnection, m_path, schema());
+        } catch (const AppError& e) {
+            told = e.description();
+        }
+        database::exec(other, QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(told, QStringLiteral("The database file \"%1\" is being used by another program, so "
+                                  "Tolvaster cannot open it. Close the other program (or wait "
+                                  "until it has finished), then start Tolvaster again.")
+                       .arg(m_path));
+    // Once it has let go, the file opens as before.
+    QVERIFY(database::open(kConnection, m_path, schema()).isOpen());
 }
 
 QTEST_GUILESS_MAIN(tst_Database)

@@ -4,6 +4,8 @@
 #include "platform/core/Database.h"
 #include "platform/core/UnsavedChanges.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -124,6 +126,71 @@ private Q_SLOTS:
         messages.expect(told);
         unsaved.tell(*failure, kSubject, QStringLiteral("Go on."));
         VERIFY_MESSAGES(messages);
+    }
+
+    // A write waits for another program's lock before it fails: the busy cursor is shown while
+    // it runs, and taken away however it ends.
+    void aWriteShowsTheBusyCursorWhileItRuns_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("done") << false;
+        QTest::newRow("failed") << true;
+    }
+    void aWriteShowsTheBusyCursorWhileItRuns() {
+        QFETCH(bool, fails);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        std::optional<Qt::CursorShape> during;
+        const auto failure = WriteFailure::ofWrite(
+            [&] {
+                if (const QCursor* cursor = QGuiApplication::overrideCursor())
+                    during = cursor->shape();
+                if (fails)
+                    throw AppError(AppError::DatabaseError, QStringLiteral("database is locked"));
+            },
+            [] { return true; });
+        QCOMPARE(during, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(failure.has_value(), fails);
+        if (fails)
+            QCOMPARE(int(failure->reason), int(WriteFailure::Reason::Locked));
+    }
+
+    // A change written the moment it is made (a new name, a deletion) keeps nothing for later:
+    // the user is told to do it again.
+    void aChangeMadeAtOnceIsToBeDoneAgain_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("locked") << true
+                                << "The database is being used by another program, so the list "
+                                   "of \"P\" could not be saved. Close the other program and try "
+                                   "again.";
+        QTest::newRow("full") << false
+                              << "The disk is full, so the list of \"P\" could not be saved. Make "
+                                 "room on the disk and try again.";
+    }
+    void aChangeMadeAtOnceIsToBeDoneAgain() {
+        QFETCH(bool, locked);
+        QFETCH(QString, told);
+        QSqlDatabase writer = QSqlDatabase::database(QStringLiteral("writer"));
+        QSqlQuery hold(openConnection(QStringLiteral("holder"), m_path));
+        if (locked) {
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        } else {
+            database::Statement pages = database::exec(writer, QStringLiteral("PRAGMA page_count"));
+            QVERIFY(pages.next());
+            database::exec(
+                writer, QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
+        }
+        ScriptedMessages messages;
+        messages.expect(told);
+        QVERIFY(!UnsavedChanges::ofAction().written(
+            [&] {
+                database::exec(writer, QStringLiteral("INSERT INTO t VALUES (randomblob(100000))"));
+            },
+            kSubject, writer));
+        VERIFY_MESSAGES(messages);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.first().text, told);
+        QCOMPARE(messages.shown.first().icon, msg::Icon::Exclamation);
     }
 };
 

@@ -564,14 +564,11 @@ bool CasedDieForm::storeBack(const QString& discardQuestion) {
     const int first =
         m_variant == Variant::Double ? kFirstDoubleDieElement : kFirstSingleDieElement;
     if (m_rowNumber < 1) {
-        try {
-            DieValuesRepository().writeDieValues(m_product, first, values);
-        } catch (const AppError& e) {
+        if (const auto failure = WriteFailure::ofWrite(
+                [&] { DieValuesRepository().writeDieValues(m_product, first, values); }))
             return m_unsaved.confirmDiscard(
-                WriteFailure::of(e, database::main()),
-                QStringLiteral("the die values of the product \"%1\"").arg(m_product),
+                *failure, QStringLiteral("the die values of the product \"%1\"").arg(m_product),
                 discardQuestion, windowTitle());
-        }
     } else if (auto* list = WindowRegistry::instance().loadedAs<frmPressure_Load>(
                    windowNames::frmPressure_Load)) {
         list->storeDieValues(m_rowNumber, first, values);
@@ -580,12 +577,16 @@ bool CasedDieForm::storeBack(const QString& discardQuestion) {
     return true;
 }
 
+bool CasedDieForm::queryClose() {
+    return m_closed || storeBack(QStringLiteral("Close the die form and discard its changes?"));
+}
+
 void CasedDieForm::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     if (!m_closed) {
-        if (!storeBack(QStringLiteral("Close the die form and discard its changes?"))) {
-            event->ignore();
-            return;
-        }
         m_closed = true;
         frmDieType::closeForDieForm();
     }

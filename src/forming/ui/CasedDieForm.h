@@ -56,6 +56,7 @@ public:
 protected:
     void firstActivation() override;
     void tagChanged() override;
+    bool queryClose() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -378,22 +378,26 @@ forms::CalculationSheet OperationForm::calculationSheet() const {
     return sheet;
 }
 
+bool OperationForm::queryClose() {
+    if (m_closed)
+        return true;
+    // The die windows belong to the open operation form and close with it; one that stays
+    // open with changes it could not store keeps this form open too.
+    WindowRegistry& registry = WindowRegistry::instance();
+    for (const QString& name : {dieWindows::frmDieSelect, dieWindows::frmDie_Double_Case,
+                                dieWindows::frmDie_Single_Case}) {
+        if (!registry.close(name))
+            return false;
+    }
+    return !m_restored || storeOwnInputs(currentInputs());
+}
+
 void OperationForm::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     if (!m_closed) {
-        // The die windows belong to the open operation form and close with it; one that stays
-        // open with changes it could not store keeps this form open too.
-        WindowRegistry& registry = WindowRegistry::instance();
-        for (const QString& name : {dieWindows::frmDieSelect, dieWindows::frmDie_Double_Case,
-                                    dieWindows::frmDie_Single_Case}) {
-            if (!registry.close(name)) {
-                event->ignore();
-                return;
-            }
-        }
-        if (m_restored && !storeOwnInputs(currentInputs())) {
-            event->ignore();
-            return;
-        }
         m_closed = true;
         if (m_restored)
             Q_EMIT inputsStored(m_rowNumber, currentInputs());

@@ -188,6 +188,7 @@ protected:
     void ShowDieSelect();
 
     void firstActivation() override;
+    bool queryClose() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

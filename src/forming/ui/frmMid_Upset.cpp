@@ -97,14 +97,10 @@ bool frmMid_Upset::storeOwnInputs(const OperationInputs& stored) {
     const MidUpsetInput now{stored[0], stored[1]};
     if (now == m_read || product().isEmpty())
         return true;
-    try {
-        MidUpsetRow().store(product(), now);
-    } catch (const AppError& e) {
-        const WriteFailure failure = WriteFailure::of(e, database::main());
+    if (const auto failure = WriteFailure::ofWrite([&] { MidUpsetRow().store(product(), now); }))
         return m_unsaved.confirmDiscard(
-            failure, QStringLiteral("the mid-upset inputs of the product \"%1\"").arg(product()),
+            *failure, QStringLiteral("the mid-upset inputs of the product \"%1\"").arg(product()),
             QStringLiteral("Close the mid-upset form and discard its changes?"), windowTitle());
-    }
     m_read = now;
     return true;
 }

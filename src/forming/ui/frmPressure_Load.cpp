@@ -305,11 +305,10 @@ std::optional<WriteFailure> frmPressure_Load::writeList() {
     if (!m_list.hasUnsavedChanges())
         return std::nullopt;
     const forming::LoadPressRepository repository;
-    try {
-        repository.writeList(m_product, m_list.rows());
-    } catch (const AppError& e) {
-        return WriteFailure::of(e, [&repository] { return repository.isWritable(); });
-    }
+    if (auto failure =
+            WriteFailure::ofWrite([&] { repository.writeList(m_product, m_list.rows()); },
+                                  [&repository] { return repository.isWritable(); }))
+        return failure;
     m_list.markSaved();
     m_unsaved.saved();
     return std::nullopt;
@@ -333,19 +332,13 @@ bool frmPressure_Load::discardUnsaved(const WriteFailure& failure) {
                                     windowTitle());
 }
 
-void frmPressure_Load::closeEvent(QCloseEvent* event) {
+bool frmPressure_Load::queryClose() {
     // The open operation form closes first and hands back its inputs; then the list is
     // written. Changes that cannot be written are dropped only when the user says so.
-    if (OperationForm* form = openForm(); form && !form->closeWindow()) {
-        event->ignore(); // a die window it closes keeps changes it could not store
-        return;
-    }
-    if (m_list.isUsable()) {
-        const std::optional<WriteFailure> failure = writeList();
-        if (failure && !discardUnsaved(*failure)) {
-            event->ignore();
-            return;
-        }
-    }
-    FormBase::closeEvent(event);
+    if (OperationForm* form = openForm(); form && !form->closeWindow())
+        return false; // a die window it closes keeps changes it could not store
+    if (!m_list.isUsable())
+        return true;
+    const std::optional<WriteFailure> failure = writeList();
+    return !failure || discardUnsaved(*failure);
 }

@@ -41,7 +41,7 @@ public:
 
 protected:
     void firstActivation() override;
-    void closeEvent(QCloseEvent* event) override;
+    bool queryClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

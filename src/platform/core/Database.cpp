@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +15,12 @@ namespace {
 AppError fileError(const QString& filePath, const QString& why) {
     return {AppError::DatabaseError,
             QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(filePath, why)};
+}
+
+// SQLite's own text for a result code, as its messages carry it.
+bool says(const AppError& e, int sqliteCode) {
+    return e.description().contains(QString::fromUtf8(sqlite3_errstr(sqliteCode)),
+                                    Qt::CaseInsensitive);
 }
 
 // An existing file must be empty or begin with the SQLite header.
@@ -158,6 +165,12 @@ QSqlDatabase open(const QString& connectionName, const QString& filePath, const 
         }
     } catch (const AppError& e) {
         db.close();
+        if (isLocked(e))
+            throw AppError(AppError::DatabaseError,
+                           QStringLiteral("The database file \"%1\" is being used by another "
+                                          "program, so Tolvaster cannot open it. Close the other "
+                                          "program (or wait until it has finished), then %2.")
+                               .arg(filePath, schema.retryAdvice));
         if (e.number() == AppError::DatabaseError && !e.description().contains(filePath))
             throw fileError(filePath, e.description());
         throw;
@@ -169,6 +182,14 @@ QSqlDatabase main() {
     return QSqlDatabase::database(kMain, false);
 }
 
+bool isLocked(const AppError& e) {
+    return says(e, SQLITE_BUSY) || says(e, SQLITE_LOCKED);
+}
+
+bool isFull(const AppError& e) {
+    return says(e, SQLITE_FULL);
+}
+
 bool isWritable(QSqlDatabase db) {
     // Writing the version it already has, then rolling back: SQLite refuses the write of a file
     // it cannot change, and a rolled-back write leaves the file as it was.
@@ -177,8 +198,9 @@ bool isWritable(QSqlDatabase db) {
         Transaction t(db);
         setUserVersion(db, version);
         return true;
-    } catch (const AppError&) {
-        return false;
+    } catch (const AppError& e) {
+        // Held by another program for now, which says nothing of the file itself.
+        return isLocked(e);
     }
 }
 

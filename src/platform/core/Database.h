@@ -32,15 +32,22 @@ struct Schema {
 // readable SQLite database is never touched: the error names the file. A file of an older
 // version is upgraded step by step in one transaction, so it is either fully upgraded or left
 // as it was; one that needs an upgrade but cannot be written is refused untouched, and so is
-// one of a newer version. Throws AppError on failure.
+// one of a newer version. A file that another program holds locked is told in words that say
+// what to do. Throws AppError on failure.
 QSqlDatabase open(const QString& connectionName, const QString& filePath, const Schema& schema,
                   bool readOnly = false);
 
 QSqlDatabase main(); // the program's main connection
 
 // Whether changes can be saved to the connection's file: false when it was opened read-only
-// or the file (or its folder, where the journal goes) cannot be written. Leaves the file as it is.
+// or the file (or its folder, where the journal goes) cannot be written; a file that another
+// program holds for now counts as writable. Leaves the file as it is.
 bool isWritable(QSqlDatabase db);
+
+// Whether a failure is SQLite's: another connection holds the database (it gave up waiting),
+// or the disk (or the file's largest size) leaves no room for it to grow.
+bool isLocked(const AppError& e);
+bool isFull(const AppError& e);
 
 // Runs the statements of an SQL script (split at ";" ending a line).
 void runScript(QSqlDatabase db, const QString& script);

@@ -1,5 +1,7 @@
 #include "platform/core/MessageService.h"
 
+#include "platform/core/Database.h"
+
 namespace msg {
 
 namespace {
@@ -47,6 +49,14 @@ bool confirmLoss(const QString& text, const QString& title, Icon icon) {
 }
 
 void showError(const AppError& e, const QString& title, Icon icon) {
+    // Another program holding the database is no fault to be shown by its number: the user is
+    // told what to do.
+    if (database::isLocked(e)) {
+        show(QStringLiteral("The database is being used by another program, so it could not be "
+                            "read just now. Close the other program and try again."),
+             title, Icon::Exclamation);
+        return;
+    }
     show(e.boxText(), title, icon);
 }
 

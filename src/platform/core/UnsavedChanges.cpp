@@ -3,7 +3,8 @@
 #include "platform/core/Database.h"
 #include "platform/core/MessageService.h"
 
-#include <sqlite3.h>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace {
 
@@ -11,11 +12,23 @@ QString capitalised(const QString& text) {
     return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
 }
 
-// SQLite's own text for a result code, as its messages carry it.
-bool says(const AppError& e, int sqliteCode) {
-    return e.description().contains(QString::fromUtf8(sqlite3_errstr(sqliteCode)),
-                                    Qt::CaseInsensitive);
-}
+// The busy cursor, for as long as it lives (where there are windows to show it).
+class BusyCursor {
+public:
+    BusyCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyCursor() {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool m_shown;
+};
 
 } // namespace
 
@@ -26,13 +39,35 @@ WriteFailure WriteFailure::of(const AppError& e, QSqlDatabase db) {
 WriteFailure WriteFailure::of(const AppError& e, const std::function<bool()>& isWritable) {
     // Asked first: the writability test would itself wait for a lock and then fail.
     Reason reason = Reason::Other;
-    if (says(e, SQLITE_BUSY) || says(e, SQLITE_LOCKED))
+    if (database::isLocked(e))
         reason = Reason::Locked;
-    else if (says(e, SQLITE_FULL))
+    else if (database::isFull(e))
         reason = Reason::DiskFull;
     else if (!isWritable())
         reason = Reason::ReadOnly;
     return WriteFailure{reason, e.boxText()};
+}
+
+std::optional<WriteFailure> WriteFailure::ofWrite(const std::function<void()>& write,
+                                                  QSqlDatabase db) {
+    return ofWrite(write, [&db] { return database::isWritable(db); });
+}
+
+std::optional<WriteFailure> WriteFailure::ofWrite(const std::function<void()>& write,
+                                                  const std::function<bool()>& isWritable) {
+    const BusyCursor busy;
+    try {
+        write();
+    } catch (const AppError& e) {
+        return of(e, isWritable);
+    }
+    return std::nullopt;
+}
+
+UnsavedChanges UnsavedChanges::ofAction() {
+    UnsavedChanges action(QStringLiteral("try again"));
+    action.m_changesKept = false;
+    return action;
 }
 
 QString UnsavedChanges::readOnlyText(const QString& subject) {
@@ -45,17 +80,30 @@ QString UnsavedChanges::plainWords(const WriteFailure& failure, const QString& s
         return readOnlyText(subject);
     case WriteFailure::Reason::Locked:
         return QStringLiteral("The database is being used by another program, so %1 could "
-                              "not be saved; your changes are still here. Close the other "
-                              "program and %2.")
-            .arg(subject, m_howToSave);
+                              "not be saved%2. Close the other program and %3.")
+            .arg(subject, kept(), m_howToSave);
     case WriteFailure::Reason::DiskFull:
-        return QStringLiteral("The disk is full, so %1 could not be saved; your changes are "
-                              "still here. Make room on the disk and %2.")
-            .arg(subject, m_howToSave);
+        return QStringLiteral("The disk is full, so %1 could not be saved%2. Make room on the "
+                              "disk and %3.")
+            .arg(subject, kept(), m_howToSave);
     case WriteFailure::Reason::Other:
         break;
     }
     return {};
+}
+
+QString UnsavedChanges::kept() const {
+    return m_changesKept ? QStringLiteral("; your changes are still here") : QString();
+}
+
+bool UnsavedChanges::written(const std::function<void()>& write, const QString& subject,
+                             QSqlDatabase db) {
+    const std::optional<WriteFailure> failure = WriteFailure::ofWrite(write, db);
+    if (failure)
+        tellAgain(*failure, subject);
+    else
+        saved();
+    return !failure;
 }
 
 void UnsavedChanges::tell(const WriteFailure& failure, const QString& subject,
@@ -70,7 +118,7 @@ void UnsavedChanges::tellAgain(const WriteFailure& failure, const QString& subje
     m_told = true;
     const QString plain = plainWords(failure, subject);
     if (plain.isEmpty())
-        msg::show(failure.error, {}, msg::Icon::Critical);
+        msg::show(failure.error, m_errorTitle, msg::Icon::Critical);
     else
         msg::show(goOn.isEmpty() ? plain : plain + QStringLiteral("\n\n") + goOn, {},
                   msg::Icon::Exclamation);

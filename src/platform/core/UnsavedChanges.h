@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/core/AppError.h"
+#include "platform/core/Database.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // A write of the user's changes that failed.
@@ -23,13 +25,21 @@ struct WriteFailure {
     static WriteFailure of(const AppError& e, QSqlDatabase db);
     // As above, where isWritable() tells whether the database takes writes at all.
     static WriteFailure of(const AppError& e, const std::function<bool()>& isWritable);
+
+    // Runs a write the user asked for: nullopt when it was done, otherwise why it failed. A
+    // write waits a few seconds for another program that holds the database before it gives
+    // up, so the busy cursor is shown while it runs.
+    static std::optional<WriteFailure> ofWrite(const std::function<void()>& write,
+                                               QSqlDatabase db = database::main());
+    static std::optional<WriteFailure> ofWrite(const std::function<void()>& write,
+                                               const std::function<bool()>& isWritable);
 };
 
-// What a window says when its changes could not be written. The changes are named by a subject
-// that fits in a sentence, such as `the calculation list of the product "P"`. A read-only,
-// locked or full database is told in plain words that say what to do, any other failure with
-// its "Error:" text; the reason is told at most once until a write succeeds again, and the
-// window asks before it closes without them.
+// What a window says when its changes could not be written: every failed write of the program
+// is told here. The changes are named by a subject that fits in a sentence, such as `the
+// calculation list of the product "P"`. A read-only, locked or full database is told in plain
+// words that say what to do, any other failure with its "Error:" text; the reason is told at
+// most once until a write succeeds again, and the window asks before it closes without them.
 class UnsavedChanges {
 public:
     // What the user does to save, as it ends "Close the other program and ...": a window with
@@ -37,7 +47,19 @@ public:
     static inline const QString kSaveAgain = QStringLiteral("save again");
     static inline const QString kSavedOnExit = QStringLiteral("press Exit to save them");
     explicit UnsavedChanges(QString howToSave = kSaveAgain) : m_howToSave(std::move(howToSave)) {}
+    // A change written the moment the user makes it (a new name, a deletion): nothing is kept
+    // for a later save, and the user does it again.
+    static UnsavedChanges ofAction();
+    // The title of the box that tells a failure by its "Error:" text (the program's by default).
+    UnsavedChanges& withErrorTitle(const QString& title) {
+        m_errorTitle = title;
+        return *this;
+    }
 
+    // Runs a write of the changes (WriteFailure::ofWrite); true when it was done, otherwise the
+    // reason is told now.
+    bool written(const std::function<void()>& write, const QString& subject,
+                 QSqlDatabase db = database::main());
     // Tells the reason once; goOn follows the plain words of a read-only, locked or full
     // database.
     void tell(const WriteFailure& failure, const QString& subject, const QString& goOn = {});
@@ -55,6 +77,10 @@ public:
     static QString readOnlyText(const QString& subject);
 
 private:
+    QString kept() const;
+
     QString m_howToSave;
+    QString m_errorTitle;
+    bool m_changesKept = true;
     bool m_told = false;
 };

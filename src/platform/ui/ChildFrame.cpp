@@ -195,6 +195,11 @@ void ChildFrame::setVisible(bool visible) {
 }
 
 void ChildFrame::closeEvent(QCloseEvent* event) {
+    // The form writes its work, and asks when it cannot, while it is still the window in view.
+    if (auto* form = qobject_cast<FormBase*>(widget()); form && !form->mayClose()) {
+        event->ignore();
+        return;
+    }
     QMdiArea* area = mdiArea();
     const QPointer<QMdiSubWindow> opener = m_opener;
     // The opener becomes active before this frame goes, so that its focus comes back to the

@@ -6,8 +6,10 @@
 #include "platform/ui/ModalBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
+#include <utility>
 
 FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_focusMemory(FocusMemory::of(this)) {
@@ -64,6 +66,21 @@ bool FormBase::closeWindow() {
         return false;
     WindowRegistry::instance().forget(this);
     return true;
+}
+
+bool FormBase::mayClose() {
+    if (!m_mayClose)
+        m_mayClose = queryClose();
+    return m_mayClose;
+}
+
+void FormBase::closeEvent(QCloseEvent* event) {
+    // The agreement is for this close only: a window that stays open asks again next time.
+    if (!std::exchange(m_mayClose, false) && !queryClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void FormBase::placeTwips(double left, double top, double width, double height) {

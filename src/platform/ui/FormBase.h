@@ -19,6 +19,12 @@ public:
 
     // Closes the window through its own closing handlers; false when it refused.
     bool closeWindow();
+    // Whether the window may close now: asked once per close, before anything else of the
+    // close happens, so that the window is still in view and active while it writes what it
+    // keeps until it closes and asks what to do when that cannot be written. Its MDI frame asks
+    // before it hands the focus back to the window's opener; a close that reaches the form
+    // without its frame asks here.
+    bool mayClose();
 
     // The widget that is moved and sized as the window: the MDI frame or the form itself.
     QWidget* frame();
@@ -47,10 +53,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The window itself given the focus (by its opener) passes it on to focusToGiveBack().
     void focusInEvent(QFocusEvent* event) override;
+    // The window's part of mayClose(): writes the work it keeps until it closes; false keeps it
+    // open (the work could not be written, and the user did not give it up).
+    virtual bool queryClose() { return true; }
+    // Refuses the close unless mayClose() agrees. A subclass that does more when it closes asks
+    // mayClose() first itself.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QString m_tag;
     bool m_activated = false;
+    bool m_mayClose = false; // the close under way has been agreed to
     QSize m_laidOutSize;
     QPointer<QWidget> m_initialFocus;
     FocusMemory* m_focusMemory;

@@ -347,12 +347,11 @@ bool frmVolume::Save() {
 
 std::optional<WriteFailure> frmVolume::writeStation() {
     QList<qint64> newRowids;
-    try {
-        newRowids =
-            m_repository.save(m_product, m_curStation, m_sheet->rows(), m_sheet->deletedRowids());
-    } catch (const AppError& e) {
-        return WriteFailure::of(e, database::main());
-    }
+    if (auto failure = WriteFailure::ofWrite([&] {
+            newRowids = m_repository.save(m_product, m_curStation, m_sheet->rows(),
+                                          m_sheet->deletedRowids());
+        }))
+        return failure;
     m_unsaved.saved();
     // The rows now stand as they were written: the sheet takes them as stored instead of
     // reading them back, and the grid starts afresh as after reading them.
@@ -661,16 +660,20 @@ void frmVolume::resizeEvent(QResizeEvent* event) {
         m_scroller->place();
 }
 
-void frmVolume::closeEvent(QCloseEvent* event) {
-    WindowRegistry::instance().close(windowNames::frmFloat);
+bool frmVolume::queryClose() {
     // Closing drops unsaved work only when the user says so: when it cannot be written (a
     // read-only database) the window stays open unless the edits are to be thrown away.
-    if (m_sheet->hasUnsavedChanges()) {
-        const std::optional<WriteFailure> failure = writeStation();
-        if (failure && !discardUnsaved(*failure)) {
-            event->ignore();
-            return;
-        }
+    if (!m_sheet->hasUnsavedChanges())
+        return true;
+    const std::optional<WriteFailure> failure = writeStation();
+    return !failure || discardUnsaved(*failure);
+}
+
+void frmVolume::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
     }
+    WindowRegistry::instance().close(windowNames::frmFloat);
     FormBase::closeEvent(event);
 }

@@ -56,6 +56,7 @@ public:
     void savePicture();
 
 protected:
+    bool queryClose() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

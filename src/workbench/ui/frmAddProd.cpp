@@ -3,6 +3,7 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Twips.h"
+#include "platform/core/UnsavedChanges.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ResourceIcons.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -213,25 +215,30 @@ void frmAddProd::store(bool isNew) {
         m_tbDesigner->text()};
     ProductRepository products;
     const QString oldName = isNew ? QString() : m_product.name;
-    try {
-        const ProductCheckResult checked = checkProduct(
+    std::optional<ProductCheckResult> checked;
+    const auto write = [&] {
+        checked = checkProduct(
             input, [&](const QString& name) { return products.nameTaken(name, oldName); });
-        if (!checked.ok) {
-            msg::show(checked.message, windowTitle(), msg::Icon::Exclamation);
-            if (QLineEdit* box = boxOf(checked.field)) {
-                box->setFocus();
-                box->selectAll();
-            }
+        if (!checked->ok)
             return;
-        }
         if (isNew)
-            products.insert(checked.record);
+            products.insert(checked->record);
         else
-            products.update(oldName, checked.record);
-        m_storedName = checked.record.name;
-    } catch (const AppError& e) {
-        msg::showError(e, kErrorTitle);
+            products.update(oldName, checked->record);
+    };
+    // The values stay in the dialog when they cannot be written.
+    if (!UnsavedChanges()
+             .withErrorTitle(kErrorTitle)
+             .written(write, QStringLiteral("the product \"%1\"").arg(input.name.trimmed())))
+        return;
+    if (!checked->ok) {
+        msg::show(checked->message, windowTitle(), msg::Icon::Exclamation);
+        if (QLineEdit* box = boxOf(checked->field)) {
+            box->setFocus();
+            box->selectAll();
+        }
         return;
     }
+    m_storedName = checked->record.name;
     accept();
 }

@@ -1,6 +1,7 @@
 #include "workbench/ui/frmFlowchart.h"
 
 #include "platform/core/MessageService.h"
+#include "platform/core/UnsavedChanges.h"
 #include "platform/ui/OpenerFocus.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/TabChain.h"
@@ -58,11 +59,6 @@ QString moduleOf(frmFlowchart::Option option) {
 
 void showDatabaseError(const AppError& e) {
     msg::showError(e, {}, msg::Icon::None);
-}
-
-// A delete or clone that could not be written: nothing of it was stored.
-void showWriteError(const AppError& e) {
-    msg::showError(e);
 }
 
 } // namespace
@@ -335,12 +331,10 @@ void frmFlowchart::deleteProduct(const QString& text) {
     const bool isCurrent = product->name == currentProduct().gProdName;
     if (isCurrent && !ConfirmCloseProduct())
         return;
-    try {
-        ProductRepository().remove(product->name);
-    } catch (const AppError& e) {
-        showWriteError(e);
+    if (!UnsavedChanges::ofAction().written(
+            [&] { ProductRepository().remove(product->name); },
+            QStringLiteral("the deletion of the product \"%1\"").arg(product->name)))
         return;
-    }
     if (isCurrent) {
         currentProduct() = CurrentProduct{};
         m_main->setProductCaption({});
@@ -357,29 +351,32 @@ void frmFlowchart::cloneProduct(const QString& text) {
     const auto product = findChosen(text);
     if (!product)
         return;
-    ProductRepository products;
     const QString title = QStringLiteral("Clone Product");
-    try {
-        const auto answer =
-            msg::input(QStringLiteral("Name of the new product:"), title, QString());
-        if (!answer)
-            return;
-        const QString newName = answer->trimmed();
-        if (newName.isEmpty()) {
-            msg::show(QStringLiteral("Please enter a name for the new product"), title,
-                      msg::Icon::Exclamation);
-            return;
-        }
-        if (products.nameTaken(newName)) {
-            msg::show(QStringLiteral("A product named \"%1\" already exists").arg(newName), title,
-                      msg::Icon::Exclamation);
-            return;
-        }
-        products.clone(product->name, newName);
-        fillProducts();
-        m_dcbName->setEditText(newName);
-        openerFocus::giveTo(m_dcbName);
-    } catch (const AppError& e) {
-        showWriteError(e);
+    const auto answer = msg::input(QStringLiteral("Name of the new product:"), title, QString());
+    if (!answer)
+        return;
+    const QString newName = answer->trimmed();
+    if (newName.isEmpty()) {
+        msg::show(QStringLiteral("Please enter a name for the new product"), title,
+                  msg::Icon::Exclamation);
+        return;
     }
+    bool taken = false;
+    const auto clone = [&] {
+        ProductRepository products;
+        taken = products.nameTaken(newName);
+        if (!taken)
+            products.clone(product->name, newName);
+    };
+    if (!UnsavedChanges::ofAction().written(clone,
+                                            QStringLiteral("the new product \"%1\"").arg(newName)))
+        return;
+    if (taken) {
+        msg::show(QStringLiteral("A product named \"%1\" already exists").arg(newName), title,
+                  msg::Icon::Exclamation);
+        return;
+    }
+    fillProducts();
+    m_dcbName->setEditText(newName);
+    openerFocus::giveTo(m_dcbName);
 }

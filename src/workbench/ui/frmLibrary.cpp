@@ -3,6 +3,7 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/SystemViewer.h"
 #include "platform/core/Twips.h"
+#include "platform/core/UnsavedChanges.h"
 #include "platform/ui/KeyRelease.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ModalBoxes.h"
@@ -55,24 +56,17 @@ qint64 productId(const QTreeWidgetItem* item) {
     return item ? item->data(0, kIdRole).toLongLong() : 0;
 }
 
-// Runs a write to the library tables. True when it was done; a name clash is told with
-// `clashText` under `title`, a failure with the error box; a row that is gone ends quietly.
-bool written(const std::function<LibraryRepository::Result()>& write, const QString& clashText,
-             const QString& title) {
-    try {
-        switch (write()) {
-        case LibraryRepository::Result::Done:
-            return true;
-        case LibraryRepository::Result::NameTaken:
-            msg::show(clashText, title, msg::Icon::Exclamation);
-            return false;
-        case LibraryRepository::Result::NotFound:
-            return false;
-        }
-    } catch (const AppError& e) {
-        msg::showError(e);
-    }
-    return false;
+// Runs a write to the library tables, named by `subject` as UnsavedChanges names changes. True
+// when it was done; a name clash is told with `clashText` under `title`, a failure as every
+// failed write is; a row that is gone ends quietly.
+bool written(const std::function<LibraryRepository::Result()>& write, const QString& subject,
+             const QString& clashText = {}, const QString& title = {}) {
+    LibraryRepository::Result result = LibraryRepository::Result::NotFound;
+    if (!UnsavedChanges::ofAction().written([&] { result = write(); }, subject))
+        return false;
+    if (result == LibraryRepository::Result::NameTaken)
+        msg::show(clashText, title, msg::Icon::Exclamation);
+    return result == LibraryRepository::Result::Done;
 }
 
 // The name typed into an input box; nullopt when the box was cancelled or left empty.
@@ -417,8 +411,8 @@ void frmLibrary::CatAdd() {
     const std::optional<QString> name = askName(QStringLiteral("Enter new category name: "), title);
     if (!name)
         return;
-    if (!written([&] { return LibraryRepository().addCategory(*name); }, categoryClash(*name),
-                 title))
+    if (!written([&] { return LibraryRepository().addCategory(*name); },
+                 QStringLiteral("the new category \"%1\"").arg(*name), categoryClash(*name), title))
         return;
     auto* item = new QTreeWidgetItem(QStringList{*name});
     m_lvCategory->addTopLevelItem(item);
@@ -436,6 +430,7 @@ void frmLibrary::CatRename() {
     if (!name)
         return;
     if (!written([&] { return LibraryRepository().renameCategory(oldName, *name); },
+                 QStringLiteral("the new name \"%1\" of the category \"%2\"").arg(*name, oldName),
                  categoryClash(*name), title))
         return;
     item->setText(0, *name);
@@ -450,7 +445,9 @@ void frmLibrary::CatDel() {
     QTreeWidgetItem* item = rightClicked(m_lvCategory);
     if (!item)
         return;
-    if (!written([&] { return LibraryRepository().removeCategory(item->text(0)); }, {}, {}))
+    const QString name = item->text(0);
+    if (!written([&] { return LibraryRepository().removeCategory(name); },
+                 QStringLiteral("the deletion of the category \"%1\"").arg(name)))
         return;
     selectOnly(m_lvCategory, nullptr);
     delete item;
@@ -466,6 +463,7 @@ void frmLibrary::ProdAdd() {
         return;
     qint64 id = 0;
     if (!written([&] { return LibraryRepository().addProduct(category->text(0), *name, &id); },
+                 QStringLiteral("the new product \"%1\"").arg(*name),
                  productClash(*name, category->text(0)), title))
         return;
     auto* item = new QTreeWidgetItem(QStringList{*name});
@@ -484,8 +482,10 @@ void frmLibrary::ProdRename() {
     if (!name)
         return;
     const QTreeWidgetItem* category = selectedItem(m_lvCategory);
-    if (!written([&] { return LibraryRepository().renameProduct(productId(item), *name); },
-                 productClash(*name, category ? category->text(0) : QString()), title))
+    if (!written(
+            [&] { return LibraryRepository().renameProduct(productId(item), *name); },
+            QStringLiteral("the new name \"%1\" of the product \"%2\"").arg(*name, item->text(0)),
+            productClash(*name, category ? category->text(0) : QString()), title))
         return;
     item->setText(0, *name);
 }
@@ -494,14 +494,15 @@ void frmLibrary::ProdDel() {
     QTreeWidgetItem* item = rightClicked(m_lvProduct);
     if (!item)
         return;
-    try {
-        LibraryRepository repository;
-        if (!libraryFiles::deleteProduct(repository, productId(item)))
-            return;
-    } catch (const AppError& e) {
-        msg::showError(e);
+    if (!written(
+            [&] {
+                LibraryRepository repository;
+                return libraryFiles::deleteProduct(repository, productId(item))
+                           ? LibraryRepository::Result::Done
+                           : LibraryRepository::Result::NotFound;
+            },
+            QStringLiteral("the deletion of the product \"%1\"").arg(item->text(0))))
         return;
-    }
     selectOnly(m_lvProduct, nullptr);
     delete item;
     clearPicture();
@@ -522,13 +523,14 @@ void frmLibrary::butBrowse_Click() {
     const QString path = *chosen;
     m_browseFolder = QFileInfo(path).absolutePath();
     QString stored;
-    try {
-        LibraryRepository repository;
-        stored = libraryFiles::attachPicture(repository, productId(item), path);
-    } catch (const AppError& e) {
-        msg::showError(e);
+    if (!written(
+            [&] {
+                LibraryRepository repository;
+                stored = libraryFiles::attachPicture(repository, productId(item), path);
+                return LibraryRepository::Result::Done;
+            },
+            QStringLiteral("the picture of the product \"%1\"").arg(item->text(0))))
         return;
-    }
     showPicture(stored);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/MessageService.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/UnsavedChanges.h"
 #include "platform/ui/ResourceIcons.h"
 #include "workbench/core/MaterialFields.h"
 #include "workbench/ui/frmAddMaterial.h"
@@ -178,10 +179,13 @@ void frmMaterial::cmdDelete_Click() {
         if (!msg::confirmLoss(QStringLiteral("Delete material \"%1\" ?").arg(name), kTitle,
                               msg::Icon::Question))
             return;
-        MaterialRepository().remove(name);
     } catch (const AppError& e) {
         msg::showError(e, {}, msg::Icon::Critical);
+        return;
     }
+    UnsavedChanges::ofAction().written(
+        [&] { MaterialRepository().remove(name); },
+        QStringLiteral("the deletion of the material \"%1\"").arg(name));
     if (reload())
         selectFirst();
 }
