@@ -2,6 +2,7 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/ui/BringForward.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/ResourceIcons.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Tolvaster"));
     QApplication::setWindowIcon(programIcon());
     applyProgramStyle();
+    installKeyboardRules();
 
     // A second start brings the running program forward and ends.
     SingleInstance instance;

@@ -2,6 +2,7 @@
 // well as dialogs, while a window's own meaning of Enter holds everywhere else.
 #include "FocusedKey.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 
 #include <QDialog>
@@ -34,7 +35,10 @@ protected:
 class tst_EnterPressesButton : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyProgramStyle(); }
+    void initTestCase() {
+        applyProgramStyle();
+        installKeyboardRules();
+    }
     void enterOnAFocusedButton_data();
     void enterOnAFocusedButton();
 };

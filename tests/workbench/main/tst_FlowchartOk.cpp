@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/core/ProductRepository.h"
@@ -81,6 +82,7 @@ private:
 
 void tst_FlowchartOk::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerStandInWindows();
 }
 
