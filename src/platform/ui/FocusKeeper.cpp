@@ -160,8 +160,11 @@ private:
     }
 
     // The area places the focus in a frame made active by its own rules (on the first button,
-    // when the control that had it has gone), after this event: the control remembered now takes
-    // it afterwards. A click into the frame places it itself.
+    // when the control that had it has gone, or on the control that had it when the frame was
+    // left, though the program has given it to another one since), after this event: the
+    // control remembered now takes it afterwards. A control given the focus while the window
+    // was not active has it as the form's focus widget (a left frame has none); otherwise it is
+    // the one the focus last went to. A click into the frame places it itself.
     void frameStateChanged(QMdiSubWindow* frame, const QWindowStateChangeEvent& event) {
         const bool activated =
             !(event.oldState() & Qt::WindowActive) && (frame->windowState() & Qt::WindowActive);
@@ -170,15 +173,18 @@ private:
             return;
         const auto kept = m_memory.constFind(form);
         const FocusPath leftAt = kept == m_memory.constEnd() ? FocusPath() : *kept;
+        const QPointer<QWidget> chosen = form->focusWidget();
         const QPointer<QMdiSubWindow> activeFrame = frame;
         QMetaObject::invokeMethod(
             this,
-            [activeFrame, leftAt] {
+            [activeFrame, leftAt, chosen] {
                 if (!activeFrame || !activeFrame->widget() || !activeFrame->mdiArea() ||
                     activeFrame->mdiArea()->activeSubWindow() != activeFrame)
                     return;
                 QWidget* form = activeFrame->widget();
-                QWidget* control = leftAt.living(form);
+                QWidget* control = keyboardFocus::canTakeFocus(chosen) ? chosen.data() : nullptr;
+                if (!control)
+                    control = leftAt.living(form);
                 if (!control)
                     control = backIn(form);
                 if (contains(activeFrame, control) && keyboardFocus::canTakeFocus(control) &&
