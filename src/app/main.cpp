@@ -2,6 +2,7 @@
 #include "platform/core/MessageService.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/ui/BringForward.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/ResourceIcons.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Tolvaster"));
     QApplication::setWindowIcon(programIcon());
     applyProgramStyle();
+    installKeyboardRules();
 
     QtMessageService messages;
     msg::install(&messages);

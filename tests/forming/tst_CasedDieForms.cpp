@@ -11,6 +11,7 @@
 #include "forming/ui/FormingWindows.h"
 #include "forming/ui/frmPressure_Load.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
@@ -142,6 +143,7 @@ class tst_CasedDieForms : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         m_area.resize(1500, 1000);
         m_area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_area));

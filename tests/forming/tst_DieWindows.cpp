@@ -9,6 +9,7 @@
 #include "forming/ui/frmDieSelect.h"
 #include "forming/ui/frmDieType.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/core/CurrentProduct.h"
@@ -74,6 +75,7 @@ class tst_DieWindows : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        installKeyboardRules();
         testDatabase::openFresh();
         testDatabase::addProduct(QStringLiteral("O'Neil"));
         currentProduct().gProdName = QStringLiteral("O'Neil");

@@ -5,6 +5,7 @@
 #include "forming/ui/FormingWindows.h"
 #include "forming/ui/frmPressure_Load.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/ui/frmFlowchart.h"
@@ -28,6 +29,7 @@ class tst_FormingDoor : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         registerFormingWindows(WindowRegistry::instance());
     }
 

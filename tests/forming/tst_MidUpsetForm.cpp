@@ -13,6 +13,7 @@
 #include "forms/ui/QuantityLabel.h"
 #include "platform/core/Database.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
@@ -84,6 +85,7 @@ class MidUpsetFormTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         registerFormingWindows(WindowRegistry::instance());
     }
     void init() {

@@ -10,6 +10,7 @@
 #include "platform/core/Database.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reference/ui/ReferenceWindows.h"
@@ -85,6 +86,7 @@ class tst_WindowFocus : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         m_area.resize(1600, 1000);
         m_area.show();
         QVERIFY(QTest::qWaitForWindowActive(&m_area));

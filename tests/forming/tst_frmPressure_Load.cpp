@@ -8,6 +8,7 @@
 #include "forming/ui/frmPressure_Load.h"
 #include "platform/core/Database.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/core/CurrentProduct.h"
@@ -170,6 +171,7 @@ class tst_frmPressure_Load : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         m_area.resize(1400, 900);
         m_area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_area));

@@ -1,5 +1,6 @@
 // An Alt key that is no shortcut types nothing into any control; shortcuts and plain typing
 // keep working.
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 
 #include <QAbstractItemView>
@@ -32,7 +33,10 @@ class tst_AltKeysTypeNothing : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { applyProgramStyle(); }
+    void initTestCase() {
+        applyProgramStyle();
+        installKeyboardRules();
+    }
     void init();
     void cleanup();
     void altKeyThatIsNoShortcut_data();

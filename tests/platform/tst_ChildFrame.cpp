@@ -2,6 +2,7 @@
 // whatever is done to them or around them; sizable windows restore to their laid-out size.
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/MdiCascade.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -115,6 +116,7 @@ private:
 };
 
 void tst_ChildFrame::init() {
+    installKeyboardRules();
     // A main window with a menu bar, where a maximised window puts its buttons.
     m_main = new QMainWindow;
     m_main->menuBar()->addMenu(QStringLiteral("&File"));

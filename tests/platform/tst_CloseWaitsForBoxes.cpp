@@ -5,6 +5,7 @@
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/KeyRelease.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ class tst_CloseWaitsForBoxes : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        installKeyboardRules();
         m_area.resize(800, 600);
         m_area.show();
         QVERIFY(QTest::qWaitForWindowActive(&m_area));

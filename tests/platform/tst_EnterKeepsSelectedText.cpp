@@ -1,6 +1,7 @@
 // Enter on a text box or editable combo box whose whole text is selected keeps that text and
 // reaches the window; a completion of what was typed is still taken by Enter.
 #include "EnterMeansOk.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 
 #include <QComboBox>
@@ -18,7 +19,10 @@ const QStringList kNames{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStrin
 class tst_EnterKeepsSelectedText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyProgramStyle(); }
+    void initTestCase() {
+        applyProgramStyle();
+        installKeyboardRules();
+    }
     void enterOnABoxWithACompleter_data();
     void enterOnABoxWithACompleter();
 };

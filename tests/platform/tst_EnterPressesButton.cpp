@@ -3,6 +3,7 @@
 #include "EnterMeansOk.h"
 #include "FocusedKey.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 
 #include <QDialog>
@@ -16,7 +17,10 @@
 class tst_EnterPressesButton : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyProgramStyle(); }
+    void initTestCase() {
+        applyProgramStyle();
+        installKeyboardRules();
+    }
     void enterOnAFocusedButton_data();
     void enterOnAFocusedButton();
 };

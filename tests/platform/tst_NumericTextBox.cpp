@@ -1,6 +1,7 @@
 // The numeric input boxes: which typed keys reach the text, the clipboard keys, pastes and drops
 // judged as a whole, and select-all on focus.
 #include "ScriptedMessages.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ProgramStyle.h"
 
@@ -71,7 +72,10 @@ class tst_NumericTextBox : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { applyProgramStyle(); }
+    void initTestCase() {
+        applyProgramStyle();
+        installKeyboardRules();
+    }
 
     void keyRule_data();
     void keyRule();

@@ -1,4 +1,5 @@
 // The real message and input boxes: wide enough for their whole title, whatever their text.
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtMessageService.h"
 
@@ -41,7 +42,10 @@ Seen whileOpen(const std::function<void()>& open) {
 class tst_QtMessageService : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyProgramStyle(); }
+    void initTestCase() {
+        applyProgramStyle();
+        installKeyboardRules();
+    }
     void titleFits_data();
     void titleFits();
 };

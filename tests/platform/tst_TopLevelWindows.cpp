@@ -5,7 +5,8 @@
 #include "TestDatabase.h"
 #include "forming/ui/FormingWindows.h"
 #include "platform/core/MessageService.h"
-#include "platform/ui/OpenerFocus.h"
+#include "platform/ui/FocusKeeper.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/TopLevelWindow.h"
 #include "platform/ui/WindowRegistry.h"
@@ -83,6 +84,7 @@ private:
 };
 
 void tst_TopLevelWindows::initTestCase() {
+    installKeyboardRules();
     testDatabase::openFresh();
     testDatabase::addProduct(QStringLiteral("Bolt M8"));
     toolingDatabase::open();
@@ -210,13 +212,12 @@ void tst_TopLevelWindows::focusGoesBackToTheControlInAnMdiForm() {
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 
     second->setFocus();
-    const openerFocus::Remembered back;
-    QCOMPARE(back.control(), second);
+    QCOMPARE(focusKeeper::backIn(form), second);
     otherFrame->mdiArea()->setActiveSubWindow(otherFrame);
     otherEdit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), otherEdit);
 
-    back.giveBack();
+    focusKeeper::giveBack(form);
     QTRY_COMPARE(QApplication::focusWidget(), second);
     QCOMPARE(frame->mdiArea()->activeSubWindow(), frame);
     frame->close();

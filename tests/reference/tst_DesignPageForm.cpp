@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
@@ -53,7 +54,10 @@ class tst_DesignPageForm : public QObject {
 
 private Q_SLOTS:
     // The pages are laid out in the program's font, as they open in the program.
-    void initTestCase() { applyProgramStyle(); }
+    void initTestCase() {
+        applyProgramStyle();
+        installKeyboardRules();
+    }
     void init() { m_messages = std::make_unique<ScriptedMessages>(); }
     void cleanup() {
         VERIFY_MESSAGES(*m_messages);

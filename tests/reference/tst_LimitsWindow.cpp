@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/SheetScroller.h"
 #include "platform/ui/WindowNames.h"
@@ -75,6 +76,7 @@ class tst_LimitsWindow : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         testDatabase::openFresh();
     }
 

@@ -10,6 +10,7 @@
 #include "forming/ui/OperationForms.h"
 #include "forming/ui/frmMid_Upset.h"
 #include "forms/ui/QuantityBoxes.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ProgramStyle.h"
@@ -144,6 +145,7 @@ class PrintedSheetsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         registerFormingWindows(WindowRegistry::instance());
     }
     void init() {

@@ -1,6 +1,7 @@
 // The reference pages as windows: their texts, the raised halves, the top of the die-case page,
 // one instance each, and the printed sheet in the preview.
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/PreviewPages.h"
@@ -25,6 +26,7 @@ class tst_ReferencePageWindows : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         m_area.resize(1600, 1000);
         m_area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_area));

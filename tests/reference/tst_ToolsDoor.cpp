@@ -2,6 +2,7 @@
 #include "ScriptedMessages.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
@@ -18,6 +19,7 @@ class tst_ToolsDoor : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         testDatabase::openFresh();
     }
 

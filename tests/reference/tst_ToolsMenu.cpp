@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "forms/ui/QuantityBoxes.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowNames.h"
@@ -61,6 +62,7 @@ class tst_ToolsMenu : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         m_area.resize(1500, 900);
         m_area.show();
         WindowRegistry& registry = WindowRegistry::instance();

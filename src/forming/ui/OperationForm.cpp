@@ -259,8 +259,7 @@ void OperationForm::offerDieSelect(QLineEdit* dBox) {
         QAction* select = menu.addAction(QStringLiteral("Optimum Insert (NIB)/Sleeve Sizes"));
         select->setObjectName(QStringLiteral("mnuDieSelect"));
         select->setEnabled(WindowRegistry::instance().has(dieWindows::frmDieSelect));
-        const modalBoxes::Open menuOpen;
-        if (menu.exec(m_dieGroup->mapToGlobal(at)) == select)
+        if (modalBoxes::exec(menu, m_dieGroup->mapToGlobal(at)) == select)
             ShowDieSelect();
     });
 }

@@ -7,7 +7,7 @@
 // or a list would otherwise take as typed.
 class AltKeysTypeNothing : public QObject {
 public:
-    // Installs the rule once for the whole program.
+    // Installs the rule once for the whole program (installKeyboardRules).
     static void install();
     using QObject::QObject;
 

@@ -1,7 +1,6 @@
 #include "platform/ui/ChildFrame.h"
 
-#include "platform/ui/FormBase.h"
-#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/ModalBoxes.h"
 #include "platform/ui/WindowMenu.h"
 
@@ -30,11 +29,8 @@ Qt::WindowFlags frameFlags(bool fixed) {
 } // namespace
 
 ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
-    : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder),
-      m_focusMemory(FocusMemory::of(form)) {
+    : QMdiSubWindow(nullptr, frameFlags(options.fixedBorder)), m_fixed(options.fixedBorder) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_activation =
-        connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
     setWidget(form);
     setWindowIcon(form->windowIcon());
     setWindowTitle(form->windowTitle());
@@ -54,43 +50,6 @@ ChildFrame::ChildFrame(QWidget* form, const WindowOptions& options)
     for (QSizeGrip* grip : findChildren<QSizeGrip*>())
         delete grip;
     removeSizeActions(menuEntries);
-}
-
-ChildFrame::~ChildFrame() {
-    // The sub-window still changes its state while it is taken down.
-    disconnect(m_activation);
-}
-
-void ChildFrame::activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
-    const bool wasActive = oldState & Qt::WindowActive;
-    const bool isActive = newState & Qt::WindowActive;
-    // Where the focus was when the frame was left: the area places it by its own rules when the
-    // frame comes back (on the first button, when the control that had it has gone), and the
-    // memory would follow.
-    if (wasActive && !isActive && m_focusMemory)
-        m_leftAt = m_focusMemory->path();
-    if (!wasActive && isActive && QGuiApplication::mouseButtons() == Qt::NoButton) {
-        // After the area has placed the focus by its own rules; a click into the frame
-        // places it itself.
-        QMetaObject::invokeMethod(this, &ChildFrame::giveFocusBack, Qt::QueuedConnection);
-    }
-}
-
-QWidget* ChildFrame::focusToGiveBack() const {
-    if (auto* form = qobject_cast<const FormBase*>(widget()))
-        return form->focusToGiveBack();
-    QWidget* last = m_focusMemory ? m_focusMemory->last() : nullptr;
-    return keyboardFocus::canTakeFocus(last) ? last : nullptr;
-}
-
-void ChildFrame::giveFocusBack() {
-    QWidget* control = m_leftAt.living(widget());
-    if (!control)
-        control = focusToGiveBack();
-    if (!mdiArea() || mdiArea()->activeSubWindow() != this || !isAncestorOf(control) ||
-        !keyboardFocus::canTakeFocus(control) || control->hasFocus())
-        return;
-    control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ChildFrame::leaveCloseKeyToArea(QAction* close) {
@@ -207,12 +166,10 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
     // form turns the close down until the box has gone (FormBase), and nothing moves meanwhile.
     const bool handBack = !modalBoxes::anyOpen() && area && area->activeSubWindow() == this &&
                           opener && opener->isVisible() && !opener->isMinimized();
-    auto* openerFrame = qobject_cast<ChildFrame*>(opener.data());
-    const QPointer<QWidget> focusBack = openerFrame ? openerFrame->focusToGiveBack() : nullptr;
     if (handBack) {
         area->setActiveSubWindow(opener);
-        if (keyboardFocus::canTakeFocus(focusBack))
-            focusBack->setFocus(Qt::OtherFocusReason);
+        if (QWidget* back = focusKeeper::backIn(opener->widget()))
+            back->setFocus(Qt::OtherFocusReason);
     }
     QMdiSubWindow::closeEvent(event);
     if (!event->isAccepted()) {

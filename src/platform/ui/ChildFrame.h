@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/WindowOptions.h"
 
 #include <QMdiSubWindow>
@@ -22,7 +21,8 @@ struct Entries;
 // opened maximised gives that size.
 //
 // A frame that becomes active again from the keyboard (Ctrl+F6, the Window menu, another
-// window closing) gives the focus back to the control that had it when the frame was left.
+// window closing) has the focus back on the control that had it when the frame was left
+// (focusKeeper).
 //
 // A frame remembers the window that was active when it was first shown, its opener; when the
 // active frame closes, its opener becomes active again (with the control that had the focus),
@@ -31,7 +31,6 @@ class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
     ChildFrame(QWidget* form, const WindowOptions& options);
-    ~ChildFrame() override;
 
     bool isFixedBorder() const { return m_fixed; }
     // Sets the outer size. For a fixed-border frame the form's client area becomes the size
@@ -53,21 +52,12 @@ protected:
 private:
     void removeSizeActions(const windowMenu::Entries& found);
     void leaveCloseKeyToArea(QAction* close);
-    void activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
-    void giveFocusBack();
-    // The control the form gives the focus back to when it becomes active again: the form's
-    // own choice when it is a FormBase, otherwise the control that had the focus last.
-    QWidget* focusToGiveBack() const;
     void keepFixedSize();
     // The form's fixed client area plus the border and title bar.
     QSize fixedFrameSize() const;
 
     bool m_fixed;
     bool m_undoingState = false;
-    // The form's memory, which its FormBase shares; it goes with the form.
-    QPointer<FocusMemory> m_focusMemory;
-    keyboardFocus::FocusPath m_leftAt;
-    QMetaObject::Connection m_activation;
     bool m_shownOnce = false;
     QPointer<QMdiSubWindow> m_opener;
 };

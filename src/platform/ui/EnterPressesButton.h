@@ -8,7 +8,7 @@
 // dialog's, a default one) is left to do so; keys with Ctrl, Alt or Shift pass on.
 class EnterPressesButton : public QObject {
 public:
-    // Installs the rule once for the whole program.
+    // Installs the rule once for the whole program (installKeyboardRules).
     static void install();
     using QObject::QObject;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Twips.h"
 #include "platform/ui/ChildFrame.h"
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ModalBoxes.h"
 #include "platform/ui/WindowRegistry.h"
@@ -11,8 +12,7 @@
 #include <QMdiSubWindow>
 #include <utility>
 
-FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_focusMemory(FocusMemory::of(this)) {
+FormBase::FormBase(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
     // Its MDI frame waits too: the frame's close asks the form first.
     modalBoxes::closeWaitsForBoxes(this);
 }
@@ -24,7 +24,7 @@ void FormBase::setInitialFocus(QWidget* control) {
 }
 
 QWidget* FormBase::focusToGiveBack() const {
-    if (QWidget* last = m_focusMemory->last(); keyboardFocus::canTakeFocus(last))
+    if (QWidget* last = focusKeeper::lastIn(this); keyboardFocus::canTakeFocus(last))
         return last;
     if (keyboardFocus::canTakeFocus(m_initialFocus))
         return m_initialFocus;

@@ -3,8 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class FocusMemory;
-
 // The common behaviour of the program's windows: a Tag set by the opener before the window is
 // shown, a hook that runs once when the window is first shown, and closing the whole window
 // (its MDI frame, when it has one) from inside.
@@ -66,7 +64,6 @@ private:
     bool m_mayClose = false; // the close under way has been agreed to
     QSize m_laidOutSize;
     QPointer<QWidget> m_initialFocus;
-    FocusMemory* m_focusMemory;
 };
 
 // Places a control in twips inside its parent.

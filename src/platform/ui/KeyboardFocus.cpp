@@ -1,7 +1,6 @@
 #include "platform/ui/KeyboardFocus.h"
 
 #include "platform/ui/AppWideFilter.h"
-#include "platform/ui/FormBase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,10 +28,6 @@ bool opensContextMenu(const QKeyEvent& event) {
 class FirstItemCurrent : public QObject {
 public:
     using QObject::QObject;
-
-    static void install() {
-        installAppWideFilter<FirstItemCurrent>(QLatin1String("FirstItemCurrent"));
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -77,7 +72,7 @@ private:
 
 class ContextMenuKeys : public QObject {
 public:
-    explicit ContextMenuKeys(QObject* parent) : QObject(parent) { FirstItemCurrent::install(); }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -98,6 +93,10 @@ protected:
 };
 
 } // namespace
+
+void installFirstItemCurrent() {
+    installAppWideFilter<FirstItemCurrent>(QLatin1String("FirstItemCurrent"));
+}
 
 bool isPlainKey(const QKeyEvent& event, std::initializer_list<Qt::Key> keys) {
     return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
@@ -146,86 +145,4 @@ void makeOneTabStop(const QList<QAbstractButton*>& options) {
     apply();
 }
 
-FocusPath::FocusPath(QWidget* control) {
-    for (QWidget* w = control; w; w = w->parentWidget()) {
-        m_path.append(w);
-        if (w->isWindow())
-            break;
-    }
-}
-
-QWidget* FocusPath::living(const QWidget* outside) const {
-    for (const QPointer<QWidget>& w : m_path) {
-        if (!w)
-            continue;
-        if (w == outside)
-            return nullptr;
-        if (canTakeFocus(w))
-            return w;
-        if (auto* form = qobject_cast<const FormBase*>(w.data()))
-            return form->focusToGiveBack();
-        if (w->isWindow())
-            return nullptr;
-    }
-    return nullptr;
-}
-
 } // namespace keyboardFocus
-
-namespace {
-
-// Every top-level window remembers where its focus was. One that becomes active again with no
-// control able to take the focus (the cell editor that had it closed and deleted meanwhile, or
-// hidden) gives it to the nearest living control around the one that had it, before Qt would
-// pick the window's first control.
-class ActivationFocus : public QObject {
-public:
-    explicit ActivationFocus(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
-            if (now && !now->isWindow())
-                FocusMemory::of(now->window());
-        });
-    }
-
-    static void install() {
-        installAppWideFilter<ActivationFocus>(QLatin1String("ActivationFocus"));
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || keyboardFocus::canTakeFocus(window->focusWidget()))
-            return false;
-        if (QWidget* back = FocusMemory::of(window)->last())
-            back->setFocus(Qt::ActiveWindowFocusReason);
-        return false;
-    }
-};
-
-} // namespace
-
-FocusMemory* FocusMemory::of(QWidget* window) {
-    ActivationFocus::install();
-    if (auto* kept = window->findChild<FocusMemory*>(QString(), Qt::FindDirectChildrenOnly))
-        return kept;
-    return new FocusMemory(window);
-}
-
-FocusMemory::FocusMemory(QWidget* window) : QObject(window), m_window(window) {
-    if (QWidget* now = QApplication::focusWidget(); now && window->isAncestorOf(now))
-        m_last = keyboardFocus::FocusPath(now);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        // A control hidden while it has the focus (a cell editor closing) hands it on to the
-        // next control by itself; the user did not choose that one.
-        const bool handedOn = old && !old->isVisible() && m_window && m_window->isAncestorOf(old);
-        if (now && !handedOn && m_window && m_window->isAncestorOf(now))
-            m_last = keyboardFocus::FocusPath(now);
-    });
-}
-
-QWidget* FocusMemory::last() const {
-    QWidget* control = m_window ? m_last.living(m_window) : nullptr;
-    return control && m_window->isAncestorOf(control) ? control : nullptr;
-}

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
+#include <Qt>
 
 #include <initializer_list>
 
@@ -36,44 +35,8 @@ void makeOneTabStop(const QList<QAbstractButton*>& options);
 // Can the focus be given to this control now?
 bool canTakeFocus(const QWidget* widget);
 
-// A control that had the focus, with the widgets around it up to its window. When the control
-// has gone meanwhile, or can take the focus no more (a cell editor closed and deleted), the
-// nearest living widget around it that can stands for it (the grid the editor was in); a form
-// on the way gives its own choice (FormBase::focusToGiveBack).
-class FocusPath {
-public:
-    FocusPath() = default;
-    explicit FocusPath(QWidget* control);
-
-    // The control that takes the focus in place of the one remembered, or nullptr; the search
-    // stops short of `outside` and of a window.
-    QWidget* living(const QWidget* outside = nullptr) const;
-    bool isEmpty() const { return m_path.isEmpty(); }
-
-private:
-    QList<QPointer<QWidget>> m_path; // the control first, then each widget around it
-};
+// The first item of a menu that the keyboard opens is current, so that Enter chooses it;
+// installed once, by installKeyboardRules().
+void installFirstItemCurrent();
 
 } // namespace keyboardFocus
-
-// Remembers which control inside a window had the focus last, so that the window can give it
-// back when it becomes active again.
-class FocusMemory : public QObject {
-    Q_OBJECT
-
-public:
-    // The window's memory, made when first asked for: a form and the frame around it share one.
-    static FocusMemory* of(QWidget* window);
-
-    // The control that had the focus last, or the nearest living control around it, while it is
-    // still inside the window.
-    QWidget* last() const;
-    // The control that had the focus last, with the widgets around it.
-    const keyboardFocus::FocusPath& path() const { return m_last; }
-
-private:
-    explicit FocusMemory(QWidget* window);
-
-    QPointer<QWidget> m_window;
-    keyboardFocus::FocusPath m_last;
-};

@@ -1,7 +1,7 @@
 #include "platform/ui/MdiCascade.h"
 
 #include "platform/core/CascadeLayout.h"
-#include "platform/ui/OpenerFocus.h"
+#include "platform/ui/FocusKeeper.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +20,6 @@ void cascadeMdiWindows(QMdiArea* area) {
     // Restoring a window activates and raises it: the stack, the active window and the focus
     // (which a maximised window's cell editor, hidden on the way, hands on) are put back as
     // they were afterwards.
-    const openerFocus::Remembered focus;
     QMdiSubWindow* active = area->activeSubWindow();
     cascade::Input in;
     in.area = area->viewport()->size();
@@ -38,5 +37,6 @@ void cascadeMdiWindows(QMdiArea* area) {
         frames[i]->move(corners[i]);
         frames[i]->raise();
     }
-    focus.giveBack();
+    if (active && frames.contains(active))
+        focusKeeper::giveBack(active->widget());
 }

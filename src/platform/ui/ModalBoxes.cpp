@@ -1,10 +1,14 @@
 #include "platform/ui/ModalBoxes.h"
 
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/FormBase.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QList>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <utility>
@@ -26,6 +30,26 @@ void closeNow(QWidget* window) {
         window->close();
 }
 
+// Marks a box as open for as long as it lives.
+class Open {
+public:
+    Open() { ++g_open; }
+    ~Open();
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+};
+
+Open::~Open() {
+    if (--g_open > 0)
+        return;
+    // After the code that opened the last box has gone on and returned.
+    const QList<QPointer<QWidget>> waiting = std::exchange(g_waiting, {});
+    for (const QPointer<QWidget>& window : waiting)
+        if (window)
+            QMetaObject::invokeMethod(
+                window, [window] { closeNow(window); }, Qt::QueuedConnection);
+}
+
 class CloseWaiter : public QObject {
 public:
     using QObject::QObject;
@@ -44,23 +68,23 @@ protected:
 
 } // namespace
 
-Open::Open() {
-    ++g_open;
+int exec(QDialog& box) {
+    // Right after another box, before the window system has made its window active again, no
+    // window is active: the box belongs to the window coming back.
+    QWidget* active = QApplication::activeWindow();
+    const QPointer<QWidget> back = active ? active : focusKeeper::lastWindow();
+    int result = 0;
+    {
+        const Open open;
+        result = box.exec();
+    }
+    focusKeeper::giveBack(back);
+    return result;
 }
 
-Open::~Open() {
-    if (--g_open > 0)
-        return;
-    // After the code that opened the last box has gone on and returned.
-    const QList<QPointer<QWidget>> waiting = std::exchange(g_waiting, {});
-    for (const QPointer<QWidget>& window : waiting)
-        if (window)
-            QMetaObject::invokeMethod(
-                window, [window] { closeNow(window); }, Qt::QueuedConnection);
-}
-
-Box::~Box() {
-    m_back.giveBack();
+QAction* exec(QMenu& menu, const QPoint& at) {
+    const Open open;
+    return menu.exec(at);
 }
 
 bool anyOpen() {

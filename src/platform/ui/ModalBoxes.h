@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/ui/OpenerFocus.h"
-
+class QAction;
+class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // While a message box, an input box, a file dialog or a pop-up menu is open, its own event loop
@@ -11,30 +13,14 @@ class QWidget;
 // turned down for now and done once the last box has gone.
 namespace modalBoxes {
 
-// Marks a box as open for as long as it lives; put one beside each exec() of a box or menu.
-class Open {
-public:
-    Open();
-    ~Open();
-    Open(const Open&) = delete;
-    Open& operator=(const Open&) = delete;
-};
-
-// A message, question, input, file or printer box open: it counts as Open, and when it goes,
-// whichever key or button closed it, the window that was active and the control that had the
-// focus when it opened have both again (openerFocus::Remembered). Put one beside each exec() of
-// a box; a pop-up menu takes an Open only, as the window its item opens keeps the focus.
-class Box {
-public:
-    Box() = default;
-    ~Box();
-    Box(const Box&) = delete;
-    Box& operator=(const Box&) = delete;
-
-private:
-    openerFocus::Remembered m_back;
-    Open m_open;
-};
+// Every modal box and dialog of the program is run by this: a message, question, input, file or
+// printer box, or a dialog of the program's own. While it is open, closes wait; when it goes,
+// whichever key or button closed it, the window that was active when it opened has the focus
+// again, on the control that had it (focusKeeper::giveBack). Returns the dialog's result.
+int exec(QDialog& box);
+// A pop-up menu at `at`, in global coordinates: closes wait while it is open. The window its
+// item opens keeps the focus. Returns the item chosen, or nullptr.
+QAction* exec(QMenu& menu, const QPoint& at);
 
 bool anyOpen();
 

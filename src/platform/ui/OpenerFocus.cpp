@@ -1,5 +1,6 @@
 #include "platform/ui/OpenerFocus.h"
 
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/TextFromStart.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace openerFocus {
 
@@ -32,30 +34,7 @@ void selectText(QWidget* control) {
     textFromStart::show(box);
 }
 
-// The give-back whose window the window system has not made active yet. Activation arrives
-// later, as an event: until then no window is active and nothing has the focus.
-Remembered& waitingGiveBack() {
-    static Remembered waiting{nullptr};
-    return waiting;
-}
-
-void waitForActivation(const Remembered& giveBack) {
-    static const bool watching = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-            if (now)
-                waitingGiveBack() = Remembered(nullptr);
-        });
-        return true;
-    }();
-    Q_UNUSED(watching);
-    waitingGiveBack() = giveBack;
-}
-
 } // namespace
-
-QWidget* windowComingBack() {
-    return QApplication::activeWindow() ? nullptr : waitingGiveBack().window();
-}
 
 void giveTo(QWidget* control) {
     if (!keyboardFocus::canTakeFocus(control))
@@ -72,40 +51,15 @@ void giveTo(QWidget* control) {
 void returnAfter(QDialog* dialog, FormBase* opener) {
     if (!dialog || !opener)
         return;
-    QWidget* focus = QApplication::focusWidget();
-    const QPointer<QWidget> control =
-        opener->isAncestorOf(focus) ? focus : opener->focusToGiveBack();
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, control] {
+    const QPointer<FormBase> back = opener;
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, back] {
         // A dialog closed while another window is active (its opener closing, say) leaves the
         // focus where the user has put it.
         QWidget* active = QApplication::activeWindow();
         if (active && active != dialog)
             return;
-        giveTo(control);
+        focusKeeper::giveBack(back);
     });
-}
-
-Remembered::Remembered() : Remembered(QApplication::focusWidget()) {
-    if (QWidget* active = QApplication::activeWindow())
-        m_window = active;
-    else if (windowComingBack())
-        *this = waitingGiveBack();
-}
-
-Remembered::Remembered(QWidget* control)
-    : m_control(control), m_window(control ? control->window() : nullptr) {}
-
-void Remembered::giveBack() const {
-    QWidget* window = m_window;
-    if (!window)
-        return;
-    window->raise();
-    if (QWidget* back = control(); back && back->window() == window)
-        giveTo(back);
-    else if (!window->isActiveWindow())
-        window->activateWindow();
-    if (!window->isActiveWindow())
-        waitForActivation(*this);
 }
 
 } // namespace openerFocus

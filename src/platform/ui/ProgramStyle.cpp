@@ -1,9 +1,5 @@
 #include "platform/ui/ProgramStyle.h"
 
-#include "platform/ui/AltKeysTypeNothing.h"
-#include "platform/ui/EnterKeepsSelectedText.h"
-#include "platform/ui/EnterPressesButton.h"
-
 #include <QApplication>
 #include <QFont>
 
@@ -12,7 +8,4 @@ void applyProgramStyle() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
-    EnterPressesButton::install();
-    EnterKeepsSelectedText::install();
-    AltKeysTypeNothing::install();
 }

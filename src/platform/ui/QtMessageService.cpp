@@ -1,7 +1,7 @@
 #include "platform/ui/QtMessageService.h"
 
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/ModalBoxes.h"
-#include "platform/ui/OpenerFocus.h"
 #include "platform/ui/TopLevelWindow.h"
 
 #include <QAbstractItemView>
@@ -23,7 +23,7 @@ QWidget* boxParent() {
     if (QWidget* w = QApplication::activeWindow())
         return w;
     // Right after another box, before the window system has made its window active again.
-    return openerFocus::windowComingBack();
+    return focusKeeper::lastWindow();
 }
 
 // The width a box needs for its whole title: the caption in the bold face window managers use
@@ -92,8 +92,7 @@ msg::Answer QtMessageService::show(const msg::Message& m) {
     }
     frameAsBox(box);
     keepTitleReadable(box);
-    const modalBoxes::Box open;
-    switch (box.exec()) {
+    switch (modalBoxes::exec(box)) {
     case QMessageBox::Yes:
         return msg::Answer::Yes;
     case QMessageBox::No:
@@ -116,8 +115,7 @@ std::optional<QString> QtMessageService::input(const QString& prompt, const QStr
     dialog.sizeHint(); // builds the layout
     frameAsBox(dialog);
     keepTitleReadable(dialog);
-    const modalBoxes::Box open;
-    if (dialog.exec() != QDialog::Accepted)
+    if (modalBoxes::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
 }
@@ -130,8 +128,7 @@ std::optional<QString> QtMessageService::chooseFile(const msg::FileRequest& requ
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     topLevelWindow::prepareDialog(&dialog);
-    const modalBoxes::Box open;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool accepted = modalBoxes::exec(dialog) == QDialog::Accepted;
     // A file name typed and confirmed with Enter can leave the name completer's list open
     // after the dialog has gone.
     for (QCompleter* completer : dialog.findChildren<QCompleter*>())

@@ -192,7 +192,7 @@ void frmPrintPrev::cmdPrint_Click() {
         msg::show(outcome.error, windowTitle(), msg::Icon::Critical);
         return;
     case printing::PrintOutcome::Status::Printed:
-        openerFocus::Remembered(m_focusAfterPrint).giveBack();
+        openerFocus::giveTo(m_focusAfterPrint);
         closeWindow();
         return;
     }

@@ -68,8 +68,7 @@ std::optional<QString> choosePrinter(QWidget* parent) {
     dialog.setComboBoxItems(names);
     dialog.setComboBoxEditable(false);
     dialog.setTextValue(names.value(std::max(0, int(names.indexOf(printers::currentName())))));
-    const modalBoxes::Box open;
-    if (dialog.exec() != QDialog::Accepted)
+    if (modalBoxes::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QString chosen = dialog.textValue();
     if (chosen.isEmpty())

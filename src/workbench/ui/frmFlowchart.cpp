@@ -2,6 +2,7 @@
 
 #include "platform/core/MessageService.h"
 #include "platform/core/UnsavedChanges.h"
+#include "platform/ui/ModalBoxes.h"
 #include "platform/ui/OpenerFocus.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/TabChain.h"
@@ -295,7 +296,7 @@ void frmFlowchart::editProduct(const QString& text) {
     frmAddProd dialog(this);
     dialog.setTag(QStringLiteral("edit"));
     dialog.setProduct(*product);
-    const bool stored = dialog.exec() == QDialog::Accepted;
+    const bool stored = modalBoxes::exec(dialog) == QDialog::Accepted;
     // The edited product stays current under its new name and values.
     if (stored && product->name == currentProduct().gProdName) {
         try {
@@ -313,7 +314,7 @@ void frmFlowchart::editProduct(const QString& text) {
 void frmFlowchart::addProduct() {
     frmAddProd dialog(this);
     dialog.setTag(QStringLiteral("new"));
-    dialog.exec();
+    modalBoxes::exec(dialog);
     afterProductDialog(dialog.storedName());
 }
 

@@ -369,8 +369,7 @@ void frmLibrary::lvCategory_MouseUp(const QPoint& pos) {
     setMenuItem("mnuCatAdd", true);
     setMenuItem("mnuCatRename", hit);
     setMenuItem("mnuCatDel", hit);
-    const modalBoxes::Open menuOpen;
-    m_main->mnuCat()->exec(m_lvCategory->viewport()->mapToGlobal(pos));
+    modalBoxes::exec(*m_main->mnuCat(), m_lvCategory->viewport()->mapToGlobal(pos));
 }
 
 void frmLibrary::lvProduct_MouseUp(const QPoint& pos) {
@@ -379,8 +378,7 @@ void frmLibrary::lvProduct_MouseUp(const QPoint& pos) {
     setMenuItem("mnuProdRename", hit);
     setMenuItem("mnuProdDel", hit);
     setMenuItem("mnuProdAdd", selectedItem(m_lvCategory) != nullptr);
-    const modalBoxes::Open menuOpen;
-    m_main->mnuProd()->exec(m_lvProduct->viewport()->mapToGlobal(pos));
+    modalBoxes::exec(*m_main->mnuProd(), m_lvProduct->viewport()->mapToGlobal(pos));
 }
 
 // Delete hides the selected category until the window opens again; the tables keep it.

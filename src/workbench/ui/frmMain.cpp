@@ -6,6 +6,7 @@
 #include "platform/core/SystemViewer.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/MdiCascade.h"
+#include "platform/ui/ModalBoxes.h"
 #include "platform/ui/ResourceIcons.h"
 #include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
@@ -120,7 +121,7 @@ void frmMain::buildMenus() {
             &frmMain::openManual);
     connect(addItem(help, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this, [this] {
         frmAbout about(this);
-        about.exec();
+        modalBoxes::exec(about);
     });
 
     // The library's context menus: never on the menu bar.

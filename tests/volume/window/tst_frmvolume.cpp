@@ -4,6 +4,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Database.h"
 #include "platform/core/Numbers.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/PreviewPages.h"
@@ -221,6 +222,7 @@ class FrmVolumeTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         registerVolumeWindows(WindowRegistry::instance());
         registerPrintingWindows(WindowRegistry::instance());
     }

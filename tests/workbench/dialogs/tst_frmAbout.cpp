@@ -1,5 +1,6 @@
 #include "FocusedKey.h"
 #include "ScriptedMessages.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "workbench/ui/frmAbout.h"
 
@@ -30,6 +31,7 @@ private:
 
 void tst_frmAbout::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     m_path = qgetenv("PATH");
     QVERIFY(m_bin.isValid());
 }

@@ -1,5 +1,6 @@
 #include "DialogTestHelpers.h"
 #include "ScriptedMessages.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/NumericTextBox.h"
 #include "platform/ui/ProgramStyle.h"
 #include "workbench/ui/frmAddProd.h"
@@ -58,6 +59,7 @@ QLineEdit* box(const frmAddProd* d, const char* name) {
 
 void tst_frmAddProd::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
 }
 
 void tst_frmAddProd::init() {

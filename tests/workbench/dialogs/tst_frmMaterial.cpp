@@ -1,5 +1,6 @@
 #include "DialogTestHelpers.h"
 #include "ScriptedMessages.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "workbench/ui/frmAddMaterial.h"
 #include "workbench/ui/frmMaterial.h"
@@ -67,6 +68,7 @@ QString selectedName(const frmMaterial* editor) {
 
 void tst_frmMaterial::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
 }
 
 void tst_frmMaterial::init() {

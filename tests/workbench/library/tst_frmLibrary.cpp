@@ -7,6 +7,7 @@
 #include "TestDatabase.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/SystemViewer.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/ui/LibraryWindows.h"
@@ -146,6 +147,7 @@ private:
 
 void tst_frmLibrary::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerLibraryWindows(WindowRegistry::instance());
 }
 

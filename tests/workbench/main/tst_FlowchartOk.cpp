@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/core/ProductRepository.h"
@@ -131,6 +132,7 @@ private:
 
 void tst_FlowchartOk::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerStandInWindows();
 }
 

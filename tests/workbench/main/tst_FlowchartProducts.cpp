@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/ui/frmFlowchart.h"
@@ -129,6 +130,7 @@ private:
 
 void tst_FlowchartProducts::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerStandInWindows();
 }
 

@@ -8,6 +8,7 @@
 #include "forming/ui/OperationForm.h"
 #include "forming/ui/OperationForms.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/PrintingWindows.h"
@@ -98,6 +99,7 @@ class tst_FocusRule : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         WindowRegistry& registry = WindowRegistry::instance();
         registerLibraryWindows(registry);
         registerVolumeWindows(registry);
@@ -138,138 +140,183 @@ private Q_SLOTS:
 
     // After each box, closed by Enter and by Esc: the control that has the focus, the window
     // that is active, and (inside the main window) the child window that is active.
-    void afterABox_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("key");
-        const QStringList paths{"volume grid, shape rule", "volume grid, total too large",
-                                "material dialog, empty",  "material dialog, not a number",
-                                "product dialog",          "die form",
-                                "operation form",          "library input box"};
-        for (const QString& path : paths) {
-            QTest::addRow("%s, Enter", qPrintable(path)) << path << int(Qt::Key_Return);
-            QTest::addRow("%s, Esc", qPrintable(path)) << path << int(Qt::Key_Escape);
-        }
-    }
 
-    void afterABox() {
+    // The grid's rule message and its total box: the grid keeps the focus at the cell.
+    void afterABoxInTheGrid_data() { addPaths({"shape rule", "total too large"}); }
+
+    void afterABoxInTheGrid() {
         QFETCH(QString, path);
         QFETCH(int, key);
         KeyedBoxes boxes(Qt::Key(key), 60);
+        frmVolume* volume = openVolume();
+        QVERIFY(volume);
+        auto* grid = volume->findChild<QTableView*>(QStringLiteral("dgData"));
+        const bool shapeRule = path == QLatin1String("shape rule");
+        // A 38-digit height makes a volume beyond the single range.
+        const QString height =
+            shapeRule ? QStringLiteral("3") : QStringLiteral("1") + QString(37, QLatin1Char('0'));
+        typeEntries(shapeRule ? QStringList{"5", "A", "E", "10", "5", height}
+                              : QStringList{"5", "A", "S", "10", height});
+        QTRY_VERIFY2(boxes.shown.size() == (shapeRule ? 1 : 2),
+                     qPrintable(rowsOf(volume->sheet()).join(" / ")));
+        settle();
+        if (shapeRule) {
+            QCOMPARE(boxes.shown, QStringList{"D2 > D1 is required"});
+        } else {
+            // The total box, then the drawing's companion box right after it.
+            QVERIFY2(boxes.shown.at(0).contains("Overflow"), qPrintable(boxes.shown.at(0)));
+            QVERIFY2(boxes.shown.at(1).contains("too large to be shown"),
+                     qPrintable(boxes.shown.at(1)));
+        }
+        QTRY_COMPARE(focusName(), QStringLiteral("dgData"));
+        QCOMPARE(activeName(), QStringLiteral("frmMain"));
+        QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), volume);
+        // A failed shape rule takes the cursor to the value it names (D2); an accepted row whose
+        // total is too large is kept, and Enter has gone on to the next line. Either way the row
+        // is not stored yet, and what is typed next goes into the grid at that cell.
+        const QModelIndex cell =
+            shapeRule ? volume->sheet()->index(0, Diameter2) : volume->sheet()->index(1, Section);
+        QCOMPARE(grid->currentIndex(), cell);
+        QCOMPARE(volume->sheet()->rows().at(0).height, shapeRule ? 3.0 : 1e37);
+        QVERIFY(volume->sheet()->hasUnsavedChanges());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+
+    // The material dialog's messages: the dialog keeps the focus (on the box in error), and
+    // when it closes the editor has it again.
+    void afterABoxInTheMaterialDialog_data() { addPaths({"empty", "not a number"}); }
+
+    void afterABoxInTheMaterialDialog() {
+        QFETCH(QString, path);
+        QFETCH(int, key);
+        KeyedBoxes boxes(Qt::Key(key), 60);
+        m_main->findChild<QAction*>(QStringLiteral("mnuMaterial"))->trigger();
+        QTRY_COMPARE(focusName(), QStringLiteral("dlstMaterial"));
+        auto* editor = qobject_cast<frmMaterial*>(m_main->mdiArea()->activeSubWindow()->widget());
+        QVERIFY(editor);
+        pressWithSpace(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")));
+        const QPointer<frmAddMaterial> dialog = editor->addMaterialDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isActiveWindow());
         QString focus; // the control that must have the focus afterwards
-
-        if (path.startsWith(QLatin1String("volume grid"))) {
-            frmVolume* volume = openVolume();
-            QVERIFY(volume);
-            auto* grid = volume->findChild<QTableView*>(QStringLiteral("dgData"));
-            const bool shapeRule = path.endsWith(QLatin1String("shape rule"));
-            // A 38-digit height makes a volume beyond the single range.
-            const QString height = shapeRule ? QStringLiteral("3")
-                                             : QStringLiteral("1") + QString(37, QLatin1Char('0'));
-            typeEntries(shapeRule ? QStringList{"5", "A", "E", "10", "5", height}
-                                  : QStringList{"5", "A", "S", "10", height});
-            QTRY_VERIFY2(boxes.shown.size() == (shapeRule ? 1 : 2),
-                         qPrintable(rowsOf(volume->sheet()).join(" / ")));
-            settle();
-            if (shapeRule) {
-                QCOMPARE(boxes.shown, QStringList{"D2 > D1 is required"});
-            } else {
-                // The total box, then the drawing's companion box right after it.
-                QVERIFY2(boxes.shown.at(0).contains("Overflow"), qPrintable(boxes.shown.at(0)));
-                QVERIFY2(boxes.shown.at(1).contains("too large to be shown"),
-                         qPrintable(boxes.shown.at(1)));
+        if (path == QLatin1String("not a number")) {
+            for (const char* text : {"X5", "many", "0.2", "400", "0.8"}) {
+                QTest::keyClicks(QApplication::focusWidget(), text);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
-            QTRY_COMPARE(focusName(), QStringLiteral("dgData"));
-            QCOMPARE(activeName(), QStringLiteral("frmMain"));
-            QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), volume);
-            // A failed shape rule takes the cursor to the value it names (D2); an accepted row
-            // whose total is too large is kept, and Enter has gone on to the next line. Either
-            // way the row is not stored yet, and what is typed next goes into the grid at that
-            // cell.
-            const QModelIndex cell = shapeRule ? volume->sheet()->index(0, Diameter2)
-                                               : volume->sheet()->index(1, Section);
-            QCOMPARE(grid->currentIndex(), cell);
-            QCOMPARE(volume->sheet()->rows().at(0).height, shapeRule ? 3.0 : 1e37);
-            QVERIFY(volume->sheet()->hasUnsavedChanges());
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-            QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            return;
+            focus = QStringLiteral("txtK"); // the box in error, its text selected
+        } else {
+            focus = QStringLiteral("butAdd");
         }
+        pressWithSpace(dialog->findChild<QPushButton*>(QStringLiteral("butAdd")));
+        QTRY_VERIFY(!boxes.shown.isEmpty());
+        QTRY_COMPARE(focusName(), focus);
+        QCOMPARE(activeName(), QStringLiteral("frmAddMaterial"));
+        QVERIFY(dialog);
+        // Esc still reaches the dialog, not the windows behind it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog);
+        QTRY_COMPARE(focusName(), QStringLiteral("cmdAdd"));
+        QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), editor);
+    }
 
-        if (path.startsWith(QLatin1String("material dialog"))) {
-            m_main->findChild<QAction*>(QStringLiteral("mnuMaterial"))->trigger();
-            QTRY_COMPARE(focusName(), QStringLiteral("dlstMaterial"));
-            auto* editor =
-                qobject_cast<frmMaterial*>(m_main->mdiArea()->activeSubWindow()->widget());
-            QVERIFY(editor);
-            pressWithSpace(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")));
-            const QPointer<frmAddMaterial> dialog = editor->addMaterialDialog();
-            QVERIFY(dialog);
-            QTRY_VERIFY(dialog->isActiveWindow());
-            if (path.endsWith(QLatin1String("not a number"))) {
-                for (const char* text : {"X5", "many", "0.2", "400", "0.8"}) {
-                    QTest::keyClicks(QApplication::focusWidget(), text);
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                }
-                focus = QStringLiteral("txtK"); // the box in error, its text selected
-            } else {
-                focus = QStringLiteral("butAdd");
-            }
-            pressWithSpace(dialog->findChild<QPushButton*>(QStringLiteral("butAdd")));
-            QTRY_VERIFY(!boxes.shown.isEmpty());
-            QTRY_COMPARE(focusName(), focus);
-            QCOMPARE(activeName(), QStringLiteral("frmAddMaterial"));
-            QVERIFY(dialog);
-            // Esc still reaches the dialog, not the windows behind it.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QTRY_VERIFY(!dialog);
-            QTRY_COMPARE(focusName(), QStringLiteral("cmdAdd"));
-            QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), editor);
-            return;
-        }
+    // A message of the material dialog changes nothing behind it: the child windows keep their
+    // order, the editor stays the active one, and no other comes forward.
+    void materialDialogMessageLeavesTheWindowsBehind_data() { addPaths({"empty"}); }
 
-        if (path == QLatin1String("product dialog")) {
-            m_main->findChild<QAction*>(QStringLiteral("mnuMenu"))->trigger();
-            auto* flow =
-                WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
-            QVERIFY(flow);
-            auto* dialog = new frmAddProd(flow);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->setTag(QStringLiteral("new"));
-            dialog->open();
-            QTRY_VERIFY(dialog->isActiveWindow());
-            // Nothing typed: the name is missing, and the name box takes the focus.
-            pressWithSpace(dialog->findChild<QPushButton*>(QStringLiteral("cmdAdd")));
-            QTRY_VERIFY(!boxes.shown.isEmpty());
-            QTRY_COMPARE(focusName(), QStringLiteral("tbName"));
-            QCOMPARE(QApplication::activeWindow(), dialog);
-            dialog->reject();
-            return;
-        }
+    void materialDialogMessageLeavesTheWindowsBehind() {
+        QFETCH(int, key);
+        KeyedBoxes boxes(Qt::Key(key), 60);
+        QVERIFY(openVolume());
+        frmMaterial* editor = openMaterialEditor();
+        QVERIFY(editor);
+        QMdiArea* area = m_main->mdiArea();
+        QMdiSubWindow* editorFrame = area->activeSubWindow();
+        pressWithSpace(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")));
+        const QPointer<frmAddMaterial> dialog = editor->addMaterialDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isActiveWindow());
+        const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.size(), 2);
+        QCOMPARE(stack.last(), editorFrame);
 
+        pressWithSpace(dialog->findChild<QPushButton*>(QStringLiteral("butAdd")));
+        QTRY_VERIFY(!boxes.shown.isEmpty());
+        QTRY_COMPARE(focusName(), QStringLiteral("butAdd"));
+        settle();
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder), stack);
+        QCOMPARE(area->activeSubWindow(), editorFrame);
+        QCOMPARE(QApplication::activeWindow(), dialog.data());
+
+        // A window manager may make the main window active for a moment as the box goes: the
+        // editor behind the dialog is disabled, and nothing else comes forward either.
+        m_main->activateWindow();
+        QTRY_VERIFY(m_main->isActiveWindow());
+        settle();
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder), stack);
+        QCOMPARE(area->activeSubWindow(), editorFrame);
+        QVERIFY(!editorFrame->isEnabled());
+    }
+
+    // The product dialog's message: the box that is missing takes the focus.
+    void afterABoxInTheProductDialog_data() { addPaths({"name missing"}); }
+
+    void afterABoxInTheProductDialog() {
+        QFETCH(int, key);
+        KeyedBoxes boxes(Qt::Key(key), 60);
+        m_main->findChild<QAction*>(QStringLiteral("mnuMenu"))->trigger();
+        auto* flow =
+            WindowRegistry::instance().loadedAs<frmFlowchart>(QStringLiteral("frmFlowchart"));
+        QVERIFY(flow);
+        auto* dialog = new frmAddProd(flow);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setTag(QStringLiteral("new"));
+        dialog->open();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        // Nothing typed: the name is missing, and the name box takes the focus.
+        pressWithSpace(dialog->findChild<QPushButton*>(QStringLiteral("cmdAdd")));
+        QTRY_VERIFY(!boxes.shown.isEmpty());
+        QTRY_COMPARE(focusName(), QStringLiteral("tbName"));
+        QCOMPARE(QApplication::activeWindow(), dialog);
+        dialog->reject();
+    }
+
+    // A form's rule message: the button that was pressed keeps the focus.
+    void afterABoxInAForm_data() { addPaths({"die form", "operation form"}); }
+
+    void afterABoxInAForm() {
+        QFETCH(QString, path);
+        QFETCH(int, key);
+        KeyedBoxes boxes(Qt::Key(key), 60);
         QWidget* form = nullptr;
         if (path == QLatin1String("die form")) {
             form = WindowRegistry::instance().show(QStringLiteral("frmDSC"));
-        } else if (path == QLatin1String("operation form")) {
+        } else {
             OperationForm* operation = operationForms::create(QStringLiteral("cu"));
             QVERIFY(operation);
             operation->setTag(QStringLiteral("cu1"));
             WindowRegistry::instance().addMdiChild(operation, WindowOptions{})->show();
             form = operation;
         }
-        if (form) {
-            QTRY_VERIFY(form->isVisible());
-            // Nothing typed: the first broken rule is told.
-            auto* calculate = form->findChild<QPushButton*>(QStringLiteral("cmdCalc"));
-            pressWithSpace(calculate);
-            QTRY_VERIFY(!boxes.shown.isEmpty());
-            QTRY_COMPARE(QApplication::focusWidget(), calculate);
-            QCOMPARE(activeName(), QStringLiteral("frmMain"));
-            QCOMPARE(m_main->mdiArea()->activeSubWindow(), form->parentWidget());
-            return;
-        }
+        QVERIFY(form);
+        QTRY_VERIFY(form->isVisible());
+        // Nothing typed: the first broken rule is told.
+        auto* calculate = form->findChild<QPushButton*>(QStringLiteral("cmdCalc"));
+        pressWithSpace(calculate);
+        QTRY_VERIFY(!boxes.shown.isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), calculate);
+        QCOMPARE(activeName(), QStringLiteral("frmMain"));
+        QCOMPARE(m_main->mdiArea()->activeSubWindow(), form->parentWidget());
+    }
 
-        QCOMPARE(path, QStringLiteral("library input box"));
+    // The library's input box: the category list has the focus again.
+    void afterTheLibraryInputBox_data() { addPaths({"new category"}); }
+
+    void afterTheLibraryInputBox() {
+        QFETCH(int, key);
+        KeyedBoxes boxes(Qt::Key(key), 60);
         m_main->findChild<QAction*>(QStringLiteral("mnuLibrary"))->trigger();
         QTRY_COMPARE(focusName(), QStringLiteral("lvCategory"));
         QWidget* library = QApplication::focusWidget()->window();
@@ -334,6 +381,23 @@ private Q_SLOTS:
     }
 
 private:
+    // Each path, with its box closed by Enter and by Esc.
+    static void addPaths(const QStringList& paths) {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("key");
+        for (const QString& path : paths) {
+            QTest::addRow("%s, Enter", qPrintable(path)) << path << int(Qt::Key_Return);
+            QTest::addRow("%s, Esc", qPrintable(path)) << path << int(Qt::Key_Escape);
+        }
+    }
+
+    frmMaterial* openMaterialEditor() {
+        m_main->findChild<QAction*>(QStringLiteral("mnuMaterial"))->trigger();
+        if (!QTest::qWaitFor([] { return focusName() == QLatin1String("dlstMaterial"); }))
+            return nullptr;
+        return qobject_cast<frmMaterial*>(m_main->mdiArea()->activeSubWindow()->widget());
+    }
+
     frmVolume* openVolume() {
         m_main->toolbarButton(QStringLiteral("volume"))->trigger();
         auto* volume = WindowRegistry::instance().loadedAs<frmVolume>(QStringLiteral("frmVolume"));

@@ -5,6 +5,7 @@
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "printing/ui/PrintingWindows.h"
@@ -97,6 +98,7 @@ class tst_KeyboardWalk : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         applyProgramStyle();
+        installKeyboardRules();
         registerLibraryWindows(WindowRegistry::instance());
         registerVolumeWindows(WindowRegistry::instance());
         registerPrintingWindows(WindowRegistry::instance());

@@ -6,6 +6,7 @@
 #include "platform/core/AppSettings.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowRegistry.h"
 #include "workbench/core/MainDatabase.h"
@@ -108,6 +109,7 @@ private:
 
 void tst_frmMain::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerStandInWindows();
 }
 

@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "forming/ui/FormingWindows.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
@@ -70,6 +71,7 @@ private:
 
 void tst_QuestionOnClose::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerVolumeWindows(WindowRegistry::instance());
     registerFormingWindows(WindowRegistry::instance());
 }

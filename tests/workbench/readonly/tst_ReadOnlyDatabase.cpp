@@ -3,6 +3,7 @@
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
@@ -50,6 +51,7 @@ private:
 
 void tst_ReadOnlyDatabase::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerVolumeWindows(WindowRegistry::instance());
 }
 

@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "platform/core/Database.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowNames.h"
 #include "platform/ui/WindowRegistry.h"
@@ -103,6 +104,7 @@ private:
 
 void tst_WritesInWords::initTestCase() {
     applyProgramStyle();
+    installKeyboardRules();
     registerVolumeWindows(WindowRegistry::instance());
     registerLibraryWindows(WindowRegistry::instance());
 }
