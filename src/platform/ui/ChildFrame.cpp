@@ -1,6 +1,7 @@
 #include "platform/ui/ChildFrame.h"
 
 #include "platform/ui/FocusKeeper.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/ModalBoxes.h"
 #include "platform/ui/WindowMenu.h"
 
