@@ -32,15 +32,6 @@ constexpr double kFirstTop = 360;
 constexpr double kRowStep = 480;
 constexpr double kBoxHeight = 315;
 
-// A stored value as the box shows it: numbers in the general format, Null as nothing.
-QString shown(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return numbers::general(v.toDouble());
-    return v.toString();
-}
-
 } // namespace
 
 frmAddProd::frmAddProd(QWidget* parent) : QDialog(parent) {
@@ -152,15 +143,15 @@ bool frmAddProd::activate() {
         setWindowTitle(QStringLiteral("Edit product information"));
         m_cmdAdd->hide();
         m_cmdUpdate->show();
-        m_tbCompany->setText(shown(m_product.company));
-        m_tbMachine->setText(shown(m_product.machine));
+        m_tbCompany->setText(numbers::shownValue(m_product.company));
+        m_tbMachine->setText(numbers::shownValue(m_product.machine));
         m_tbName->setText(m_product.name);
-        m_tbPartno->setText(shown(m_product.partno));
-        m_tbStations->setText(shown(m_product.no_of_stations));
-        m_tbEqStation->setText(shown(m_product.equalizing_station));
-        m_tbDensity->setText(shown(m_product.density));
-        m_tbDia->setText(shown(m_product.wire_dia));
-        m_tbDesigner->setText(shown(m_product.designer));
+        m_tbPartno->setText(numbers::shownValue(m_product.partno));
+        m_tbStations->setText(numbers::shownValue(m_product.no_of_stations));
+        m_tbEqStation->setText(numbers::shownValue(m_product.equalizing_station));
+        m_tbDensity->setText(numbers::shownValue(m_product.density));
+        m_tbDia->setText(numbers::shownValue(m_product.wire_dia));
+        m_tbDesigner->setText(numbers::shownValue(m_product.designer));
         if (!m_product.material.isNull()) {
             const QString material = m_product.material.toString();
             const int index = m_dcbMaterial->findText(material, Qt::MatchFixedString);
