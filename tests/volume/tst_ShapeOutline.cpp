@@ -136,6 +136,11 @@ void tst_ShapeOutline::arcsMeetTheTopAndBottomLines_data() {
     QTest::newRow("Y, narrow bottom") << "Y" << QList<double>{18, 10, 2, 5};
     QTest::newRow("Z, narrow top") << "Z" << QList<double>{10, 12, 3, 5};
     QTest::newRow("Z, narrow bottom") << "Z" << QList<double>{12, 10, 3, 5};
+    // Nearly straight sides: the arc's radius is vast against the part.
+    QTest::newRow("W, 3 to 3.00015 over 150") << "W" << QList<double>{3, 3.00015, 150, 1.5e8};
+    QTest::newRow("W, 3.00015 to 3 over 150") << "W" << QList<double>{3.00015, 3, 150, 1.5e8};
+    QTest::newRow("Z, 3 to 3.00015 over 150") << "Z" << QList<double>{3, 3.00015, 150, 1.5e8};
+    QTest::newRow("Z, 20.0015 to 20 over 150") << "Z" << QList<double>{20.0015, 20, 150, 1.5e7};
 }
 
 void tst_ShapeOutline::arcsMeetTheTopAndBottomLines() {
@@ -169,11 +174,14 @@ void tst_ShapeOutline::arcsMeetTheTopAndBottomLines() {
     QCOMPARE(describe(out[1]), line(corners[2], corners[3]));
     QSet<int> reached;
     for (const Primitive& arc : out.mid(2)) {
-        QCOMPARE(arc.kind, Primitive::Kind::Arc);
-        const int from = corner(onArc(arc, arc.startAngle));
-        const int to = corner(onArc(arc, arc.startAngle + arc.sweep()));
+        // A side too straight to draw as an arc is drawn as its chord.
+        const bool chord = arc.kind == Primitive::Kind::Line;
+        const int from = corner(chord ? arc.line.p1() : onArc(arc, arc.startAngle));
+        const int to = corner(chord ? arc.line.p2() : onArc(arc, arc.startAngle + arc.sweep()));
         QVERIFY2(from >= 0 && to >= 0 && from != to, qPrintable(describe(arc)));
         reached << from << to;
+        if (chord)
+            continue;
         const QPointF middle = onArc(arc, arc.startAngle + arc.sweep() / 2);
         QVERIFY2(middle.y() > y - tolerance && middle.y() < yb + tolerance,
                  qPrintable(describe(arc)));

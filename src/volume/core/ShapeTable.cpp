@@ -612,10 +612,30 @@ std::optional<CalcResult> volumeW(Working& w) {
     });
 }
 
+// Whether the arc of radius R over a side of height h bulges less than a hundredth of a pixel
+// from its chord at scale s. Such a side is drawn as its chord: an arc that flat has its centre
+// beyond what single precision places, and a sweep the painter's whole sixteenths of a degree
+// round to nothing.
+bool drawnStraight(double h, double R, double s) {
+    const double pixelTwips = 15;
+    return h * h / (8 * R) * s < pixelTwips / 100;
+}
+
+// The two sides as straight lines from the top corners (D1 wide) to the bottom ones (D2 wide).
+void straightSides(double D1, double D2, OutlinePen& pen) {
+    const double s = pen.s(), xc = pen.xc(), y = pen.y(), yb = pen.bottom();
+    pen.line(xc - D1 / 2 * s, y, xc - D2 / 2 * s, yb);
+    pen.line(xc + D1 / 2 * s, y, xc + D2 / 2 * s, yb);
+}
+
 void outlineW(Working& w, OutlinePen& pen) {
     const double D1 = w.d1, D2 = w.d2, h = w.height, R = w.radius;
     const double s = pen.s(), xc = pen.xc(), y = pen.y(), yb = pen.bottom();
     pen.ends(D1, D2);
+    if (drawnStraight(h, R, s)) {
+        straightSides(D1, D2, pen);
+        return;
+    }
     if (D1 < D2) {
         const double a = ArcSin(divide(h, R));
         pen.arc(xc + (D2 / 2 - R) * s, yb, R, 0, a);
@@ -653,6 +673,10 @@ void outlineZ(Working& w, OutlinePen& pen) {
     const double D1 = w.d1, D2 = w.d2, h = w.height, R = w.radius;
     const double s = pen.s(), xc = pen.xc(), y = pen.y(), yb = pen.bottom();
     pen.ends(D1, D2);
+    if (drawnStraight(h, R, s)) {
+        straightSides(D1, D2, pen);
+        return;
+    }
     const double c = ArcCos(divide(h, R));
     if (D1 < D2) {
         pen.arc(xc + (D1 / 2 + R) * s, y, R, kPi, 3 * kPi / 2 - c);
