@@ -62,6 +62,14 @@ void addProduct(const QString& name, int stations, int eqStation, double density
                    {name, stations, eqStation, density, wireDia, material});
 }
 
+void addSquareSection(const QString& product) {
+    database::exec(database::main(),
+                   QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
+                                  "code, d1, height, volume) VALUES (?, 2, 1, 'A', 'S', 10, 10, "
+                                  "1000)"),
+                   {product});
+}
+
 int count(const QString& sql, const QVariantList& values) {
     database::Statement q = database::exec(database::main(), sql, values);
     return q.next() ? q.value(0).toInt() : -1;

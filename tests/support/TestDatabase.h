@@ -16,6 +16,9 @@ QSqlDatabase reopenReadOnly();
 // Adds a product row with the usual values; fields can be changed afterwards with SQL.
 void addProduct(const QString& name, int stations = 3, int eqStation = 2, double density = 7.85e-6,
                 double wireDia = 10, const QString& material = QStringLiteral("C15C"));
+// Adds to the product's station 2 one section: part A, a square block 10 wide and 10 high,
+// volume 1000.
+void addSquareSection(const QString& product);
 int count(const QString& sql, const QVariantList& values = {});
 
 // Makes the main database refuse writes while it lives: held by another connection (Locked), or

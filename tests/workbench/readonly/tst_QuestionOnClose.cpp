@@ -79,11 +79,7 @@ void tst_QuestionOnClose::initTestCase() {
 void tst_QuestionOnClose::init() {
     testDatabase::openFresh();
     testDatabase::addProduct(kProduct);
-    database::exec(database::main(),
-                   QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
-                                  "code, d1, height, volume) VALUES (?, 2, 1, 'A', 'S', 10, 10, "
-                                  "1000)"),
-                   {kProduct});
+    testDatabase::addSquareSection(kProduct);
     currentProduct() = toCurrentProduct(*ProductRepository().find(kProduct));
     m_main = new frmMain;
     m_main->show();

@@ -58,11 +58,7 @@ void tst_ReadOnlyDatabase::initTestCase() {
 void tst_ReadOnlyDatabase::init() {
     testDatabase::openFresh();
     testDatabase::addProduct(kProduct, 3, 2, 0.001, 10);
-    database::exec(database::main(),
-                   QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
-                                  "code, d1, height, volume) VALUES (?, 2, 1, 'A', 'S', 10, 10, "
-                                  "1000)"),
-                   {kProduct});
+    testDatabase::addSquareSection(kProduct);
     currentProduct() = toCurrentProduct(*ProductRepository().find(kProduct));
     testDatabase::reopenReadOnly();
 }

@@ -114,11 +114,7 @@ void tst_WritesInWords::init() {
     testDatabase::addProduct(kProduct);
     testDatabase::addProduct(QStringLiteral("Beta"));
     const QSqlDatabase db = database::main();
-    database::exec(db,
-                   QStringLiteral("INSERT INTO shape_data (name, station, section_no, cavity, "
-                                  "code, d1, height, volume) VALUES (?, 2, 1, 'A', 'S', 10, "
-                                  "10, 1000)"),
-                   {kProduct});
+    testDatabase::addSquareSection(kProduct);
     database::exec(db, QStringLiteral("INSERT INTO LIB_CATEGORY (category) VALUES ('Bolts')"));
     database::exec(db, QStringLiteral("INSERT INTO LIB_PRODUCT (category, product) VALUES "
                                       "('Bolts', 'Hex M10')"));
